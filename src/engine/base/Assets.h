@@ -1,0 +1,13 @@
+#pragma once
+// Where the game's data files live: $FARSHOT_ASSETS, else the assets folder
+// found beside or above the executable, else ./assets.
+#include <filesystem>
+#include <string_view>
+
+namespace engine::assets {
+
+const std::filesystem::path& root();
+void set_root(std::filesystem::path root);
+std::filesystem::path path(std::string_view relative);
+
+}  // namespace engine::assets

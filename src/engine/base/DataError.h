@@ -1,0 +1,21 @@
+#pragma once
+// Bad data in an asset file: names the file, the place in it and what was
+// expected. The program reports it once and exits instead of guessing.
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class DataError : public std::runtime_error {
+ public:
+  DataError(std::string file, std::string place, std::string expected);
+
+  const std::string& file() const { return file_; }
+  const std::string& place() const { return place_; }
+  const std::string& expected() const { return expected_; }
+
+ private:
+  std::string file_, place_, expected_;
+};
+
+}  // namespace engine

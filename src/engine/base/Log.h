@@ -1,0 +1,45 @@
+#pragma once
+// Development log: info, warning and error lines to stderr and a log file.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::log {
+
+enum class Level { debug, info, warning, error, off };
+
+void info(std::string_view line);
+void warning(std::string_view line);
+void error(std::string_view line);
+void debug(std::string_view line);
+
+// Adds a log file beside stderr; replaces an earlier file.
+void open_file(const std::filesystem::path& file);
+void set_level(Level level);
+Level parse_level(std::string_view name, Level fallback);
+
+// Records every line written while it lives (for tests and the bot).
+class Capture {
+ public:
+  struct Line {
+    Level level;
+    std::string text;
+  };
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  const std::vector<Line>& lines() const { return lines_; }
+  // Lines at this level whose text contains the fragment.
+  int count(Level level, std::string_view fragment = {}) const;
+  int count_text(std::string_view fragment) const;
+  void clear() { lines_.clear(); }
+  void add(Level level, std::string text) { lines_.push_back({level, std::move(text)}); }
+
+ private:
+  std::vector<Line> lines_;
+};
+
+}  // namespace engine::log

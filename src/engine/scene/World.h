@@ -1,0 +1,153 @@
+#pragma once
+// The running scene: every live object, the tag index, the tick lists and
+// the frame loop.
+//
+// Order within a frame:
+//   1. systems: begin_frame (input)
+//   2. physics steps (0..n at the fixed step, from scaled time): starts due,
+//      fixed_update ticks, then the physics system with its contact events
+//   3. starts due, update ticks
+//   4. systems: after_update (animation, navigation)
+//   5. late_update ticks
+//   6. delayed calls and routines that are due
+//   7. systems: end_frame (audio, drawing)
+//   8. removals requested this frame, then a requested scene change
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/System.h"
+#include "engine/scene/Tag.h"
+
+namespace engine {
+
+class SceneManager;
+class TemplateLibrary;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+
+  // Objects.
+  Object* create_object(std::string name = "Object", Object* parent = nullptr);
+  // Copies a template or any object into the scene at a place in the world.
+  Object* instantiate(Object* original, const Vec3& position, const Quat& rotation, Object* parent = nullptr);
+  Object* instantiate(Object* original, Object* parent = nullptr);
+  void destroy(Object* object, float delay_seconds = 0);
+  void destroy(Component* component);
+  void survive_scene_change(Object* object);
+  // Adopts a tree built outside the scene (a copy) and wakes it.
+  void attach(std::unique_ptr<Object> root, std::vector<std::unique_ptr<Object>> rest);
+  // The two halves of attach, for several trees that wake together.
+  void adopt(std::unique_ptr<Object> root, std::vector<std::unique_ptr<Object>> rest);
+  void activate(const std::vector<Object*>& roots) { activate_trees(roots); }
+
+  // Look-ups over active objects.
+  Object* find_with_tag(Tag tag) const;
+  std::vector<Object*> find_all_with_tag(Tag tag) const;
+  std::size_t count_with_tag(Tag tag) const { return tag_index_[tag.id()].size(); }
+  Object* find_object(std::string_view name) const;  // active, by name
+  std::vector<Component*> find_all_components(const ClassInfo& cls, bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> find_all_components(bool include_inactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : find_all_components(T::static_class(), include_inactive)) out.push_back(static_cast<T*>(c));
+    return out;
+  }
+  template <class T>
+  T* find_component() const {
+    auto all = find_all_components<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+  const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+  std::vector<Object*> roots() const;
+
+  // Frame loop.
+  void frame(float real_seconds);
+  Scheduler& scheduler() { return scheduler_; }
+  RoutineRunner& routines() { return routines_; }
+  void add_system(std::unique_ptr<System> system);
+  template <class T>
+  T* system() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+  // Runs pending removals now (tests, scene changes).
+  void flush_removals();
+  // Removes every object that does not survive scene changes.
+  void clear_scene();
+  void notify_scene_loaded();
+  void notify_scene_unloading();
+
+  // Used by Object and Component.
+  void on_tag_changed(Object& o, Tag old_tag);
+  void on_set_active(Object& o);
+  void on_set_enabled(Component& c);
+  void on_component_added(Object& o, Component& c);
+  bool in_frame() const { return in_frame_; }
+  SceneManager& scenes() { return *scenes_; }
+
+ private:
+  enum TickList { kUpdate, kLate, kFixed };
+
+  void activate_tree(Object& o);
+  void activate_trees(const std::vector<Object*>& roots);
+  void deactivate_tree(Object& o);
+  void go_live(Component& c);
+  void go_dead(Component& c);
+  void index_tag(Object& o);
+  void unindex_tag(Object& o);
+  void add_ticks(Component& c);
+  void remove_ticks(Component& c);
+  void run_starts();
+  void tick(TickList list);
+  void destroy_now(Object& o);
+  void destroy_component_now(Component& c);
+
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<std::vector<Object*>> tag_index_;
+  std::vector<Component*> ticks_[3];
+  bool ticks_have_holes_[3] = {false, false, false};
+  std::vector<Ref<Component>> pending_starts_;
+  std::vector<Ref<Object>> pending_removals_;
+  std::vector<Ref<Component>> pending_component_removals_;
+  std::vector<std::unique_ptr<System>> systems_;
+  Scheduler scheduler_;
+  RoutineRunner routines_;
+  std::unique_ptr<SceneManager> scenes_;
+  bool in_frame_ = false;
+};
+
+// The running world; tests replace it with a fresh one.
+World& world();
+void reset_world();
+SceneManager& scenes();
+
+// Short forms used all over the game code.
+inline Object* find_with_tag(Tag t) { return world().find_with_tag(t); }
+inline Object* find_with_tag(std::string_view t) { return world().find_with_tag(Tag(t)); }
+inline std::vector<Object*> find_all_with_tag(Tag t) { return world().find_all_with_tag(t); }
+inline std::vector<Object*> find_all_with_tag(std::string_view t) { return world().find_all_with_tag(Tag(t)); }
+inline Object* instantiate(const Template& t, const Vec3& p, const Quat& r, Object* parent = nullptr) {
+  return t ? world().instantiate(t.get(), p, r, parent) : nullptr;
+}
+inline Object* instantiate(Object* original, const Vec3& p, const Quat& r, Object* parent = nullptr) {
+  return world().instantiate(original, p, r, parent);
+}
+inline void destroy(Object* o, float delay = 0) { world().destroy(o, delay); }
+inline void destroy(Component* c) { world().destroy(c); }
+inline Object* create_object(std::string name = "Object", Object* parent = nullptr) {
+  return world().create_object(std::move(name), parent);
+}
+
+}  // namespace engine

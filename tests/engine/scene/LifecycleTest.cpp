@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "Probes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "testing/TestWorld.h"
+
+using probes::Recorder;
+
+class Lifecycle : public testing_support::TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    Recorder::journal = &journal;
+  }
+  void TearDown() override {
+    TestWorld::TearDown();
+    Recorder::journal = nullptr;
+  }
+  std::vector<std::string> journal;
+};
+
+TEST_F(Lifecycle, HooksRunInTheDocumentedOrder) {
+  engine::time().set_fixed_delta_time(0.02f);
+  auto* o = engine::create_object();
+  o->add<Recorder>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable"}));
+  journal.clear();
+  frames(1, 0.02f);  // exactly one physics step
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.start", "r.fixed", "r.update", "r.late"}));
+  journal.clear();
+  o->set_active(false);
+  engine::destroy(o);
+  engine::world().flush_removals();
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.disable", "r.destroy"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsWakeWhenFirstActivated) {
+  auto* o = engine::create_object();
+  o->set_active(false);
+  o->add<Recorder>();
+  EXPECT_TRUE(journal.empty());
+  frames(2);
+  EXPECT_TRUE(journal.empty());
+  o->set_active(true);
+  frames(1, 0.001f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.update", "r.late"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentStopsTicking) {
+  auto* o = engine::create_object();
+  auto* r = o->add<Recorder>();
+  frames(1, 0.001f);
+  r->set_enabled(false);
+  journal.clear();
+  frames(3, 0.001f);
+  EXPECT_TRUE(journal.empty());
+  r->set_enabled(true);
+  frames(1, 0.001f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.enable", "r.update", "r.late"}));
+}
+
+TEST_F(Lifecycle, NothingMovesInPhysicsStepsAtTimeScaleZero) {
+  auto* o = engine::create_object();
+  o->add<Recorder>();
+  engine::time().set_time_scale(0);
+  frames(50);
+  for (auto& j : journal) EXPECT_NE(j, "r.fixed");
+  engine::time().set_time_scale(1);
+  journal.clear();
+  frames(1, 0.1f);  // 0.1 s of game time: five steps of 0.02 s
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.fixed"), 5);
+}
+
+TEST_F(Lifecycle, DestroyedObjectsGoAtTheEndOfTheFrameAndHandlesEmpty) {
+  auto* parent = engine::create_object("p");
+  auto* child = engine::create_object("c", parent);
+  engine::Ref<engine::Object> weak_parent(parent), weak_child(child);
+  engine::destroy(parent);
+  EXPECT_TRUE(weak_parent);  // still here this frame
+  frames(1);
+  EXPECT_FALSE(weak_parent);
+  EXPECT_FALSE(weak_child);
+}
+
+TEST_F(Lifecycle, DelayedRemoval) {
+  auto* o = engine::create_object();
+  engine::Ref<engine::Object> weak(o);
+  engine::destroy(o, 1.0f);
+  frames(9, 0.1f);
+  EXPECT_TRUE(weak);
+  frames(2, 0.1f);
+  EXPECT_FALSE(weak);
+}
+
+TEST_F(Lifecycle, ReparentingKeepsTheWorldPlace) {
+  auto* a = engine::create_object("a");
+  a->set_position({10, 0, 0});
+  a->set_rotation(engine::euler(0, 90, 0));
+  auto* b = engine::create_object("b");
+  b->set_position({1, 2, 3});
+  b->set_parent(a, true);
+  EXPECT_TRUE(engine::same_point(b->position(), {1, 2, 3}));
+  a->set_position({20, 0, 0});
+  EXPECT_TRUE(engine::same_point(b->position(), {11, 2, 3}));
+  b->set_parent(nullptr, true);
+  EXPECT_TRUE(engine::same_point(b->position(), {11, 2, 3}));
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "Probes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "testing/TestWorld.h"
+
+using probes::Waiter;
+
+class Routines : public testing_support::TestWorld {};
+
+TEST_F(Routines, RunToTheFirstWaitAtOnceThenWaitGameSeconds) {
+  auto* w = engine::create_object()->add<Waiter>();
+  w->start_routine(w->count_seconds());
+  EXPECT_EQ(w->steps, 1);
+  engine::time().set_time_scale(0);
+  frames(100, 0.1f);
+  EXPECT_EQ(w->steps, 1);
+  engine::time().set_time_scale(1);
+  frames(11, 0.1f);
+  EXPECT_EQ(w->steps, 2);
+  frames(11, 0.1f);
+  EXPECT_TRUE(w->finished);
+  EXPECT_EQ(engine::world().routines().running(), 0u);
+}
+
+TEST_F(Routines, EndWhenTheObjectIsDeactivatedOrRemoved) {
+  auto* w = engine::create_object()->add<Waiter>();
+  w->start_routine(w->every_frame());
+  frames(3);
+  int seen = w->steps;
+  w->object().set_active(false);
+  frames(3);
+  EXPECT_EQ(w->steps, seen);
+  w->object().set_active(true);  // reactivation does not resume it
+  frames(3);
+  EXPECT_EQ(w->steps, seen);
+  EXPECT_EQ(engine::world().routines().running(), 0u);
+
+  auto* v = engine::create_object()->add<Waiter>();
+  v->start_routine(v->every_frame());
+  engine::destroy(&v->object());
+  frames(2);
+  EXPECT_EQ(engine::world().routines().running(), 0u);
+}
+
+TEST_F(Routines, StartByName) {
+  auto* w = engine::create_object()->add<Waiter>();
+  w->start_routine("count_seconds");
+  EXPECT_EQ(w->steps, 1);
+  w->start_routine("no_such_routine");
+  EXPECT_EQ(log.count(engine::log::Level::error, "no_such_routine"), 1);
+}
+
+TEST_F(Routines, DisabledComponentKeepsItsRoutines) {
+  auto* w = engine::create_object()->add<Waiter>();
+  w->start_routine(w->every_frame());
+  w->set_enabled(false);
+  frames(2);
+  EXPECT_EQ(w->steps, 3);
+}
