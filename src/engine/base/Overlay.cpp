@@ -1,0 +1,36 @@
+#include "engine/base/Overlay.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::overlay {
+namespace {
+struct Entry {
+  int id, order;
+  Pass pass;
+};
+std::vector<Entry>& entries() {
+  static std::vector<Entry> e;
+  return e;
+}
+int g_next = 1;
+}  // namespace
+
+int add(int order, Pass pass) {
+  auto& e = entries();
+  e.push_back({g_next, order, std::move(pass)});
+  std::stable_sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  return g_next++;
+}
+
+void remove(int id) {
+  auto& e = entries();
+  e.erase(std::remove_if(e.begin(), e.end(), [id](const Entry& x) { return x.id == id; }), e.end());
+}
+
+void run() {
+  auto copy = entries();
+  for (auto& e : copy) e.pass();
+}
+
+}  // namespace engine::overlay
