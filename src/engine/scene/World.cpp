@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Cloner.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SystemRegistry.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -35,7 +36,9 @@ void reset_world() {
   w = std::make_unique<World>();
 }
 
-World::World() : tag_index_(Tag::count()), scenes_(std::make_unique<SceneManager>(*this)) {}
+World::World() : tag_index_(Tag::count()), scenes_(std::make_unique<SceneManager>(*this)) {
+  for (SystemFactory make : system_factories()) add_system(make());
+}
 
 World::~World() {
   routines_.clear();

@@ -1,0 +1,18 @@
+#include "engine/base/Application.h"
+
+namespace engine::application {
+namespace {
+bool g_headless = true;
+int g_target_fps = 60;
+bool g_quit = false;
+}  // namespace
+
+bool headless() { return g_headless; }
+void set_headless(bool h) { g_headless = h; }
+int target_frame_rate() { return g_target_fps; }
+void set_target_frame_rate(int fps) { g_target_fps = fps; }
+void quit() { g_quit = true; }
+bool quit_requested() { return g_quit; }
+void clear_quit() { g_quit = false; }
+
+}  // namespace engine::application
