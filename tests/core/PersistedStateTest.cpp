@@ -4,11 +4,11 @@
 #include "core/PrefKeys.h"
 #include "core/game_data.h"
 #include "engine/scene/SceneManager.h"
-#include "testing/TestWorld.h"
+#include "testing/GameWorld.h"
 
 using namespace game;
 
-class PersistedState : public testing_support::TestWorld {};
+class PersistedState : public testing_support::GameWorld {};
 
 TEST_F(PersistedState, FreshInstallThroughTheBootScene) {
   defaults::boot(10, false);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+Handle detail::handle_of(const Object* o) { return o->handle(); }
+
 Object::Object(std::string name) : name_(std::move(name)), handle_(handles::acquire(this)) {}
 
 Object::~Object() {
