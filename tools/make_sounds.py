@@ -593,13 +593,15 @@ def make_clip(name, tmp, out):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--out", required=True, help="folder for the clips and manifest.json")
+    parser.add_argument("--out", help="folder for the clips and manifest.json")
     parser.add_argument("--only", nargs="*", help="make only these clips (for trying a recipe)")
     parser.add_argument("--list", action="store_true", help="print the clip names and stop")
     args = parser.parse_args()
     if args.list:
         print("\n".join(CLIPS))
         return 0
+    if not args.out:
+        parser.error("--out is required")
     for tool in ("sox", "espeak-ng"):
         if not shutil.which(tool):
             sys.exit(f"make_sounds.py: {tool} is missing (install it: see tools/packages.txt)")
