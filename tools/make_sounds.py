@@ -377,20 +377,20 @@ class Sequencer:
         self.step = 60.0 / bpm / steps_per_beat
         self.cache = {}
 
-    def note(self, spec, steps, effects, attack):
-        key = (spec, steps, effects, attack)
+    def note(self, tones, steps, effects, attack):
+        key = (tones, steps, effects, attack)
         if key not in self.cache:
             length = round(self.step * steps, 6)
-            if spec is None:
+            if tones is None:
                 self.cache[key] = self.job.silence(length)
             else:
-                self.cache[key] = self.job.synth(length, spec.split("+"), f"{effects} fade q {attack} {length} "
+                self.cache[key] = self.job.synth(length, tones.split("+"), f"{effects} fade q {attack} {length} "
                                                  f"{min(length * 0.6, 0.3):.4f}")
         return self.cache[key]
 
     def lane(self, events, effects="", attack=0.004):
-        """events: (tone spec or None, steps); "+" joins tones of one note."""
-        return self.job.concat([self.note(spec, steps, effects, attack) for spec, steps in events])
+        """events: (tones or None, steps); "+" joins tones of one note."""
+        return self.job.concat([self.note(tones, steps, effects, attack) for tones, steps in events])
 
     def loop(self, lanes, effects):
         """Mixes the lanes, then plays the loop twice through the room and
