@@ -160,10 +160,7 @@ void HumanoidRagdoll::make_joints() {
     RagdollBodyPart* parent = parent_part(bone, object());
     if (!parent || !parent->body()) continue;
     Joint* j = add_joint(bone);
-    j->connected_body = parent->body();
-    // Enabled before its link was set: make it again with the link.
-    j->set_enabled(false);
-    j->set_enabled(true);
+    j->connected_body = parent->body();  // read when the joint is built, at the next flush
   }
 }
 
