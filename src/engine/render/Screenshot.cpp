@@ -23,6 +23,8 @@ void Screenshot::request(std::filesystem::path file, std::int64_t frame) {
 
 bool Screenshot::pending() { return g_request.has_value(); }
 
+void Screenshot::cancel() { g_request.reset(); }
+
 bool Screenshot::due(std::int64_t frame) { return g_request && frame >= g_request->frame; }
 
 const std::filesystem::path& Screenshot::requested_file() {

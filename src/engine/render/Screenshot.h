@@ -13,6 +13,7 @@ class Screenshot {
   // A frame of 0 or less means the next frame drawn.
   static void request(std::filesystem::path file, std::int64_t frame = 0);
   static bool pending();
+  static void cancel();
   static bool due(std::int64_t frame);
   static const std::filesystem::path& requested_file();
   // Marks the request done and writes the picture; false (with a log line)
