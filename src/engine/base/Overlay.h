@@ -12,4 +12,9 @@ int add(int order, Pass pass);
 void remove(int id);
 void run();
 
+// Something drawn by a pass changed; the renderer may skip redrawing an
+// unchanged screen. take_dirty() reports and clears the flag.
+void mark_dirty();
+bool take_dirty();
+
 }  // namespace engine::overlay
