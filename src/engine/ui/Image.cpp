@@ -6,7 +6,7 @@ namespace engine {
 
 FARSHOT_REGISTER(Image) {
   c.field<&Self::sprite>("sprite");
-  c.field<&Self::type>("type");
+  c.field<&Self::image_type>("image_type");
   c.field<&Self::fill_method>("fill_method");
   c.field<&Self::fill_origin>("fill_origin");
   c.field<&Self::fill_clockwise>("fill_clockwise");
@@ -14,7 +14,7 @@ FARSHOT_REGISTER(Image) {
 }
 
 ImageFill Image::fill() const {
-  if (type == ImageType::simple) return {FillMethod::horizontal, 0, true, 1};
+  if (image_type == ImageType::simple) return {FillMethod::horizontal, 0, true, 1};
   return {fill_method, fill_origin, fill_clockwise, fill_amount};
 }
 

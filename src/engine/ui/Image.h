@@ -20,7 +20,7 @@ class Image : public Graphic {
   FARSHOT_COMPONENT(Image, Graphic)
  public:
   Sprite sprite;
-  ImageType type = ImageType::simple;
+  ImageType image_type = ImageType::simple;  // "type" names the class in data files
   FillMethod fill_method = FillMethod::radial360;
   int fill_origin = 0;
   bool fill_clockwise = true;

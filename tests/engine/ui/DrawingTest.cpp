@@ -34,7 +34,7 @@ class Drawing : public uikit::UiTest {};
 TEST_F(Drawing, ChangesMarkTheOverlayDirtyAndStillFramesDoNot) {
   auto* bar = element(canvas(), {0, 0}, {1, 0.1f}, {0, 0});
   auto* img = bar->get<engine::Image>();
-  img->type = engine::ImageType::filled;
+  img->image_type = engine::ImageType::filled;
   img->fill_method = engine::FillMethod::horizontal;
   frames(1);
   engine::overlay::take_dirty();

@@ -84,13 +84,13 @@ TEST_F(FillHits, AFilledImageIsHitOnlyOnItsFilledPart) {
   // A 400 x 100 bar centred on the screen, filled from the left to 25 %.
   auto* bar = element(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 100});
   auto* img = bar->get<engine::Image>();
-  img->type = engine::ImageType::filled;
+  img->image_type = engine::ImageType::filled;
   img->fill_method = FillMethod::horizontal;
   img->fill_amount = 0.25f;
   auto* ui = engine::world().system<engine::UISystem>();
   EXPECT_EQ(ui->raycast({445, 400}), bar);      // 5 % along
   EXPECT_EQ(ui->raycast({530, 400}), bar);      // 24 % along
   EXPECT_EQ(ui->raycast({545, 400}), nullptr);  // 26 % along
-  img->type = engine::ImageType::simple;        // a simple image is whole
+  img->image_type = engine::ImageType::simple;  // a simple image is whole
   EXPECT_EQ(ui->raycast({800, 400}), bar);
 }
