@@ -6,7 +6,7 @@ status=0
 for b in "$build"/bin/bench_*; do
   [[ -x "$b" ]] || continue
   echo "== $(basename "$b")"
-  "$b" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+  "$b" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_color=false \
        --benchmark_display_aggregates_only=true 2>&1 | grep -E '_median|^Benchmark|^-|ratio' || status=1
 done
 if [[ -x "$build/bin/farshot" ]] && "$build/bin/farshot" --help 2>/dev/null | grep -q -- '--bench'; then

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace testing_support {
 
@@ -28,10 +29,12 @@ void TestWorld::SetUp() {
   std::filesystem::create_directories(assets_ / "scenes");
   std::filesystem::create_directories(assets_ / "templates");
   engine::assets::set_root(assets_);
+  engine::prefs::open(assets_ / "prefs.sqlite");  // a fresh install for every test
 }
 
 void TestWorld::TearDown() {
   engine::reset_world();
+  engine::prefs::close();
   engine::TemplateLibrary::instance().clear();
   std::filesystem::remove_all(assets_);
   engine::assets::set_root(repo_assets());

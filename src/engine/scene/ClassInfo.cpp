@@ -38,13 +38,15 @@ const FieldInfo* ClassInfo::field(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<const FieldInfo*> ClassInfo::all_fields() const {
+const std::vector<const FieldInfo*>& ClassInfo::all_fields() const {
+  if (fields_generation_ == generation_) return all_fields_;
   std::vector<const ClassInfo*> chain;
   for (const ClassInfo* c = this; c; c = c->base_) chain.push_back(c);
-  std::vector<const FieldInfo*> out;
+  all_fields_.clear();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    for (const FieldInfo& f : (*it)->fields_) out.push_back(&f);
-  return out;
+    for (const FieldInfo& f : (*it)->fields_) all_fields_.push_back(&f);
+  fields_generation_ = generation_;
+  return all_fields_;
 }
 
 const RoutineInfo* ClassInfo::routine(Name name) const {
@@ -54,7 +56,10 @@ const RoutineInfo* ClassInfo::routine(Name name) const {
   return nullptr;
 }
 
-void ClassInfo::add_field(FieldInfo f) { fields_.push_back(std::move(f)); }
+void ClassInfo::add_field(FieldInfo f) {
+  fields_.push_back(std::move(f));
+  ++generation_;
+}
 
 void ClassInfo::add_handler(HandlerInfo h) {
   auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const HandlerInfo& o) { return o.name == h.name; });

@@ -64,7 +64,7 @@ class ClassInfo {
   }
   const FieldInfo* field(std::string_view name) const;
   // Base-class fields first, in declaration order.
-  std::vector<const FieldInfo*> all_fields() const;
+  const std::vector<const FieldInfo*>& all_fields() const;
   const RoutineInfo* routine(Name name) const;
 
   void add_field(FieldInfo f);
@@ -83,6 +83,8 @@ class ClassInfo {
   std::vector<RoutineInfo> routines_;
   mutable std::vector<const HandlerInfo*> table_;
   mutable unsigned table_generation_ = 0;
+  mutable std::vector<const FieldInfo*> all_fields_;
+  mutable unsigned fields_generation_ = 0;
 
   static unsigned generation_;  // bumped whenever any class gains a handler
   friend class ClassRegistry;

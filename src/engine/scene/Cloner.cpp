@@ -51,6 +51,7 @@ Object* Cloner::copy_tree(const Object& src, Object* parent, Cloner::Copy& out, 
     auto copy = c->class_info().create();
     if (!copy) continue;
     copy->object_ = d;
+    copy->class_ = &c->class_info();
     copy->enabled_ = c->enabled_;
     c->clone_target_ = copy.get();
     c->clone_stamp_ = g_stamp;
@@ -77,7 +78,7 @@ std::vector<Cloner::Copy> Cloner::copy(const std::vector<Object*>& originals) {
   // Fields after every object exists, so references can find their copies.
   g_copying = true;
   for (const Pair& p : comps)
-    for (const FieldInfo* f : p.from->class_info().all_fields()) f->copy(*p.from, *p.to);
+    for (const FieldInfo* f : p.from->info().all_fields()) f->copy(*p.from, *p.to);
   g_copying = false;
   return out;
 }

@@ -28,6 +28,8 @@ class Component {
 
   static const ClassInfo& static_class();
   virtual const ClassInfo& class_info() const { return static_class(); }
+  // The same, without a virtual call (cached when the component is added).
+  const ClassInfo& info() const { return class_ ? *class_ : class_info(); }
 
   Object& object() const { return *object_; }
   Handle handle() const { return handle_; }
@@ -66,6 +68,7 @@ class Component {
   friend class Cloner;
 
   Object* object_ = nullptr;
+  const ClassInfo* class_ = nullptr;
   Handle handle_;
   bool enabled_ = true;
   bool awoken_ = false;

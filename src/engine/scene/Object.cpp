@@ -8,6 +8,8 @@
 
 namespace engine {
 
+Handle detail::handle_of(const Object* o) { return o->handle(); }
+
 Object::Object(std::string name) : name_(std::move(name)), handle_(handles::acquire(this)) {}
 
 Object::~Object() {
@@ -189,6 +191,7 @@ Component* Object::add(const ClassInfo& cls) {
   }
   Component* raw = c.get();
   raw->object_ = this;
+  raw->class_ = &cls;
   components_.push_back(std::move(c));
   if (in_scene_) world().on_component_added(*this, *raw);
   return raw;
@@ -196,7 +199,7 @@ Component* Object::add(const ClassInfo& cls) {
 
 Component* Object::get(const ClassInfo& cls) const {
   for (auto& c : components_)
-    if (!c->destroy_pending_ && c->class_info().is_a(cls)) return c.get();
+    if (!c->destroy_pending_ && c->info().is_a(cls)) return c.get();
   return nullptr;
 }
 
@@ -204,7 +207,7 @@ void Object::collect(const ClassInfo& cls, bool include_inactive, bool first_onl
   bool active = in_scene_ ? active_in_hierarchy_ : active_self_;
   if (!include_inactive && !active) return;
   for (auto& c : components_)
-    if (!c->destroy_pending_ && c->class_info().is_a(cls)) {
+    if (!c->destroy_pending_ && c->info().is_a(cls)) {
       out.push_back(c.get());
       if (first_only) return;
     }
@@ -222,7 +225,7 @@ bool Object::deliver(Name method, const Value& argument) {
   // By index: a handler may add components to this object.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
-    const HandlerInfo* h = c.class_info().handler(method);
+    const HandlerInfo* h = c.info().handler(method);
     if (!h) continue;
     received = true;
     if (!h->invoke(c, argument))
@@ -233,7 +236,6 @@ bool Object::deliver(Name method, const Value& argument) {
 }
 
 void Object::send_message(Name method, const Value& argument, Send mode) {
-  Ref<Object> self(this);
   bool received = deliver(method, argument);
   if (!received && mode == Send::require_receiver)
     log::error("SendMessage " + method.str() + " has no receiver!");

@@ -11,6 +11,10 @@ namespace engine {
 class Object;
 class Component;
 
+namespace detail {
+Handle handle_of(const Object* o);  // so Ref<Object> needs no complete Object
+}
+
 template <class T>
 class Ref {
  public:
@@ -42,7 +46,9 @@ class Ref {
 
 template <class T>
 Ref<T>::Ref(T* target) {
-  if (target) handle_ = target->handle();
+  if (!target) return;
+  if constexpr (std::is_same_v<T, Object>) handle_ = detail::handle_of(target);
+  else handle_ = target->handle();
 }
 
 }  // namespace engine

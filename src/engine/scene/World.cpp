@@ -260,7 +260,7 @@ std::vector<Component*> World::find_all_components(const ClassInfo& cls, bool in
   for (auto& o : objects_) {
     if (!include_inactive && !o->active_in_hierarchy_) continue;
     for (auto& c : o->components_)
-      if (!c->destroy_pending_ && c->class_info().is_a(cls)) out.push_back(c.get());
+      if (!c->destroy_pending_ && c->info().is_a(cls)) out.push_back(c.get());
   }
   return out;
 }
@@ -275,7 +275,7 @@ std::vector<Object*> World::roots() const {
 // Ticks.
 
 void World::add_ticks(Component& c) {
-  unsigned hooks = c.class_info().hooks();
+  unsigned hooks = c.info().hooks();
   const unsigned bits[3] = {kHookUpdate, kHookLateUpdate, kHookFixedUpdate};
   for (int l = 0; l < 3; ++l) {
     if (!(hooks & bits[l]) || c.tick_slot_[l] >= 0) continue;

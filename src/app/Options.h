@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the farshot executable.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string scene;            // empty: the first scene of the build list
+  std::optional<long> frames;   // stop after this many frames
+  std::optional<double> seconds;  // stop after this much game time
+  std::optional<double> fixed_dt;  // fixed real frame length (deterministic runs)
+  std::optional<unsigned long long> seed;
+  std::string data_dir;
+  std::string assets_dir;
+  std::string log_level = "info";
+  bool demo = false;
+};
+
+// Parses argv; on --help or an error prints and returns the exit code.
+std::optional<int> parse_options(int argc, char** argv, Options& out);
+
+}  // namespace app

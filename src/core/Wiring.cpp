@@ -1,0 +1,31 @@
+#include "core/Wiring.h"
+
+#include "engine/scene/ClassInfo.h"
+#include "engine/scene/World.h"
+
+namespace game {
+
+void announce(engine::Name message) {
+  static const engine::Tag kAnnouncer("interactive_sound");
+  if (engine::Object* a = engine::find_with_tag(kAnnouncer)) a->send_message(message);
+}
+
+engine::Object* main_camera_object() {
+  static const engine::Tag kMainCamera("MainCamera");
+  return engine::find_with_tag(kMainCamera);
+}
+
+int level_entry(const std::vector<int>& table, int i, int fallback) {
+  return i >= 0 && i < static_cast<int>(table.size()) ? table[i] : fallback;
+}
+
+engine::Component* component_named(engine::Object* o, std::string_view class_name) {
+  const engine::ClassInfo* cls = engine::ClassRegistry::find(class_name);
+  return o && cls ? o->get(*cls) : nullptr;
+}
+
+void enable_named(engine::Object* o, std::string_view class_name, bool enabled) {
+  if (engine::Component* c = component_named(o, class_name)) c->set_enabled(enabled);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// The ad-mediation layer. There is no ad network on this platform: banners
+// and interstitials are house content drawn by the interface layer from the
+// state kept here (which banner is showing where, which interstitial is
+// loaded or on screen), rewarded videos complete after their length, and
+// every request is kept in a journal that tests and the demo can read.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::ads {
+
+enum class BannerPosition { top, bottom };
+
+struct Request {
+  std::string kind;     // "banner", "hide_banner", "interstitial", "show_interstitial", "rewarded", ...
+  std::string network;  // empty: the service chooses
+};
+
+// Networks the service knows by name; any other name lets it choose.
+const std::vector<std::string>& known_networks();
+
+void initialise();
+bool initialised();
+
+// Consent (kept by the caller in the key-value store as "UserConsent").
+void set_consent(bool granted);
+bool consent_given();
+
+void show_banner(BannerPosition where, bool adaptive_size = true);
+void hide_banner();
+bool banner_showing();
+BannerPosition banner_position();
+
+// Loads an interstitial; a known network name selects it.
+void request_interstitial(const std::string& network = "");
+bool interstitial_ready();
+// Shows the loaded one (returns false when none is ready).
+bool show_interstitial();
+bool interstitial_showing();
+void close_interstitial();
+// The custom-interstitial event: called when a house interstitial closes.
+void on_custom_interstitial(std::function<void()> handler);
+
+// Rewarded video: plays for `seconds` of real time, then calls back.
+void show_rewarded_video(std::function<void(bool completed)> done, float seconds = 3.f);
+bool rewarded_video_playing();
+// Advances the video clock; the frame loop calls it.
+void update(float real_seconds);
+
+const std::vector<Request>& journal();
+void reset();
+
+}  // namespace engine::ads

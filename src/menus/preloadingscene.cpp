@@ -1,0 +1,7 @@
+#include "menus/preloadingscene.h"
+
+namespace game {
+
+FARSHOT_REGISTER(preloadingscene) {}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "MissionProbes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "mission/GameManager.h"
+#include "mission/enemy_spawner.h"
+#include "testing/GameWorld.h"
+
+using game::GameManager;
+using mission_probes::AnnouncerProbe;
+using mission_probes::EndProbe;
+
+class Outcome : public testing_support::GameWorld {
+ protected:
+  void SetUp() override {
+    GameWorld::SetUp();
+    GameManager::level_no = 2;
+    auto* spawner = engine::create_object("spawner");
+    spawner->set_tag("enemy_spawner");
+    auto* s = spawner->add<game::enemy_spawner>();
+    s->number_of_humvees = {0, 0, 1};
+    s->number_of_helis = {0, 0, 1};
+    s->number_of_waves = {0, 0, 1};
+    auto* announcer = engine::create_object("announcer");
+    announcer->set_tag("interactive_sound");
+    voice = announcer->add<AnnouncerProbe>();
+    hud = engine::create_object("hud");
+    hud->set_tag("ingamegui");
+    manager = hud->add<GameManager>();
+    end = hud->add<EndProbe>();
+    spawner->set_active(false);  // only its tables were needed, on creation
+    frames(1);  // start: the mission counters are cleared
+  }
+
+  engine::Object* soldier() {
+    auto* o = engine::create_object("soldier");
+    o->set_tag("enemy_soldier");
+    return o;
+  }
+
+  engine::Object* hud = nullptr;
+  GameManager* manager = nullptr;
+  EndProbe* end = nullptr;
+  AnnouncerProbe* voice = nullptr;
+};
+
+TEST_F(Outcome, ReadsTheLevelsVehicleCountsOnCreation) {
+  EXPECT_EQ(manager->max_humvee, 1);
+  EXPECT_EQ(manager->max_heli, 1);
+}
+
+TEST_F(Outcome, WonOnlyWhenWavesSoldiersVehiclesAndCountsAreDone) {
+  auto* s = soldier();
+  auto* heli = engine::create_object("heli");
+  heli->set_tag("Enemy");
+  frames(30);
+  EXPECT_FALSE(manager->is_game_end);  // waves still coming
+
+  GameManager::waves_completed = true;
+  frames(30);
+  EXPECT_FALSE(manager->is_game_end);  // a soldier remains
+  s->set_tag("dead_soldier");
+  frames(30);
+  EXPECT_FALSE(manager->is_game_end);  // a vehicle remains
+  GameManager::heli_destroyed = 1;
+  frames(30);
+  EXPECT_FALSE(manager->is_game_end);  // destroyed but still tagged "Enemy"
+  heli->set_tag(engine::kUntagged);
+  frames(30);
+  EXPECT_FALSE(manager->is_game_end);  // the humvee count is not reached
+  GameManager::humvee_destroyed = 1;
+  frames(6);
+  EXPECT_TRUE(manager->is_game_end);
+  EXPECT_TRUE(manager->is_game_status);
+  EXPECT_EQ(voice->lines, (std::vector<std::string>{"play_mission_accomplished"}));
+}
+
+TEST_F(Outcome, TheEndReachesTheInterfaceOnceAfterPointFourSecondsOfGameTime) {
+  double died_at = engine::time().frame_time();
+  hud->send_message("player_dead");
+  frames(1, 0.3f);
+  EXPECT_EQ(end->ended, 0);
+  engine::time().set_time_scale(0);
+  frames(100, 0.1f);
+  EXPECT_EQ(end->ended, 0);  // frozen time: no end yet
+  engine::time().set_time_scale(1);
+  frames(2, 0.1f);
+  ASSERT_EQ(end->ended, 1);
+  EXPECT_FALSE(end->won);
+  EXPECT_GE(end->at - died_at, 0.4 - 1e-6);
+
+  // A later loss or a late win starts no second sequence.
+  hud->send_message("game_lost_called");
+  GameManager::waves_completed = true;
+  GameManager::humvee_destroyed = GameManager::heli_destroyed = 5;
+  frames(20, 0.1f);
+  EXPECT_EQ(end->ended, 1);
+  EXPECT_EQ(voice->lines, (std::vector<std::string>{"play_generic_mission_fail"}));
+}
+
+TEST_F(Outcome, KillingTheLastSoldierBeforeTheLastWaveWinsNothing) {
+  GameManager::humvee_destroyed = GameManager::heli_destroyed = 1;
+  soldier()->set_tag("dead_soldier");
+  frames(60);
+  EXPECT_FALSE(manager->is_game_end);
+  EXPECT_TRUE(manager->is_game_ended() == false);
+}

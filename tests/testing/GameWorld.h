@@ -1,0 +1,36 @@
+#pragma once
+// Fixture for tests of game code: a fresh world and store, and the game's
+// shared statics back at their start-of-run values.
+#include "core/game_data.h"
+#include "engine/platform/AdService.h"
+#include "mission/GameManager.h"
+#include "mission/enemy_spawner.h"
+#include "testing/TestWorld.h"
+
+namespace testing_support {
+
+inline void reset_game_statics() {
+  game::GameManager::level_no = 0;
+  game::GameManager::soldier_killed = 0;
+  game::GameManager::humvee_destroyed = 0;
+  game::GameManager::heli_destroyed = 0;
+  game::GameManager::waves_completed = false;
+  game::GameManager::weapon_upgrade_no = 0;
+  game::enemy_spawner::max_rockets = 0;
+  game::game_data::is_game_end = false;
+  engine::ads::reset();
+}
+
+class GameWorld : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    reset_game_statics();
+  }
+  void TearDown() override {
+    TestWorld::TearDown();
+    reset_game_statics();
+  }
+};
+
+}  // namespace testing_support
