@@ -14,7 +14,7 @@ std::vector<Entry>& entries() {
   return e;
 }
 int g_next = 1;
-bool g_dirty = false;
+bool g_dirty = true;
 }  // namespace
 
 int add(int order, Pass pass) {
