@@ -336,6 +336,32 @@ GUN = {
 }
 
 
+# Clips that move the animated object itself (track path ""): keys of
+# (time, position or None, Euler degrees or None, scale or None).
+def look_at_origin(p):
+    """Euler degrees that turn +Z from p toward the origin (pitch, yaw)."""
+    d = (-p[0], -p[1], -p[2])
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
+    return (pitch, yaw, 0)
+
+
+# The golden bullet's camera, a child of the bullet: it swings from behind
+# the bullet round to its side, always looking at it.
+CAM_PATH = [(0.0, (0.0, 0.25, -1.6)), (1.0, (0.9, 0.3, -1.1)), (2.0, (1.4, 0.2, 0.0)), (2.9, (1.1, 0.15, 0.9))]
+OWN = {
+    "camera/cam_anim1": dict(length=2.9, wrap="clamp_forever",
+                             keys=[(t, p, look_at_origin(p), None) for t, p in CAM_PATH]),
+    # A gun mount swinging round into place when it is taken.
+    "mount/start_anim": dict(length=1.0, wrap="clamp_forever",
+                             keys=[(0.0, None, (0, -90, 0), None), (0.7, None, (0, 6, 0), None),
+                                   (1.0, None, (0, 0, 0), None)]),
+    # A level button that has just been unlocked pulses.
+    "ui/new_level": dict(length=0.8, wrap="loop",
+                         keys=[(0.0, None, None, (1, 1, 1)), (0.4, None, None, (1.15, 1.15, 1)),
+                               (0.8, None, None, (1, 1, 1))]),
+}
+
 def r(v):
     out = round(v, 4)
     return 0.0 if out == 0 else out
@@ -379,6 +405,14 @@ def gun_clip(spec):
     }]}
 
 
+def own_clip(spec):
+    track = {"path": ""}
+    for i, channel in ((1, "position"), (2, "rotation"), (3, "scale")):
+        keys = [[r(k[0]), vec(k[i])] for k in spec["keys"] if k[i] is not None]
+        if keys:
+            track[channel] = compact(keys)
+    return {"length": spec["length"], "wrap": spec["wrap"], "tracks": [track]}
+
 def text(clip, note):
     lines = ["// " + note, "{"]
     lines.append('  "length": %s,' % json.dumps(clip["length"]))
@@ -386,7 +420,7 @@ def text(clip, note):
     lines.append('  "tracks": [')
     for i, t in enumerate(clip["tracks"]):
         fields = ['"path": %s' % json.dumps(t["path"])]
-        for ch in ("position", "rotation"):
+        for ch in ("position", "rotation", "scale"):
             if ch in t:
                 fields.append('"%s": %s' % (ch, json.dumps(t[ch], separators=(", ", ": "))))
         lines.append("    {" + ", ".join(fields) + "}" + ("," if i + 1 < len(clip["tracks"]) else ""))
@@ -402,6 +436,8 @@ def outputs():
         files[name + ".json"] = text(humanoid_clip(spec), note)
     for name, spec in GUN.items():
         files[os.path.join("gun", name + ".json")] = text(gun_clip(spec), note)
+    for name, spec in OWN.items():
+        files[name + ".json"] = text(own_clip(spec), note)
     return files
 
 

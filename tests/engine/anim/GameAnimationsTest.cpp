@@ -47,7 +47,7 @@ TEST_F(GameAnimations, EveryClipLoadsAndHumanoidClipsKeyEveryBone) {
     std::string name = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
     SCOPED_TRACE(name);
     engine::ClipAsset clip = engine::ClipLibrary::get(name);
-    if (name.find('/') != std::string::npos) continue;  // the gun's clips key the gun
+    if (name.find('/') != std::string::npos) continue;  // clips in folders key other objects
     std::set<std::string> keyed;
     for (const auto& t : clip->tracks())
       if (t.channels & engine::kChannelRotation) keyed.insert(last_part(t.path));
@@ -55,8 +55,9 @@ TEST_F(GameAnimations, EveryClipLoadsAndHumanoidClipsKeyEveryBone) {
     ++humanoid;
   }
   EXPECT_GE(humanoid, 10);
-  for (const char* gun : {"Idle", "Shoot", "Reload", "Bolt", "Run"})
-    EXPECT_TRUE(engine::ClipLibrary::exists(std::string("gun/") + gun)) << gun;
+  for (const char* named :
+       {"gun/Idle", "gun/Shoot", "gun/Reload", "gun/Bolt", "gun/Run", "camera/cam_anim1", "mount/start_anim"})
+    EXPECT_TRUE(engine::ClipLibrary::exists(named)) << named;
 }
 
 TEST_F(GameAnimations, ControllersCarryTheNamesTheGameBindsTo) {
@@ -76,6 +77,7 @@ TEST_F(GameAnimations, ControllersCarryTheNamesTheGameBindsTo) {
         "after_pillar_run", "start_fire_for_pillar"},
        {},
        {"look_here_there_tag", "idle_look_tag", "idle_for_pillar", "firing_stand_tag"}},
+      {"level_button", {"unlocked"}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.controller);
