@@ -4,22 +4,13 @@
 #include <cmath>
 #include <set>
 
+#include "engine/anim/KnownKeys.h"
 #include "engine/base/DataNode.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 namespace {
-
-void check_keys(const DataNode& n, std::initializer_list<const char*> allowed, const char* what) {
-  for (const std::string& k : n.keys()) {
-    bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; });
-    if (known) continue;
-    std::string list;
-    for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
-    n[k].fail("unknown key \"" + k + "\" (" + what + " has: " + list + ")");
-  }
-}
 
 Vec3 read_vec3(const DataNode& n) {
   Vec3 v;
@@ -69,7 +60,7 @@ WrapMode read_wrap(const DataNode& n) {
 
 ClipTrack read_track(const DataNode& n, float length) {
   if (!n.is_object()) n.expect("a track object");
-  check_keys(n, {"path", "position", "rotation", "scale", "active"}, "a track");
+  check_known_keys(n, {"path", "position", "rotation", "scale", "active"}, "a track");
   ClipTrack t;
   t.path = n["path"].as_string();
   if (auto p = n.find("position")) {
@@ -112,7 +103,7 @@ V sample_keys(const ClipKeys<V>& k, float t, Mix mix) {
 
 std::shared_ptr<const AnimationClip> AnimationClip::parse(const DataNode& root, std::string name) {
   if (!root.is_object()) root.expect("a clip object");
-  check_keys(root, {"length", "wrap", "tracks"}, "a clip");
+  check_known_keys(root, {"length", "wrap", "tracks"}, "a clip");
   auto clip = std::make_shared<AnimationClip>();
   clip->name_ = std::move(name);
   auto slash = clip->name_.rfind('/');

@@ -41,9 +41,8 @@ bool Animator::ready() const {
   if (!c) return false;
   for (const ControllerParameter& p : c->parameters()) values_.push_back({p.real, p.whole});
   for (const ControllerLayer& l : c->layers()) layers_.push_back({l.default_state});
-  auto* self = const_cast<Animator*>(this);
-  self->bound_ = false;
-  self->dirty_ = true;
+  bound_ = false;
+  dirty_ = true;
   return true;
 }
 

@@ -92,8 +92,9 @@ class Animator : public Component {
   mutable std::vector<ParamValue> values_;
   mutable std::vector<Layer> layers_;
   mutable std::vector<std::string> warned_;
-  bool bound_ = false;
-  bool dirty_ = true;
+  // Set again by ready() when the controller changes.
+  mutable bool bound_ = false;
+  mutable bool dirty_ = true;
   BoneSet bones_;
   std::vector<std::vector<int>> clip_slots_;
   std::vector<PoseBuffer> poses_;

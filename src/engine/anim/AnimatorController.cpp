@@ -5,20 +5,11 @@
 #include <cstdlib>
 
 #include "engine/anim/ClipLibrary.h"
+#include "engine/anim/KnownKeys.h"
 #include "engine/base/DataNode.h"
 
 namespace engine {
 namespace {
-
-void check_keys(const DataNode& n, std::initializer_list<const char*> allowed, const char* what) {
-  if (!n.is_object()) n.expect(std::string("an object (") + what + ")");
-  for (const std::string& k : n.keys()) {
-    if (std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) continue;
-    std::string list;
-    for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
-    n[k].fail("unknown key \"" + k + "\" (" + what + " has: " + list + ")");
-  }
-}
 
 std::string trim(std::string_view s) {
   std::size_t b = 0, e = s.size();
@@ -69,7 +60,7 @@ class ControllerReader {
   explicit ControllerReader(AnimatorController& c) : c_(c) {}
 
   void read(const DataNode& root) {
-    check_keys(root, {"parameters", "layers"}, "a controller");
+    check_known_keys(root, {"parameters", "layers"}, "a controller");
     if (auto p = root.find("parameters")) read_parameters(*p);
     DataNode layers = root["layers"];
     if (!layers.is_array() || layers.size() == 0) layers.expect("a list of at least one layer");
@@ -86,7 +77,7 @@ class ControllerReader {
       param.id = Name(key);
       DataNode type = p;
       if (p.is_object()) {
-        check_keys(p, {"type", "default"}, "a parameter");
+        check_known_keys(p, {"type", "default"}, "a parameter");
         type = p["type"];
       }
       param.type = read_type(type);
@@ -124,7 +115,7 @@ class ControllerReader {
   }
 
   void read_layer(const DataNode& n, std::size_t index) {
-    check_keys(n, {"name", "weight", "default", "states", "transitions"}, "a layer");
+    check_known_keys(n, {"name", "weight", "default", "states", "transitions"}, "a layer");
     ControllerLayer layer;
     layer.name = n.has("name") ? n["name"].as_string() : index == 0 ? "base" : "layer " + std::to_string(index);
     if (c_.layer_index(layer.name) >= 0) n["name"].fail("expected a layer name not used before");
@@ -145,7 +136,7 @@ class ControllerReader {
   }
 
   void read_state(const DataNode& n, ControllerLayer& layer) {
-    check_keys(n, {"name", "tag", "motion", "speed", "loop", "length"}, "a state");
+    check_known_keys(n, {"name", "tag", "motion", "speed", "loop", "length"}, "a state");
     ControllerState s;
     DataNode name = n["name"];
     s.name = name.as_string();
@@ -194,7 +185,7 @@ class ControllerReader {
   }
 
   void read_transition(const DataNode& n, ControllerLayer& layer) {
-    check_keys(n, {"from", "to", "when", "exit_time", "has_exit_time", "blend", "to_self"}, "a transition");
+    check_known_keys(n, {"from", "to", "when", "exit_time", "has_exit_time", "blend", "to_self"}, "a transition");
     ControllerTransition t;
     t.to = state_of(n["to"], layer);
     if (auto w = n.find("when")) {
