@@ -4,15 +4,11 @@
 // medians; the target is 1.2x.
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
-#include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSystem.h"
@@ -66,9 +62,10 @@ void BM_engine_agents(benchmark::State& state) {
     agents.push_back(o->add<engine::NavMeshAgent>());
     agents.back()->set_destination(end_of(i, 1));
   }
-  engine::time().begin_frame(kStep);  // every step below is one 1/60 s frame
   int k = 0, turns = 0;
   for (auto _ : state) {
+    // A new 1/60 s frame each step, so the once-a-frame scan for new ground is counted too.
+    engine::time().begin_frame(kStep);
     nav.after_update();
     if (++k % 30) continue;
     for (int i = 0; i < kAgents; ++i) {
@@ -150,38 +147,8 @@ BENCHMARK(BM_engine_agents)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bare_crowd)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_walkable_scan)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Keeps the median of each benchmark (or its only run) and prints the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(1) ? OO_Defaults : OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      std::string name = r.benchmark_name();
-      std::string base = name.substr(0, std::min(name.find("_median"), name.find('/')));
-      if (r.run_type == Run::RT_Aggregate || !medians_.count(base)) medians_[base] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto a = medians_.find("BM_engine_agents"), b = medians_.find("BM_bare_crowd");
-    if (a == medians_.end() || b == medians_.end() || b->second <= 0) return;
-    double ratio = a->second / b->second;
-    std::printf("ratio BM_engine_agents / BM_bare_crowd: %.2fx (target <= 1.2x) %s\n", ratio,
-                ratio <= 1.2 ? "ok" : "OVER");
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
+FARSHOT_BENCH_RATIO(BM_engine_agents, BM_bare_crowd, 1.2);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+FARSHOT_BENCH_MAIN();

@@ -166,6 +166,18 @@ TEST_F(Agents, AnAgentMadeBeforeTheMeshJoinsWhenItIsBuilt) {
   EXPECT_FALSE(a->is_on_nav_mesh());
   EXPECT_FALSE(a->set_destination(Vec3(10, 0, 0)));
   EXPECT_FALSE(a->has_path());
+  EXPECT_FALSE(a->path_pending());
+  EXPECT_EQ(a->remaining_distance(), 0.f);
+  EXPECT_EQ(a->velocity(), Vec3(0.f));
+  std::vector<Vec3> corners;
+  EXPECT_FALSE(a->calculate_path(Vec3(10, 0, 0), corners));
+  EXPECT_FALSE(a->warp(Vec3(-9, 0, 0)));  // placed all the same
+  EXPECT_EQ(a->object().position(), Vec3(-9, 0, 0));
+  a->stop();
+  a->resume();
+  a->reset_path();
+  frames(2);
+  EXPECT_EQ(a->object().position(), Vec3(-9, 0, 0));
 
   ground();  // made after the scene loaded, as the mission makes its level
   frames(1);

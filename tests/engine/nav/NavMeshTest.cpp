@@ -3,6 +3,7 @@
 #include "NavWorld.h"
 #include "engine/base/DataNode.h"
 #include "engine/nav/NavQueries.h"
+#include "engine/scene/ClassBuilder.h"
 #include "engine/scene/SceneManager.h"
 
 using engine::Vec3;
@@ -23,6 +24,23 @@ float length(const std::vector<Vec3>& corners) {
   float total = 0;
   for (std::size_t i = 0; i + 1 < corners.size(); ++i) total += engine::distance(corners[i], corners[i + 1]);
   return total;
+}
+
+// Bodies are told apart by class name so that navigation needs no physics
+// internals. A program that links the real Rigidbody uses it; otherwise this
+// stand-in takes the name.
+class StandInRigidbody : public engine::Component {
+  FARSHOT_COMPONENT(StandInRigidbody, engine::Component)
+};
+const engine::ClassInfo& StandInRigidbody::static_class() {
+  static const engine::ClassInfo& info = engine::ClassBuilder<StandInRigidbody>::build("Rigidbody");
+  return info;
+}
+void StandInRigidbody::reflect(engine::ClassBuilder<StandInRigidbody>&) {}
+
+const engine::ClassInfo& rigidbody_class() {
+  const engine::ClassInfo* real = engine::ClassRegistry::find("Rigidbody");
+  return real ? *real : StandInRigidbody::static_class();
 }
 
 }  // namespace
@@ -91,8 +109,13 @@ TEST_F(NavMesh, ObstacleHeightDecidesWhatIsWalkable) {
   }
 }
 
-TEST_F(NavMesh, TriggersAndCollidersCarriedByAgentsDoNotBlock) {
+TEST_F(NavMesh, TriggersBodiesAndCollidersCarriedByAgentsDoNotBlock) {
   ground();
+  auto* cart = engine::create_object("cart");  // a body whose child collider lies across the z path
+  cart->add(rigidbody_class());
+  box(Vec3(0, 1.5f, -6), Vec3(12, 3, 1))->set_parent(cart);
+  auto* raft = ground(Vec3(60, -0.5f, 0), Vec3(10, 1, 10));  // walkable, but a body itself
+  raft->add(rigidbody_class());
   auto* trigger = box(Vec3(0, 1.5f, 0), Vec3(2, 3, 12));
   trigger->get<engine::BoxCollider>()->is_trigger = true;
   auto* walker = agent(Vec3(0, 0, -3));
@@ -105,6 +128,8 @@ TEST_F(NavMesh, TriggersAndCollidersCarriedByAgentsDoNotBlock) {
   EXPECT_EQ(corners.size(), 2u);
   ASSERT_TRUE(nav::calculate_path(Vec3(0, 0, -8), Vec3(0, 0, 8), corners));
   EXPECT_EQ(corners.size(), 2u);
+  nav::NavHit hit;
+  EXPECT_FALSE(nav::sample_position(Vec3(60, 0, 0), 0.5f, hit));  // moving ground is no ground
 }
 
 TEST_F(NavMesh, NoWalkableGroundMeansNoMeshAndQueriesAnswerFalse) {
