@@ -1,7 +1,8 @@
 // 50 agents crossing a field of obstacles back and forth: the engine's
 // agents, stepped by the navigation system, beside a bare dtCrowd::update of
 // the same agents on the same mesh in the same run. Prints the ratio of the
-// medians; the target is 1.2x.
+// medians; the target is 1.2x. On a busy machine
+// --benchmark_enable_random_interleaving=true steadies the ratio.
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
