@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -37,7 +38,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       std::string name = r.benchmark_name();
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      std::string base = name.substr(0, name.find("_median"));
+      // Ratios name benchmarks without their arguments ("/iterations:3000").
+      std::string base = name.substr(0, std::min(name.find("_median"), name.find('/')));
       if (r.run_type == Run::RT_Aggregate || !medians_.count(base)) medians_[base] = r.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);

@@ -7,15 +7,16 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  std::string scene;            // empty: the first scene of the build list
-  std::optional<long> frames;   // stop after this many frames
-  std::optional<double> seconds;  // stop after this much game time
+  std::string scene;               // empty: the first scene of the build list
+  std::optional<long> frames;      // stop after this many frames
+  std::optional<double> seconds;   // stop after this much game time
   std::optional<double> fixed_dt;  // fixed real frame length (deterministic runs)
   std::optional<unsigned long long> seed;
   std::string data_dir;
   std::string assets_dir;
   std::string log_level = "info";
   bool demo = false;
+  std::optional<int> level;  // the mission's level when its scene is opened directly
 };
 
 // Parses argv; on --help or an error prints and returns the exit code.

@@ -15,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "mission/GameManager.h"
 
 namespace {
 
@@ -25,14 +26,16 @@ void set_up(const app::Options& o) {
   if (!o.assets_dir.empty()) engine::assets::set_root(o.assets_dir);
   engine::application::set_headless(o.headless);
   if (o.seed) engine::random().seed(*o.seed);
+  if (o.level) game::GameManager::level_no = *o.level;
   engine::prefs::store();  // opens (or repairs) the saved progress now, not mid-game
 }
 
 std::string first_scene(const app::Options& o) {
   if (!o.scene.empty()) return o.scene;
   auto& build = engine::scenes().build_list();
-  if (build.empty()) throw engine::DataError(engine::assets::path("scenes/build.json").string(), "",
-                                             "expected a list of at least one scene");
+  if (build.empty())
+    throw engine::DataError(engine::assets::path("scenes/build.json").string(), "",
+                            "expected a list of at least one scene");
   return build.front();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/AdService.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "menus/preloadingscene.h"
 #include "menus/read_date_starter.h"
 #include "mission/GameManager.h"
@@ -24,6 +25,7 @@ FARSHOT_REGISTER(game_starter) {
   c.field<&Self::start_panel>("start_panel");
   c.field<&Self::tutorial_panel>("tutorial_panel");
   c.field<&Self::tips_panel>("tips_panel");
+  c.field<&Self::level_show_text>("level_show_text");
   c.field<&Self::banners>("banners");
   c.field<&Self::play_it_is>("play_it_is");
   c.handler<&Self::start_the_game>("start_the_game");
@@ -91,6 +93,7 @@ void game_starter::start() {
   GameManager::soldier_killed = 0;
   for (auto& o : start_objs)
     if (o) o->set_active(false);
+  if (level_show_text) level_show_text->text = std::to_string(level_no);
   Show_Banner();
   if (GameManager::level_no != 1) show_ad_without_date_checker("");
 }
@@ -101,8 +104,10 @@ void game_starter::start_the_game() {
   once_called = true;
   engine::time().set_time_scale(1);
   if (gui_script) gui_script->Mode = 0;
-  if (engine::Object* tut = engine::find_with_tag("tut_manager")) tut->send_message("custom_start");
-  else engine::log::info("tut_manager not found");
+  if (engine::Object* tut = engine::find_with_tag("tut_manager"))
+    tut->send_message("custom_start");
+  else
+    engine::log::info("tut_manager not found");
   if (gui_script) gui_script->start_routine(gui_script->permit_to_fire());
   if (engine::random().range(0, 1) == 0 || level_no == 1) announce("play_kill_them_all");
   if (tips_panel) tips_panel->set_active(level_no == 1);

@@ -105,8 +105,9 @@ TEST_F(Waves, ThreeWavesReleaseTheVehiclesAsTheyGo) {
 
   // Vehicles start at a random point and take the following ones.
   std::vector<int> humvee_points;
-  for (auto& [w, id] : journal)
+  for (auto& [w, id] : journal) {
     if (w == "humvee:set_spawn_id") humvee_points.push_back(id);
+  }
   EXPECT_EQ(humvee_points, (std::vector<int>{first_humvee_point, (first_humvee_point + 1) % 2}));
   for (auto& [w, id] : journal) {
     if (w == "heli:my_spawn_id") EXPECT_EQ(id, first_heli_point);

@@ -36,6 +36,13 @@ inline constexpr Vec3 left{-1, 0, 0};
 
 inline Quat identity_rotation() { return Quat(1, 0, 0, 0); }
 
+// A half-line: cameras make them from screen points, ray casts consume them.
+struct Ray {
+  Vec3 origin{0.f};
+  Vec3 direction{0.f, 0.f, 1.f};  // unit length
+  Vec3 point(float distance) const { return origin + direction * distance; }
+};
+
 float clamp(float v, float lo, float hi);
 float clamp01(float v);
 // Linear interpolation; the factor is clamped to 0..1.

@@ -14,6 +14,7 @@ std::vector<Entry>& entries() {
   return e;
 }
 int g_next = 1;
+bool g_dirty = true;
 }  // namespace
 
 int add(int order, Pass pass) {
@@ -31,6 +32,14 @@ void remove(int id) {
 void run() {
   auto copy = entries();
   for (auto& e : copy) e.pass();
+}
+
+void mark_dirty() { g_dirty = true; }
+
+bool take_dirty() {
+  bool was = g_dirty;
+  g_dirty = false;
+  return was;
 }
 
 }  // namespace engine::overlay

@@ -12,4 +12,10 @@ int add(int order, Pass pass);
 void remove(int id);
 void run();
 
+// Interface code raises this when what it draws may have changed, so that a
+// renderer that skips unchanged frames draws the next one.
+void mark_dirty();
+// True once after mark_dirty(); clears the flag.
+bool take_dirty();
+
 }  // namespace engine::overlay

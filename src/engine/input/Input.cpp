@@ -1,0 +1,35 @@
+#include "engine/input/Input.h"
+
+#include <stdexcept>
+
+#include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
+
+namespace engine::input {
+
+InputSystem& system() {
+  auto* s = world().system<InputSystem>();
+  if (!s) throw std::logic_error("the world has no input system");
+  return *s;
+}
+
+const std::vector<Touch>& touches() { return system().touches(); }
+int touch_count() { return int(system().touches().size()); }
+const Touch& touch(int index) { return system().touches().at(std::size_t(index)); }
+const Touch* find_touch(int finger_id) { return system().find_touch(finger_id); }
+
+bool key(std::string_view name) { return system().key(name); }
+bool key_down(std::string_view name) { return system().key_down(name); }
+bool key_up(std::string_view name) { return system().key_up(name); }
+bool mouse_button(int b) { return system().mouse_button(b); }
+bool mouse_button_down(int b) { return system().mouse_button_down(b); }
+bool mouse_button_up(int b) { return system().mouse_button_up(b); }
+Vec2 mouse_position() { return system().mouse_position(); }
+float axis(std::string_view name) { return system().axis(name); }
+bool button(std::string_view name) { return system().button(name); }
+bool button_down(std::string_view name) { return system().button_down(name); }
+bool button_up(std::string_view name) { return system().button_up(name); }
+
+InputScript& script() { return system().script(); }
+
+}  // namespace engine::input

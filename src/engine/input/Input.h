@@ -1,0 +1,37 @@
+#pragma once
+// Short forms for game code: the input state of the running world's
+// InputSystem (touches, keys, mouse, axes, buttons, scripted input).
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+class InputSystem;
+}
+
+namespace engine::input {
+
+InputSystem& system();
+
+const std::vector<Touch>& touches();
+int touch_count();
+const Touch& touch(int index);
+const Touch* find_touch(int finger_id);
+
+bool key(std::string_view name);
+bool key_down(std::string_view name);
+bool key_up(std::string_view name);
+bool mouse_button(int button);
+bool mouse_button_down(int button);
+bool mouse_button_up(int button);
+Vec2 mouse_position();
+float axis(std::string_view name);
+bool button(std::string_view name);
+bool button_down(std::string_view name);
+bool button_up(std::string_view name);
+
+InputScript& script();
+
+}  // namespace engine::input

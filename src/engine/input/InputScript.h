@@ -1,0 +1,82 @@
+#pragma once
+// Scripted input: timed touches, keys and mouse moves that the input system
+// applies exactly like device events, so game code cannot tell them apart.
+// Tests and the self-playing bot queue gestures here; a file can hold a whole
+// session (format in docs/data-formats.md, "Scripted input").
+//
+// Times count from the moment a gesture is queued (or the file is loaded):
+// ScriptTime::after_frames(0) is the next frame the input system runs. A gesture plays one
+// step per frame from the frame it starts: a tap is down, then up one frame
+// later; a drag of n frames is down, n moves, then up.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class DataNode;
+
+// When a gesture starts, counted from the moment it is queued.
+struct ScriptTime {
+  static ScriptTime after_frames(int n) { return ScriptTime{n, -1}; }
+  static ScriptTime after_seconds(double s) { return ScriptTime{0, s}; }
+  int frames = 0;
+  double seconds = -1;  // real seconds; used instead of frames when >= 0
+};
+
+class InputScript {
+ public:
+  using When = ScriptTime;
+
+  void touch_down(int finger, Vec2 at, When when = {});
+  void touch_move(int finger, Vec2 to, When when = {});
+  void touch_up(int finger, When when = {});
+  void touch_cancel(int finger, When when = {});
+  void tap(Vec2 at, When when = {}, int finger = 0);
+  // Down, held still for `frames` frames, then up.
+  void hold(Vec2 at, int frames, When when = {}, int finger = 0);
+  // Down at `from`, `frames` moves in equal steps ending on `to`, then up.
+  void drag(Vec2 from, Vec2 to, int frames, When when = {}, int finger = 0);
+  // Down, held for `frames` frames, then up.
+  void press_key(std::string key, int frames = 1, When when = {});
+  void key_down(std::string key, When when = {});
+  void key_up(std::string key, When when = {});
+  void move_mouse(Vec2 to, When when = {});
+  void quit(When when = {});
+
+  // Queues every event of a script file; throws DataError on bad content.
+  void load(const std::string& path);
+  void load(const DataNode& root);
+
+  // Nothing queued and nothing playing.
+  bool idle() const { return pending_.empty() && playing_.empty(); }
+  void clear();
+
+  // The input system, once per frame: appends this frame's events.
+  void emit(double real_time, std::vector<InputEvent>& out);
+
+ private:
+  using Step = std::vector<InputEvent>;
+  struct Gesture {
+    std::int64_t due_frame = 0;
+    double due_time = -1;
+    bool reference_units = false;  // positions in the 1280 x 800 layout
+    std::vector<Step> steps;
+    std::size_t next = 0;
+  };
+
+  void queue(When when, std::vector<Step> steps, bool reference_units = false);
+  void load_entry(const DataNode& entry, bool reference_units);
+  bool due(const Gesture& g, double real_time) const;
+  static void play_step(Gesture& g, std::vector<InputEvent>& out);
+
+  std::vector<Gesture> pending_;
+  std::vector<Gesture> playing_;
+  std::int64_t frame_ = 0;  // frames emitted so far
+  double now_ = 0;          // real time of the last frame emitted
+};
+
+}  // namespace engine

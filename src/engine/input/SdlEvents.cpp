@@ -1,0 +1,118 @@
+// Turns SDL's events into input events. Runs only while SDL's event
+// subsystem is up (the window module starts it); headless runs skip it.
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/Screen.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+std::string key_name(SDL_Keycode sym) {
+  std::string s = SDL_GetKeyName(sym);
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// Window coordinates (origin top-left) to screen pixels (origin bottom-left).
+Vec2 window_scale() {
+  float sx = 1, sy = 1;
+  if (auto* w = static_cast<SDL_Window*>(screen::native_window())) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (ww > 0 && wh > 0) {
+      sx = float(screen::width()) / float(ww);
+      sy = float(screen::height()) / float(wh);
+    }
+  }
+  return {sx, sy};
+}
+
+Vec2 from_window(float x, float y) {
+  Vec2 s = window_scale();
+  return {x * s.x, float(screen::height()) - y * s.y};
+}
+
+int mouse_button(Uint8 b) {
+  if (b == SDL_BUTTON_LEFT) return 0;
+  if (b == SDL_BUTTON_RIGHT) return 1;
+  if (b == SDL_BUTTON_MIDDLE) return 2;
+  return -1;
+}
+
+InputEvent mouse_touch(Kind kind, Vec2 at) {
+  InputEvent t;
+  t.kind = kind;
+  t.source = InputEvent::Source::mouse;
+  t.position = at;
+  return t;
+}
+
+void convert(const SDL_Event& ev, std::vector<InputEvent>& out) {
+  InputEvent e;
+  switch (ev.type) {
+    case SDL_QUIT:
+      e.kind = Kind::quit;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (ev.key.repeat) return;
+      e.kind = ev.type == SDL_KEYDOWN ? Kind::key_down : Kind::key_up;
+      e.key = key_name(ev.key.keysym.sym);
+      break;
+    case SDL_MOUSEMOTION:
+      if (ev.motion.which == SDL_TOUCH_MOUSEID) return;  // SDL's copy of a finger
+      e.kind = Kind::mouse_move;
+      e.position = from_window(float(ev.motion.x), float(ev.motion.y));
+      e.has_delta = true;
+      e.delta = Vec2(float(ev.motion.xrel), -float(ev.motion.yrel)) * window_scale();
+      out.push_back(e);
+      if (ev.motion.state & SDL_BUTTON_LMASK) out.push_back(mouse_touch(Kind::touch_move, e.position));
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (ev.button.which == SDL_TOUCH_MOUSEID) return;
+      bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+      e.kind = down ? Kind::mouse_down : Kind::mouse_up;
+      e.button = mouse_button(ev.button.button);
+      e.position = from_window(float(ev.button.x), float(ev.button.y));
+      if (e.button < 0) return;
+      out.push_back(e);
+      if (e.button == 0) out.push_back(mouse_touch(down ? Kind::touch_down : Kind::touch_up, e.position));
+      return;
+    }
+    case SDL_MOUSEWHEEL:
+      e.kind = Kind::wheel;
+      e.wheel = float(ev.wheel.y);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's copy of the mouse
+      e.kind = ev.type == SDL_FINGERDOWN ? Kind::touch_down
+               : ev.type == SDL_FINGERUP ? Kind::touch_up
+                                         : Kind::touch_move;
+      e.source = InputEvent::Source::device;
+      e.finger = std::int64_t(ev.tfinger.fingerId);
+      e.position = {ev.tfinger.x * float(screen::width()), (1.f - ev.tfinger.y) * float(screen::height())};
+      break;
+    default:
+      return;
+  }
+  out.push_back(std::move(e));
+}
+
+}  // namespace
+
+void poll_sdl_events(std::vector<InputEvent>& out) {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) convert(ev, out);
+}
+
+}  // namespace engine

@@ -1,0 +1,388 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Overlay.h"
+#include "engine/base/Screen.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+Renderer* g_current = nullptr;
+
+// One instance of a batch, as the vertex shader reads it (locations 3..11).
+struct Instance {
+  float model[16];
+  float normal[9];
+  float color[4];
+  float texture_scale;
+};
+static_assert(sizeof(Instance) == 30 * sizeof(float));
+
+struct Vertex {
+  float position[3];
+  float normal[3];
+  float color[4];
+};
+
+GLuint compile(GLenum type, const char* source) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("shader does not compile: ") + log);
+  }
+  return s;
+}
+
+GLuint link(const char* vertex, const char* fragment) {
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("shader program does not link: ") + log);
+  }
+  return p;
+}
+
+Mat3 normal_matrix(const Mat4& model) {
+  Mat3 m(model);
+  if (std::fabs(glm::determinant(m)) < 1e-12f) return m;  // squashed flat: keep the plain rotation part
+  return glm::transpose(glm::inverse(m));
+}
+
+Instance make_instance(const DrawItem& d) {
+  Instance in;
+  const float* m = &d.model[0][0];
+  std::copy(m, m + 16, in.model);
+  Mat3 n = normal_matrix(d.model);
+  const float* nm = &n[0][0];
+  std::copy(nm, nm + 9, in.normal);
+  const Color& c = d.renderer->material.color;
+  for (int i = 0; i < 4; ++i) in.color[i] = c[i];
+  in.texture_scale = d.renderer->material.texture_scale;
+  return in;
+}
+}  // namespace
+
+struct Renderer::Gl {
+  struct Mesh {
+    std::shared_ptr<const MeshData> keep;
+    GLuint vao = 0, vbo = 0;
+    GLsizei vertices = 0;
+  };
+  struct Texture {
+    std::shared_ptr<const TextureData> keep;
+    GLuint id = 0;
+  };
+  struct MeshUniforms {
+    GLint view_projection, camera_position, light_direction, light_color, ambient, fog_color, fog_density, texture;
+  };
+  struct SkyUniforms {
+    GLint inverse_view_projection, top, horizon, bottom, exponent, rotation, textured, texture, sun_direction,
+        sun_color, sun_size, fog_color, haze;
+  };
+
+  GLuint mesh_program = 0, sky_program = 0;
+  MeshUniforms mu{};
+  SkyUniforms su{};
+  GLuint instance_vbo = 0, sky_vao = 0, white = 0;
+  std::size_t instance_capacity = 0;
+  std::unordered_map<const MeshData*, Mesh> meshes;
+  std::unordered_map<const TextureData*, Texture> textures;
+  std::vector<Instance> instances;
+
+  Gl() {
+    mesh_program = link(shaders::kMeshVertex, shaders::kMeshFragment);
+    sky_program = link(shaders::kSkyVertex, shaders::kSkyFragment);
+    auto m = [&](const char* n) { return glGetUniformLocation(mesh_program, n); };
+    mu = {m("u_view_projection"), m("u_camera_position"), m("u_light_direction"), m("u_light_color"),
+          m("u_ambient"),         m("u_fog_color"),       m("u_fog_density"),     m("u_texture")};
+    auto s = [&](const char* n) { return glGetUniformLocation(sky_program, n); };
+    su = {s("u_inverse_view_projection"),
+          s("u_top"),
+          s("u_horizon"),
+          s("u_bottom"),
+          s("u_exponent"),
+          s("u_rotation"),
+          s("u_textured"),
+          s("u_texture"),
+          s("u_sun_direction"),
+          s("u_sun_color"),
+          s("u_sun_size"),
+          s("u_fog_color"),
+          s("u_haze")};
+    glGenBuffers(1, &instance_vbo);
+    glGenVertexArrays(1, &sky_vao);
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    white = upload_texture(1, 1, px, false);
+  }
+
+  ~Gl() {
+    for (auto& [_, mesh] : meshes) {
+      glDeleteVertexArrays(1, &mesh.vao);
+      glDeleteBuffers(1, &mesh.vbo);
+    }
+    for (auto& [_, t] : textures) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &white);
+    glDeleteVertexArrays(1, &sky_vao);
+    glDeleteBuffers(1, &instance_vbo);
+    glDeleteProgram(mesh_program);
+    glDeleteProgram(sky_program);
+  }
+
+  static GLuint upload_texture(int w, int h, const std::uint8_t* rgba, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+  }
+
+  GLuint texture(const engine::Texture& t) {
+    if (!t) return white;
+    auto it = textures.find(t.data());
+    if (it == textures.end()) {
+      Texture g{t.shared(), upload_texture(t.width(), t.height(), t.data()->rgba.data(), true)};
+      it = textures.emplace(t.data(), g).first;
+    }
+    return it->second.id;
+  }
+
+  const Mesh& mesh(const engine::Mesh& m) {
+    auto it = meshes.find(m.data());
+    if (it != meshes.end()) return it->second;
+    MeshData flat = *m.data();
+    flat.make_flat();  // one normal per face: the low-poly look
+    std::vector<Vertex> vertices(flat.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      Vertex& v = vertices[i];
+      for (int k = 0; k < 3; ++k) v.position[k] = flat.positions[i][k], v.normal[k] = flat.normals[i][k];
+      for (int k = 0; k < 4; ++k) v.color[k] = flat.colors[i][k];
+    }
+    Mesh g;
+    g.keep = m.shared();
+    g.vertices = static_cast<GLsizei>(vertices.size());
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+    auto attr = [](GLuint loc, int n, std::size_t offset) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attr(0, 3, offsetof(Vertex, position));
+    attr(1, 3, offsetof(Vertex, normal));
+    attr(2, 4, offsetof(Vertex, color));
+    for (GLuint loc = 3; loc <= 11; ++loc) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
+    return meshes.emplace(m.data(), g).first->second;
+  }
+
+  // Points the instance attributes at the batch's first instance.
+  void point_instances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
+    std::size_t base = first * sizeof(Instance);
+    auto attr = [&](GLuint loc, int n, std::size_t offset) {
+      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offset));
+    };
+    for (GLuint c = 0; c < 4; ++c) attr(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+    for (GLuint c = 0; c < 3; ++c) attr(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+    attr(10, 4, offsetof(Instance, color));
+    attr(11, 1, offsetof(Instance, texture_scale));
+  }
+
+  void upload_instances(const FramePlan& plan) {
+    instances.clear();
+    for (const CameraView& v : plan.views())
+      for (const DrawItem& d : v.items) instances.push_back(make_instance(d));
+    std::size_t bytes = instances.size() * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
+    if (bytes > instance_capacity) {
+      instance_capacity = std::max(bytes, instance_capacity * 2);
+      glBufferData(GL_ARRAY_BUFFER, instance_capacity, nullptr, GL_STREAM_DRAW);
+    } else {
+      glBufferData(GL_ARRAY_BUFFER, instance_capacity, nullptr, GL_STREAM_DRAW);  // orphan last frame's data
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+  }
+};
+
+Renderer::Renderer() : gl_(std::make_unique<Gl>()) { g_current = this; }
+
+Renderer::~Renderer() {
+  if (g_current == this) g_current = nullptr;
+}
+
+Renderer* Renderer::current() { return g_current; }
+
+bool Renderer::render(World& world) {
+  bool window_changed = window::apply_pending_changes();
+  bool interface_dirty = overlay::take_dirty();
+  bool screenshot_due = Screenshot::due(time().frame_count());
+  plan_.build(world);
+  std::uint64_t signature = plan_.signature();
+  if (skip_unchanged_ && have_signature_ && signature == last_signature_ && !window_changed && !interface_dirty &&
+      !screenshot_due) {
+    ++stats_.frames_skipped;
+    return false;
+  }
+  last_signature_ = signature;
+  have_signature_ = true;
+  draw(plan_);
+  overlay::run();
+  if (screenshot_due) capture_screenshot();
+  window::swap();
+  ++stats_.frames_drawn;
+  return true;
+}
+
+void Renderer::draw(const FramePlan& plan) {
+  Gl& g = *gl_;
+  const Lighting& l = plan.lighting();
+  int sw = screen::width(), sh = screen::height();
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Faces wind counter-clockwise seen from outside in our left-handed
+  // world, which the projection shows clockwise on the screen.
+  glFrontFace(GL_CW);
+  bool covered = !plan.views().empty() && plan.views().front().rect.width >= sw &&
+                 plan.views().front().rect.height >= sh &&
+                 plan.views().front().camera->clear_flags != CameraClear::nothing;
+  if (!covered) {
+    glViewport(0, 0, sw, sh);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  g.upload_instances(plan);
+  stats_.draw_calls = 0;
+  stats_.items = plan.item_count();
+  std::size_t first_instance = 0;
+  for (const CameraView& v : plan.views()) {
+    const Camera& cam = *v.camera;
+    auto x = static_cast<GLint>(v.rect.x), y = static_cast<GLint>(v.rect.y);
+    auto w = static_cast<GLsizei>(v.rect.width), h = static_cast<GLsizei>(v.rect.height);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    const Color& bg = cam.background;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    switch (cam.clear_flags) {
+      case CameraClear::skybox:
+      case CameraClear::solid_color:
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClear::depth_only:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClear::nothing:
+        break;
+    }
+    Mat4 view_projection = v.projection * v.view;
+    glUseProgram(g.mesh_program);
+    glUniformMatrix4fv(g.mu.view_projection, 1, GL_FALSE, &view_projection[0][0]);
+    glUniform3fv(g.mu.camera_position, 1, &v.position.x);
+    glUniform3fv(g.mu.light_direction, 1, &l.light_direction.x);
+    glUniform3fv(g.mu.light_color, 1, &l.light_color.x);
+    glUniform3fv(g.mu.ambient, 1, &l.ambient.x);
+    glUniform3fv(g.mu.fog_color, 1, &l.fog_color.x);
+    glUniform1f(g.mu.fog_density, l.fog_density);
+    glUniform1i(g.mu.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& b : v.batches) {
+      const Gl::Mesh& mesh = g.mesh(b.first_renderer->mesh);
+      glBindVertexArray(mesh.vao);
+      g.point_instances(first_instance + b.first);
+      glBindTexture(GL_TEXTURE_2D, g.texture(b.first_renderer->material.main_texture));
+      glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertices, static_cast<GLsizei>(b.count));
+      ++stats_.draw_calls;
+    }
+    first_instance += v.items.size();
+    if (cam.clear_flags == CameraClear::skybox && l.sky) draw_sky(v, l);
+  }
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, sw, sh);
+}
+
+void Renderer::draw_sky(const CameraView& v, const Lighting& l) {
+  Gl& g = *gl_;
+  const SkyMaterial& sky = *l.sky;
+  Mat4 rotation_only = Mat4(Mat3(v.view));
+  Mat4 inverse = glm::inverse(v.projection * rotation_only);
+  Vec3 sun = -l.light_direction;
+  float haze = l.fog ? 1.f - std::exp(-l.fog_density * v.camera->far_clip * 0.5f) : 0.f;
+  glUseProgram(g.sky_program);
+  glUniformMatrix4fv(g.su.inverse_view_projection, 1, GL_FALSE, &inverse[0][0]);
+  glUniform3fv(g.su.top, 1, &sky.top.x);
+  glUniform3fv(g.su.horizon, 1, &sky.horizon.x);
+  glUniform3fv(g.su.bottom, 1, &sky.bottom.x);
+  glUniform1f(g.su.exponent, std::max(sky.exponent, 0.01f));
+  glUniform1f(g.su.rotation, sky.rotation * kDeg2Rad);
+  glUniform1i(g.su.textured, sky.texture ? 1 : 0);
+  glUniform1i(g.su.texture, 0);
+  glBindTexture(GL_TEXTURE_2D, g.texture(sky.texture));
+  glUniform3fv(g.su.sun_direction, 1, &sun.x);
+  glUniform3fv(g.su.sun_color, 1, &sky.sun_color.x);
+  glUniform1f(g.su.sun_size, sky.sun_size);
+  glUniform3fv(g.su.fog_color, 1, &l.fog_color.x);
+  glUniform1f(g.su.haze, haze);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);  // the covering triangle winds the other way
+  glBindVertexArray(g.sky_vao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  ++stats_.draw_calls;
+}
+
+void Renderer::capture_screenshot() {
+  int w = screen::width(), h = screen::height();
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // what the window shows is opaque
+  Screenshot::complete(w, h, pixels);
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/ui/ImGuiLayer.h"
+
+#include "engine/scene/Object.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <stb_image.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Glyphs are rasterised at this size and scaled to each text's size.
+constexpr float kFontPixels = 40.f;
+
+const ImWchar* glyph_ranges() {
+  static const ImWchar ranges[] = {
+      0x0020, 0x00FF,  // Basic Latin, Latin-1
+      0x0100, 0x017F,  // Latin Extended-A
+      0x0370, 0x03FF,  // Greek
+      0x0400, 0x04FF,  // Cyrillic
+      0x0600, 0x06FF,  // Arabic
+      0x2000, 0x206F,  // General Punctuation
+      0xFB50, 0xFDFF,  // Arabic Presentation Forms-A
+      0xFE70, 0xFEFF,  // Arabic Presentation Forms-B
+      0,
+  };
+  return ranges;
+}
+
+void mix(std::uint64_t& h, const void* data, std::size_t bytes) {
+  h ^= std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), bytes)) + 0x9e3779b97f4a7c15ull +
+       (h << 6) + (h >> 2);
+}
+
+}  // namespace
+
+ImGuiLayer& ImGuiLayer::instance() {
+  static ImGuiLayer layer;
+  return layer;
+}
+
+ImGuiLayer::ImGuiLayer() {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  ImFontConfig config;
+  config.OversampleH = 1;
+  if (std::filesystem::exists(kFontFile)) {
+    font_ = io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels, &config, glyph_ranges());
+  }
+  if (!font_) {
+    log::error(std::string("Interface font ") + kFontFile +
+               " is missing (package fonts-dejavu-core); using ImGui's own");
+    font_ = io.Fonts->AddFontDefault();
+  }
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas
+  io.Fonts->SetTexID(&font_slot_);
+  ImGui::StyleColorsDark();
+}
+
+void* ImGuiLayer::sprite_texture(SpriteData* s) {
+  if (!s) return &font_slot_;
+  sprites_.insert(s);
+  return s;
+}
+
+void ImGuiLayer::begin_frame(Vec2 size, float seconds, bool has_pointer, Vec2 pointer, bool down) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(std::max(size.x, 1.f), std::max(size.y, 1.f));
+  io.DeltaTime = seconds > 0 ? seconds : 1.f / 60.f;
+  io.MousePos = has_pointer ? ImVec2(pointer.x, pointer.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+  io.MouseDown[0] = has_pointer && down;
+  ImGui::NewFrame();
+  ImGui::PushFont(font_);
+  in_frame_ = true;
+}
+
+std::uint64_t ImGuiLayer::end_frame() {
+  ImGui::PopFont();
+  ImGui::Render();
+  in_frame_ = false;
+  remapped_ = false;
+  has_frame_ = true;
+  std::uint64_t h = 1469598103934665603ull;
+  ImDrawData* dd = ImGui::GetDrawData();
+  for (int i = 0; dd && i < dd->CmdListsCount; ++i) {
+    const ImDrawList* l = dd->CmdLists[i];
+    mix(h, l->VtxBuffer.Data, std::size_t(l->VtxBuffer.Size) * sizeof(ImDrawVert));
+    mix(h, l->IdxBuffer.Data, std::size_t(l->IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& c : l->CmdBuffer) {
+      mix(h, &c.ClipRect, sizeof(c.ClipRect));
+      mix(h, &c.TextureId, sizeof(c.TextureId));
+      mix(h, &c.ElemCount, sizeof(c.ElemCount));
+    }
+  }
+  return h;
+}
+
+void ImGuiLayer::upload(SpriteData& s) {
+  if (!s.pixels_loaded) {
+    s.pixels_loaded = true;
+    int w = 0, h = 0, comp = 0;
+    unsigned char* px = stbi_load(s.file.c_str(), &w, &h, &comp, 4);
+    if (!px) {
+      log::error("Sprite \"" + s.name + "\": cannot read " + s.file + ": " + stbi_failure_reason());
+    } else {
+      s.width = w;
+      s.height = h;
+      s.rgba.assign(px, px + std::size_t(w) * std::size_t(h) * 4);
+      stbi_image_free(px);
+    }
+  }
+  if (s.rgba.empty()) return;
+  GLint last = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, s.rgba.data());
+  glBindTexture(GL_TEXTURE_2D, GLuint(last));
+  s.gl_texture = tex;
+}
+
+void ImGuiLayer::remap_textures() {
+  if (remapped_) return;
+  remapped_ = true;
+  ImDrawData* dd = ImGui::GetDrawData();
+  for (int i = 0; dd && i < dd->CmdListsCount; ++i) {
+    for (ImDrawCmd& c : dd->CmdLists[i]->CmdBuffer) {
+      if (c.TextureId == &font_slot_) {
+        c.TextureId = reinterpret_cast<ImTextureID>(std::intptr_t(font_gl_));
+      } else if (sprites_.count(c.TextureId)) {
+        auto* s = static_cast<SpriteData*>(c.TextureId);
+        if (!s->gl_texture) upload(*s);
+        c.TextureId = reinterpret_cast<ImTextureID>(std::intptr_t(s->gl_texture ? s->gl_texture : font_gl_));
+      }
+    }
+  }
+}
+
+void ImGuiLayer::render() {
+  if (!has_frame_ || !screen::has_window() || !screen::gl_context()) return;
+  if (!gl_ready_) {
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+      log::error("Interface drawing: the OpenGL 3 backend did not start");
+      has_frame_ = false;
+      return;
+    }
+    gl_ready_ = true;
+  }
+  ImGui_ImplOpenGL3_NewFrame();  // makes the font texture on first use
+  ImGuiIO& io = ImGui::GetIO();
+  if (io.Fonts->TexID != &font_slot_) {
+    font_gl_ = unsigned(reinterpret_cast<std::intptr_t>(io.Fonts->TexID));
+    io.Fonts->SetTexID(&font_slot_);
+  }
+  remap_textures();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine
