@@ -17,7 +17,8 @@ class SoldierWorld : public testing_support::GameWorld {
   void TearDown() override;
 
   // A soldier carrying the Animator and the given components (JSON list items).
-  engine::Object* soldier(const std::string& components, const engine::Vec3& at = {0, 0, 0});
+  engine::Object* soldier(const std::string& components, const engine::Vec3& at = {0, 0, 0},
+                          engine::Object* parent = nullptr);
   // Route (tag "dest_wand") or attack points ("dest_pos", "dest_pos_active") of spawn id 0.
   void points_for_spawn_0(const char* holder_tag, const std::vector<engine::Vec3>& points);
   engine::Object* point(const engine::Vec3& at);
