@@ -18,6 +18,7 @@ FARSHOT_REGISTER(ShotProbe) {
 }
 
 void ShotProbe::start() {
+  if (names) names->push_back(object().name());
   if (auto* mover = object().get<game::enemy_bullet_mover>(); mover && targets) targets->push_back(mover->target);
 }
 

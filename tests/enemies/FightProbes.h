@@ -32,6 +32,7 @@ class ShotProbe : public engine::Component {
   FARSHOT_COMPONENT(ShotProbe, engine::Component)
  public:
   static inline std::vector<engine::Vec3>* targets = nullptr;
+  static inline std::vector<std::string>* names = nullptr;
   static inline int explosions = 0;
   static inline int actives = 0;
   void start() override;

@@ -51,10 +51,9 @@ void SoldierWorld::TearDown() {
 }
 
 engine::Object* SoldierWorld::soldier(const std::string& components, const engine::Vec3& at, engine::Object* parent) {
-  engine::TemplateLibrary::instance().define(
-      "soldier", R"({"name": "soldier", "tag": "enemy_soldier", "components": [
-        {"type": "Animator", "controller": "soldier"}, )" +
-                     components + R"(], "children": )" + kFigure + "}");
+  engine::TemplateLibrary::instance().define("soldier", R"({"name": "soldier", "tag": "enemy_soldier", "components": [
+        {"type": "Animator", "controller": "soldier"}, )" + components +
+                                                            R"(], "children": )" + kFigure + "}");
   return engine::instantiate(engine::load_template("soldier"), at, engine::identity_rotation(), parent);
 }
 

@@ -15,7 +15,8 @@ class TowerSoldier : public SoldierWorld {
   engine::Object* tower_soldier(const std::string& movement, const std::string& attacking,
                                 const engine::Vec3& at = {0, 0, 0}, engine::Object* parent = nullptr) {
     return soldier(R"({"type": "enemy_movement_tower")" + movement + R"(},
-      {"type": "enemy_attacking_tower", "enabled": false, "bullet_prefab": "bullet")" + attacking + "}",
+      {"type": "enemy_attacking_tower", "enabled": false, "bullet_prefab": "bullet")" +
+                       attacking + "}",
                    at, parent);
   }
   // Crouches seen, and where the soldier stood at each.
