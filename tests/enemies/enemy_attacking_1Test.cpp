@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SoldierWorld.h"
+#include "FightWorld.h"
 #include "core/game_data.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_attacking_wave.h"
@@ -24,7 +24,7 @@ struct BurstLog {
   }
 };
 
-class Attacking1 : public SoldierWorld {
+class Attacking1 : public FightWorld {
  protected:
   // A soldier handed over to its attacking behaviour, with one attack point.
   engine::Object* attacker(const char* type = "enemy_attacking_1", const engine::Vec3& point = {0, 0, 2}) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SoldierWorld.h"
+#include "FightWorld.h"
 #include "enemies/enemy_attacking_active_sol.h"
 #include "enemies/enemy_attacking_tower.h"
 #include "enemies/enemy_movement_tower.h"
@@ -10,7 +10,7 @@
 using game::enemy_attacking_tower;
 using game::enemy_movement_tower;
 
-class TowerSoldier : public SoldierWorld {
+class TowerSoldier : public FightWorld {
  protected:
   engine::Object* tower_soldier(const std::string& movement, const std::string& attacking,
                                 const engine::Vec3& at = {0, 0, 0}, engine::Object* parent = nullptr) {

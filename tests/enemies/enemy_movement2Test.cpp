@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "SoldierWorld.h"
+#include "FightWorld.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_movement2.h"
 
@@ -12,10 +12,10 @@ const char* kLevelSoldier = R"({"type": "enemy_movement2"},
   {"type": "enemy_attacking_1", "enabled": false, "bullet_prefab": "bullet"})";
 }
 
-class Movement2 : public SoldierWorld {
+class Movement2 : public FightWorld {
  protected:
   void SetUp() override {
-    SoldierWorld::SetUp();
+    FightWorld::SetUp();
     points_for_spawn_0("dest_pos", {{0, 0, 20}});
   }
   engine::Object* spawn() {

@@ -11,7 +11,7 @@
 #include "engine/base/Math.h"
 #include "testing/GameWorld.h"
 
-class SoldierWorld : public testing_support::GameWorld {
+class FightWorld : public testing_support::GameWorld {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -1,4 +1,4 @@
-#include "SoldierWorld.h"
+#include "FightWorld.h"
 
 #include "enemies/GoldenBulletProbe.h"
 #include "engine/anim/ClipLibrary.h"
@@ -19,7 +19,7 @@ const char* kFigure = R"([{"name": "hips", "children": [
     {"name": "thigh_r", "children": [{"name": "shin_r"}]}]}])";
 }  // namespace
 
-void SoldierWorld::SetUp() {
+void FightWorld::SetUp() {
   GameWorld::SetUp();
   engine::assets::set_root(testing_support::repo_assets());
   engine::ClipLibrary::clear();
@@ -42,7 +42,7 @@ void SoldierWorld::SetUp() {
   announcer = a->add<fight_probes::SoundProbe>();
 }
 
-void SoldierWorld::TearDown() {
+void FightWorld::TearDown() {
   game::GoldenBulletProbe::reader = nullptr;
   fight_probes::ShotProbe::targets = nullptr;
   GameWorld::TearDown();
@@ -50,20 +50,20 @@ void SoldierWorld::TearDown() {
   engine::ControllerLibrary::clear();
 }
 
-engine::Object* SoldierWorld::soldier(const std::string& components, const engine::Vec3& at, engine::Object* parent) {
+engine::Object* FightWorld::soldier(const std::string& components, const engine::Vec3& at, engine::Object* parent) {
   engine::TemplateLibrary::instance().define("soldier", R"({"name": "soldier", "tag": "enemy_soldier", "components": [
         {"type": "Animator", "controller": "soldier"}, )" + components +
                                                             R"(], "children": )" + kFigure + "}");
   return engine::instantiate(engine::load_template("soldier"), at, engine::identity_rotation(), parent);
 }
 
-engine::Object* SoldierWorld::point(const engine::Vec3& at) {
+engine::Object* FightWorld::point(const engine::Vec3& at) {
   engine::Object* p = engine::create_object("point");
   p->set_position(at);
   return p;
 }
 
-void SoldierWorld::points_for_spawn_0(const char* holder_tag, const std::vector<engine::Vec3>& points) {
+void FightWorld::points_for_spawn_0(const char* holder_tag, const std::vector<engine::Vec3>& points) {
   engine::Object* holder = engine::create_object(holder_tag);
   holder->set_tag(holder_tag);
   auto* list = holder->add<game::class_of_trans>();
@@ -75,7 +75,7 @@ void SoldierWorld::points_for_spawn_0(const char* holder_tag, const std::vector<
   }
 }
 
-void SoldierWorld::run(engine::Object* s, float seconds) {
+void FightWorld::run(engine::Object* s, float seconds) {
   auto* anim = s->get<engine::Animator>();
   for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
     frames(1);
@@ -84,7 +84,7 @@ void SoldierWorld::run(engine::Object* s, float seconds) {
   }
 }
 
-bool SoldierWorld::run_until_state(engine::Object* s, const char* state, float max_seconds) {
+bool FightWorld::run_until_state(engine::Object* s, const char* state, float max_seconds) {
   auto* anim = s->get<engine::Animator>();
   for (int i = 0; i < static_cast<int>(max_seconds * 60); ++i) {
     run(s, 1.f / 60);
@@ -93,16 +93,16 @@ bool SoldierWorld::run_until_state(engine::Object* s, const char* state, float m
   return false;
 }
 
-bool SoldierWorld::trail_has(const std::vector<std::string>& in_order) const {
+bool FightWorld::trail_has(const std::vector<std::string>& in_order) const {
   std::size_t next = 0;
   for (const auto& s : trail)
     if (next < in_order.size() && s == in_order[next]) ++next;
   return next == in_order.size();
 }
 
-bool SoldierWorld::trail_contains(const std::string& state) const { return trail_count(state) > 0; }
+bool FightWorld::trail_contains(const std::string& state) const { return trail_count(state) > 0; }
 
-int SoldierWorld::trail_count(const std::string& state) const {
+int FightWorld::trail_count(const std::string& state) const {
   int n = 0;
   for (const auto& s : trail) n += s == state;
   return n;
