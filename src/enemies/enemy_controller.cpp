@@ -135,8 +135,7 @@ void enemy_controller::restart_clip() {
 
 void enemy_controller::fire_bullet() {
   if (!bullet_prefab || !bullet_fire_pos) return;
-  engine::Object* bullet =
-      engine::instantiate(bullet_prefab, bullet_fire_pos->position(), engine::identity_rotation());
+  engine::Object* bullet = engine::instantiate(bullet_prefab, bullet_fire_pos->position(), engine::identity_rotation());
   auto& rng = engine::random();
   engine::Vec3 base = cam_transform ? cam_transform->position() : player_pos;
   engine::Vec3 target = base + engine::Vec3(static_cast<float>(rng.range(-2, 1)), rng.range(-1.5f, 0.5f), 0);
@@ -226,8 +225,7 @@ void enemy_controller::die_with_air_strike() {
   if (health_value > 0) return;
   is_dead = true;
   play(kDeathClip, 0.01f);
-  if (air_strike_explosion)
-    engine::instantiate(air_strike_explosion, object().position(), engine::identity_rotation());
+  if (air_strike_explosion) engine::instantiate(air_strike_explosion, object().position(), engine::identity_rotation());
   death_actions();
 }
 

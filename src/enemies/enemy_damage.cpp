@@ -64,8 +64,7 @@ void enemy_damage::damage_is(float d) {
 void enemy_damage::die() {
   for (engine::Object* child : object().children())
     if (component_named(child, "Arrow_disable")) child->send_message("disable_arrow");
-  if (engine::Component* para = component_named(&object(), "Parachute"))
-    engine::call_handler(*para, "rotate_para");
+  if (engine::Component* para = component_named(&object(), "Parachute")) engine::call_handler(*para, "rotate_para");
   death_actions();
 }
 

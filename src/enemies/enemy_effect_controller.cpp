@@ -44,7 +44,8 @@ bool enemy_effect_controller::fade_done() const {
 
 engine::Routine enemy_effect_controller::Wait_for_effect_disable() {
   while (!fade_done()) co_await engine::next_frame();
-  if (enemy_anim) enemy_anim->object().root()->send_message("start_killing_player", engine::Send::dont_require_receiver);
+  if (enemy_anim)
+    enemy_anim->object().root()->send_message("start_killing_player", engine::Send::dont_require_receiver);
   if (player_obj) player_obj->send_message("hide_gun");
 }
 

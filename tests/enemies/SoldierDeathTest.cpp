@@ -3,8 +3,8 @@
 
 #include "SoldierWorld.h"
 #include "core/Wiring.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/FieldAccess.h"
+#include "engine/ui/Text.h"
 #include "mission/GameManager.h"
 
 using game::GameManager;

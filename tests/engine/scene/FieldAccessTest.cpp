@@ -40,9 +40,9 @@ TEST_F(FieldAccess, ReadsAndWritesPlainFieldsWithMessageConversions) {
   EXPECT_EQ(engine::get_field(*t, "count")->as_int(), 7);
   EXPECT_FLOAT_EQ(engine::get_field(*t, "speed")->as_float(), 1.f);
 
-  EXPECT_FALSE(engine::set_field(*t, "flag", 1));      // wrong kind
-  EXPECT_FALSE(engine::set_field(*t, "missing", 1));   // no such field
-  EXPECT_FALSE(engine::set_field(*t, "list", 1));      // not a plain field
+  EXPECT_FALSE(engine::set_field(*t, "flag", 1));     // wrong kind
+  EXPECT_FALSE(engine::set_field(*t, "missing", 1));  // no such field
+  EXPECT_FALSE(engine::set_field(*t, "list", 1));     // not a plain field
   EXPECT_FALSE(engine::get_field(*t, "list").has_value());
   EXPECT_FALSE(engine::get_field(*t, "missing").has_value());
 }
