@@ -87,6 +87,7 @@ void HumanoidRagdoll::initialize() {
     if (!rb) rb = bone.add<Rigidbody>();
     rb->mass = p->mass;
     rb->use_gravity = true;
+    rb->collision_group = static_cast<int>(object().handle().index);  // parts never push each other
     rb->set_kinematic(!limp_);
   }
 }
