@@ -9,8 +9,8 @@
 #include "player/Gun.h"
 #include "player/golden_effect_controller.h"
 
-using game::Gun;
 using game::golden_effect_controller;
+using game::Gun;
 using player_probes::Receiver;
 
 class GoldenBullet : public player_probes::Range {

@@ -50,8 +50,8 @@ TEST_F(GunShots, TwoMissesHurtOnlyABoltActionRifleByLevel) {
     bool semi_auto, machine_gun;
     std::vector<float> hurt;
   };
-  for (const Case& c : {Case{7, false, false, {12}}, Case{8, false, false, {6}}, Case{2, true, false, {}},
-                        Case{2, true, true, {}}}) {
+  for (const Case& c :
+       {Case{7, false, false, {12}}, Case{8, false, false, {6}}, Case{2, true, false, {}}, Case{2, true, true, {}}}) {
     SetUp();
     game::GameManager::level_no = c.level;
     auto* player = engine::create_object("player");

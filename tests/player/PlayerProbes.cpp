@@ -68,8 +68,7 @@ game::Gun* Range::gun(bool semi_auto, bool machine_gun, bool launcher) {
   engine::Object* o = engine::create_object("weapon");
   engine::create_object("gun", o);
   auto* anim = o->add<engine::Animation>();
-  for (const char* c : {"gun/Idle", "gun/Shoot", "gun/Bolt", "gun/Reload"})
-    anim->add_clip(engine::ClipLibrary::get(c));
+  for (const char* c : {"gun/Idle", "gun/Shoot", "gun/Bolt", "gun/Reload"}) anim->add_clip(engine::ClipLibrary::get(c));
   auto* g = o->add<game::Gun>();
   g->SemiAuto = semi_auto;
   g->is_machine_gun = machine_gun;

@@ -18,8 +18,8 @@ namespace player_probes {
 class Receiver : public engine::Component {
   FARSHOT_COMPONENT(Receiver, engine::Component)
  public:
-  std::vector<float> damage;   // "damage_is"
-  std::vector<float> hurt;     // "make_damage"
+  std::vector<float> damage;  // "damage_is"
+  std::vector<float> hurt;    // "make_damage"
   std::vector<std::string> lines;
   void damage_is(float d) { damage.push_back(d); }
   void make_damage(float d) { hurt.push_back(d); }
