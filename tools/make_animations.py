@@ -222,6 +222,13 @@ HUMANOID = {
         (0.25, pose(STANCE, RIFLE_AIM, spine=(3, 0, 0))),
         (0.5, pose(STANCE, RIFLE_AIM, spine=(4, 0, 0))),
     ]),
+    # One aimed shot that ends, so a clip-driven soldier fires each time it starts over.
+    "fire_single": dict(length=1.2, wrap="once", ground="feet", keys=[
+        (0.0, pose(STANCE, RIFLE_AIM, spine=(4, 0, 0))),
+        (0.06, pose(STANCE, RIFLE_AIM, spine=(-4, 0, 0), head=(2, 8, 0), upper_arm_r=(-56, -25, 0))),
+        (0.3, pose(STANCE, RIFLE_AIM, spine=(3, 0, 0))),
+        (1.2, pose(STANCE, RIFLE_AIM, spine=(4, 0, 0))),
+    ]),
     "aim": dict(length=2.0, wrap="loop", ground="feet", keys=[
         (0.0, pose(STANCE, RIFLE_AIM, spine=(4, 0, 0))),
         (1.0, pose(STANCE, RIFLE_AIM, spine=(5, 2, 0), head=(7, 9, 0))),

@@ -66,5 +66,8 @@ int main(int argc, char** argv) {
   engine::FramePacer pacer;
   for (int i = 0; i < frame + 10 && engine::Screenshot::pending(); ++i) engine::world().frame(pacer.next_frame());
   engine::window::close();
-  return engine::Screenshot::written() > 0 ? 0 : 1;
+  const int written = engine::Screenshot::written();
+  // The scene goes before the engine's static tables do.
+  engine::reset_world();
+  return written > 0 ? 0 : 1;
 }

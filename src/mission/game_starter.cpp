@@ -48,6 +48,7 @@ void game_starter::awake() {
   if (!env) return;
   auto* points = env->get<array_start_pos>();
   bool stays = points && points->is_static;
+  stays_in_place_ = stays;
   enable_named(player.get(), "bird_movement_1", !stays);
   enable_named(player.get(), "heli_static_movement", stays);
   place_level_elements(*env);
@@ -109,6 +110,12 @@ void game_starter::start_the_game() {
   else
     engine::log::info("tut_manager not found");
   if (gui_script) gui_script->start_routine(gui_script->permit_to_fire());
+  // A player who rides to his first point leaves the running pose on
+  // arrival; one who stays at his post is there from the start.
+  if (stays_in_place_) {
+    if (engine::Object* gun = engine::find_with_tag("gun"))
+      gun->send_message("active_panel", {}, engine::Send::dont_require_receiver);
+  }
   if (engine::random().range(0, 1) == 0 || level_no == 1) announce("play_kill_them_all");
   if (tips_panel) tips_panel->set_active(level_no == 1);
   if (start_panel) start_panel->set_active(false);

@@ -47,6 +47,7 @@ class game_starter : public engine::Component {
   void show_ad_with_date_checker(const std::string& network);
 
  private:
+  bool stays_in_place_ = false;  // the level's environment keeps the player at one post
   engine::Object* create_environment();
   void place_level_elements(engine::Object& env);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -55,5 +56,11 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndStartsItsFirstWaveOnTheStartButton)
     EXPECT_TRUE(spawner->wave_active);
     EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
     EXPECT_EQ(GameManager::level_no, level);
+    // At a fixed post the weapon is raised, not carried as when running.
+    engine::Object* gun = engine::find_with_tag("gun");
+    ASSERT_NE(gun, nullptr);
+    auto* animator = gun->get_in_children<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(animator->get_bool("running"));
   }
 }

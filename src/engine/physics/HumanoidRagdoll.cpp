@@ -40,10 +40,6 @@ RagdollBodyPart* parent_part(const Object& o, const Object& root) {
   return nullptr;
 }
 
-bool ends_with(const std::string& s, std::string_view tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // Limits that keep a limp body looking human (degrees).
 struct Limits {
   float twist, swing1, swing2;
@@ -91,6 +87,7 @@ void HumanoidRagdoll::initialize() {
     if (!rb) rb = bone.add<Rigidbody>();
     rb->mass = p->mass;
     rb->use_gravity = true;
+    rb->collision_group = static_cast<int>(object().handle().index);  // parts never push each other
     rb->set_kinematic(!limp_);
   }
 }

@@ -459,8 +459,28 @@ void PhysicsScene::rebuild(BodyEntry& b) {
 void PhysicsScene::remove_body_from_world(BodyEntry& b) {
   auto joints = b.joints;
   for (JointEntry* j : joints) unbuild_joint(*j);
-  if (b.in_world) world_->removeRigidBody(b.body.get());
+  if (b.in_world) {
+    link_group(b, false);
+    world_->removeRigidBody(b.body.get());
+  }
   b.in_world = false;
+}
+
+// Bullet keeps per-body lists of bodies it must not collide with; a body
+// leaving the world is taken off its group mates' lists, so that no list
+// holds a pointer to a body that is gone.
+void PhysicsScene::link_group(BodyEntry& b, bool ignore) {
+  const int group = b.rb->collision_group;
+  if (group == 0) return;
+  for (auto& other : bodies_) {
+    if (other.get() == &b || !other->in_world || !other->rb || other->rb->collision_group != group) continue;
+    // Bullet does not check for duplicates: take any old entry off first.
+    b.body->setIgnoreCollisionCheck(other->body.get(), false);
+    other->body->setIgnoreCollisionCheck(b.body.get(), false);
+    if (!ignore) continue;
+    b.body->setIgnoreCollisionCheck(other->body.get(), true);
+    other->body->setIgnoreCollisionCheck(b.body.get(), true);
+  }
 }
 
 void PhysicsScene::add_body_to_world(BodyEntry& b) {
@@ -469,6 +489,7 @@ void PhysicsScene::add_body_to_world(BodyEntry& b) {
   std::uint32_t mask = b.rb->detect_collisions ? mask_of(layers) : 0;
   world_->addRigidBody(b.body.get(), static_cast<int>(layers), static_cast<int>(mask));
   b.in_world = true;
+  link_group(b, true);
 }
 
 std::uint32_t PhysicsScene::mask_of(std::uint32_t layers) const {

@@ -118,6 +118,7 @@ class PhysicsScene {
   btRigidBody* bullet_body(Rigidbody& rb);
   BodyEntry* body_entry(Rigidbody& rb);
   void apply_settings(BodyEntry& b);
+  void link_group(BodyEntry& b, bool ignore);
 
   std::optional<RayHit> raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
                                 Triggers triggers);

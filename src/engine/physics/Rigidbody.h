@@ -45,6 +45,9 @@ class Rigidbody : public Component {
   bool detect_collisions = true;  // false: touches nothing (queries still see it)
   bool freeze_rotation = false;
   int constraints = 0;  // RigidbodyConstraint bits
+  // Bodies that share a non-zero group never touch each other (the parts of
+  // one ragdoll); they still touch everything else.
+  int collision_group = 0;
 
   Vec3 velocity() const;
   void set_velocity(const Vec3& v);

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
 #include "PhysicsProbes.h"
+
+#include <set>
+
 #include "engine/physics/HumanoidBones.h"
 #include "engine/physics/HumanoidRagdoll.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RagdollBodyPart.h"
 #include "testing/TestWorld.h"
 
@@ -138,4 +144,23 @@ TEST_F(Ragdoll, RemovingALimpSoldierTakesItsBodiesAndJointsAway) {
   engine::destroy(soldier, 0.05f);
   frames(5, 0.02f);
   EXPECT_TRUE(engine::physics::overlap_sphere({0, 1, 0}, 1.5f).size() == 1u);  // the ground only
+}
+
+TEST_F(Ragdoll, PartsOfOneBodyNeverTouchEachOther) {
+  // A forearm's collider pushed into the chest, as a rifle-holding pose does.
+  auto* forearm = bone("forearm_l")->get<engine::RagdollBodyPart>()->collider();
+  forearm->center = bone("forearm_l")->inverse_transform_point(bone("spine")->position() + Vec3(0, 0.25f, 0));
+  frames(1, 0.02f);
+  ragdoll->start_ragdoll_from_hit_parts({}, {0, 0, 0}, bone("spine")->position());
+  frames(5, 0.02f);
+  std::set<const btCollisionObject*> own;
+  for (auto* p : ragdoll->parts()) own.insert(engine::PhysicsSystem::current()->scene().bullet_body(*p->body()));
+  btDispatcher* dispatcher = engine::PhysicsSystem::current()->bullet_world().getDispatcher();
+  int touching = 0;
+  for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    if (m->getNumContacts() > 0 && own.count(m->getBody0()) && own.count(m->getBody1())) ++touching;
+  }
+  EXPECT_EQ(touching, 0);
+  EXPECT_GT(own.size(), 10u);
 }
