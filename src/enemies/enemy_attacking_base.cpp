@@ -2,12 +2,12 @@
 
 #include "core/Wiring.h"
 #include "core/game_data.h"
-#include "enemies/GoldenBulletProbe.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "player/golden_effect_controller.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void enemy_attacking_base::next_pos_is(engine::Object* t) {
 }
 
 void enemy_attacking_base::update() {
-  if (GoldenBulletProbe::in_flight()) return;
+  if (golden_effect_controller::is_golden_bullet) return;
   if (freezes_at_mission_end() && game_data::is_game_end) return;
   golden_bullet_start = false;
   if (is_running && target_transform) {
@@ -160,7 +160,7 @@ void enemy_attacking_base::burst_step() {
   if (wait) {
     wait = false;
     face(player_position());
-    if (!GoldenBulletProbe::in_flight()) {
+    if (!golden_effect_controller::is_golden_bullet) {
       if (auto* a = animator()) a->speed = 0.7f;
       start_routine(flash_the_muzzel());
       fire_bullet(temp_pos);
@@ -173,7 +173,7 @@ void enemy_attacking_base::one_bullet_step() {
   wait_for_anim_start = false;
   if (current_state_name != state(0)) return;
   face(player_position());
-  if (GoldenBulletProbe::in_flight()) return;
+  if (golden_effect_controller::is_golden_bullet) return;
   auto& r = engine::random();
   const float x = static_cast<float>(r.range(-2, 1));
   const float y = r.range(-1.5f, 0.5f);

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
+#include "player/player_damage_controller.h"
 
 namespace game {
 
@@ -34,8 +35,15 @@ void enemy_bullet_mover::start() {
   player = engine::find_with_tag("Player");
   if (!is_rocket) damage = bullet_damage_for_level(GameManager::level_no);
   object().look_at(target);
-  if (on_boat && player && boat_aim_point)
-    if (engine::Object* aim = boat_aim_point(player.get())) target = aim->position();
+  if (on_boat) aim_at_the_boat();
+}
+
+void enemy_bullet_mover::aim_at_the_boat() {
+  auto* health = player ? player->get<player_damage_controller>() : nullptr;
+  if (!health || health->pos_to_shoot_heli.empty()) return;  // no aim points: keep the shooter's target
+  const auto& points = health->pos_to_shoot_heli;
+  if (engine::Object* aim = points[engine::random().range(0, static_cast<int>(points.size()) - 1)].get())
+    target = aim->position();
 }
 
 void enemy_bullet_mover::update() {

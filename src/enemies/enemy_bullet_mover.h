@@ -19,10 +19,6 @@ class enemy_bullet_mover : public engine::Component {
   bool on_boat = false;
   engine::Ref<engine::Object> player;
 
-  // Picks one of the aim points around a player on a boat; the player's
-  // damage component installs it. Without it a boat shot keeps its target.
-  static inline engine::Object* (*boat_aim_point)(engine::Object* player) = nullptr;
-
   // Touch damage of a bullet at a level: half the level, within 3 to 6.
   static float bullet_damage_for_level(int level_no);
 
@@ -34,6 +30,8 @@ class enemy_bullet_mover : public engine::Component {
 
  private:
   void arrive();
+  // A player on a boat is shot at one of the points around the boat.
+  void aim_at_the_boat();
   bool first_frame_ = true;
 };
 

@@ -1,11 +1,11 @@
 #include "enemies/enemy_movement_base.h"
 
-#include "enemies/GoldenBulletProbe.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_attacking_tower.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "player/golden_effect_controller.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void enemy_movement_base::start_wandering() {
 void enemy_movement_base::update() { frame_work(speed * engine::time().delta_time()); }
 
 void enemy_movement_base::frame_work(float step) {
-  if (GoldenBulletProbe::in_flight()) return;
+  if (golden_effect_controller::is_golden_bullet) return;
   if (golden_bullet_start) {
     golden_bullet_start = false;
     is_normal_moving = true;

@@ -1,6 +1,5 @@
 #include "FightWorld.h"
 
-#include "enemies/GoldenBulletProbe.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/anim/ControllerLibrary.h"
 #include "engine/base/Assets.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "mission/array_class_of_trans.h"
 #include "mission/dest_positions.h"
+#include "player/golden_effect_controller.h"
 
 namespace {
 // The soldier's bones, as the figure and its clips name them.
@@ -24,8 +24,7 @@ void FightWorld::SetUp() {
   engine::assets::set_root(testing_support::repo_assets());
   engine::ClipLibrary::clear();
   engine::ControllerLibrary::clear();
-  golden_flying = false;
-  game::GoldenBulletProbe::reader = [] { return golden_flying; };
+  game::golden_effect_controller::is_golden_bullet = false;
   fight_probes::ShotProbe::targets = &shot_targets;
   fight_probes::ShotProbe::explosions = fight_probes::ShotProbe::actives = 0;
   auto& lib = engine::TemplateLibrary::instance();
@@ -43,7 +42,7 @@ void FightWorld::SetUp() {
 }
 
 void FightWorld::TearDown() {
-  game::GoldenBulletProbe::reader = nullptr;
+  game::golden_effect_controller::is_golden_bullet = false;
   fight_probes::ShotProbe::targets = nullptr;
   GameWorld::TearDown();
   engine::ClipLibrary::clear();

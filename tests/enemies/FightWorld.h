@@ -38,5 +38,4 @@ class FightWorld : public testing_support::GameWorld {
   fight_probes::SoundProbe* announcer = nullptr;
   std::vector<std::string> trail;
   std::vector<engine::Vec3> shot_targets;
-  static inline bool golden_flying = false;
 };

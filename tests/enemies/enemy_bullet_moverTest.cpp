@@ -7,6 +7,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
+#include "player/player_damage_controller.h"
 #include "testing/GameWorld.h"
 
 using game::enemy_bullet_mover;
@@ -28,10 +29,6 @@ class BulletMover : public testing_support::GameWorld {
     player->set_tag("Player");
     player->set_position({0, 2, 40});
     damage = player->add<fight_probes::DamageProbe>();
-  }
-  void TearDown() override {
-    enemy_bullet_mover::boat_aim_point = nullptr;
-    GameWorld::TearDown();
   }
   // The player's trigger volume, thicker than a bullet's step in one frame.
   void give_player_a_trigger() {
@@ -78,15 +75,15 @@ TEST_F(BulletMover, ABulletThatTouchesThePlayerDealsItsDamageOnceAndFliesOn) {
 TEST_F(BulletMover, ABoatBulletDealsThreeAtEveryLevelAndAimsAtTheBoat) {
   give_player_a_trigger();
   game::GameManager::level_no = 13;
-  static engine::Object* aim = nullptr;
-  aim = engine::create_object("aim");
+  engine::Object* aim = engine::create_object("aim");
   aim->set_position({0, 2, 50});
-  enemy_bullet_mover::boat_aim_point = [](engine::Object*) { return aim; };
+  player->add<game::player_damage_controller>()->pos_to_shoot_heli = {aim};
   engine::Object* b = shoot("boat_bullet", {0, 2, 30}, {7, 7, 7});
   frames(1);
   EXPECT_TRUE(engine::same_point(b->get<enemy_bullet_mover>()->target, {0, 2, 50}));
   frames(5);
   EXPECT_EQ(damage->taken, (std::vector<float>{3}));
+  EXPECT_FLOAT_EQ(player->get<game::player_damage_controller>()->overall_damage, 3);
 }
 
 TEST_F(BulletMover, ARocketThatTouchesThePlayerExplodesThere) {

@@ -3,6 +3,7 @@
 #include "FightWorld.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_movement2.h"
+#include "player/golden_effect_controller.h"
 
 using game::enemy_attacking_1;
 using game::enemy_movement2;
@@ -121,11 +122,11 @@ TEST_F(Movement2, AGoldenBulletHoldsTheWalkAndTheSoldierWalksOnAfterIt) {
   // What the soldier's damage component does when a golden shot starts.
   m->golden_bullet_start = true;
   m->is_normal_moving = false;
-  golden_flying = true;
+  game::golden_effect_controller::is_golden_bullet = true;
   const engine::Vec3 held = s->position();
   run(s, 1);
   EXPECT_TRUE(engine::same_point(s->position(), held));
-  golden_flying = false;
+  game::golden_effect_controller::is_golden_bullet = false;
   run(s, 0.1f);
   EXPECT_TRUE(m->is_normal_moving);
   EXPECT_GT(s->position().x, held.x);
