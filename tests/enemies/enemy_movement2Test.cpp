@@ -108,6 +108,10 @@ TEST_F(Movement2, AnAlarmWhileWalkingPlaysTheAlertReactionFirst) {
   engine::Object* s = spawn();
   ASSERT_TRUE(run_until_state(s, "walk"));
   s->send_message("start_action");
+  ASSERT_TRUE(run_until_state(s, "first_reaction_state"));
+  s->send_message("hit_play_2");  // neither walking nor standing: nothing changes
+  EXPECT_EQ(s->get<enemy_movement2>()->current_state_name, "first_reaction_state");
+  EXPECT_FALSE(s->get<enemy_movement2>()->get_bool("being_hit"));
   ASSERT_TRUE(run_until_state(s, "run", 10));
   EXPECT_TRUE(trail_has({"walk", "first_reaction_state", "alert_hold", "run"}));
   EXPECT_TRUE(s->get<enemy_movement2>()->is_chukanna);
@@ -130,4 +134,19 @@ TEST_F(Movement2, AGoldenBulletHoldsTheWalkAndTheSoldierWalksOnAfterIt) {
   run(s, 0.1f);
   EXPECT_TRUE(m->is_normal_moving);
   EXPECT_GT(s->position().x, held.x);
+}
+
+TEST_F(Movement2, AfterAGoldenShotAnIdlingSoldierWalksToItsOwnPointAndIdlesAgain) {
+  points_for_spawn_0("dest_wand", {{3, 0, 0}});
+  engine::Object* s = spawn();
+  auto* m = s->get<enemy_movement2>();
+  ASSERT_TRUE(run_until_state(s, "idle_state"));
+  m->golden_bullet_start = true;  // the golden pause
+  m->is_normal_moving = false;
+  frames(1);
+  EXPECT_TRUE(m->is_normal_moving);
+  frames(5);
+  EXPECT_FALSE(m->is_normal_moving);  // arrived at the fifth frame's test
+  EXPECT_EQ(m->current_state_name, "idle_state");
+  EXPECT_TRUE(m->waiting_end_state);
 }
