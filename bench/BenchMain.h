@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -38,9 +38,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       std::string name = r.benchmark_name();
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      std::string base = name.substr(0, name.find("_median"));
-      // Benchmarks timed by the wall clock carry this suffix; ratios name them without it.
-      if (base.ends_with("/real_time")) base.resize(base.size() - std::string_view("/real_time").size());
+      // Ratios name benchmarks without their arguments ("/iterations:3000").
+      std::string base = name.substr(0, std::min(name.find("_median"), name.find('/')));
       if (r.run_type == Run::RT_Aggregate || !medians_.count(base)) medians_[base] = r.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
@@ -51,8 +50,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
       auto a = medians_.find(q.subject), b = medians_.find(q.baseline);
       if (a == medians_.end() || b == medians_.end() || b->second <= 0) continue;
       double ratio = a->second / b->second;
-      std::printf("ratio %s / %s: %.2fx (target <= %.1fx) %s\n", q.subject.c_str(), q.baseline.c_str(), ratio, q.target,
-                  ratio <= q.target ? "ok" : "OVER");
+      std::printf("ratio %s / %s: %.2fx (target <= %.1fx) %s\n", q.subject.c_str(), q.baseline.c_str(), ratio,
+                  q.target, ratio <= q.target ? "ok" : "OVER");
     }
   }
 
@@ -67,11 +66,11 @@ class MedianReporter : public benchmark::ConsoleReporter {
 #define FARSHOT_BENCH_RATIO(subject, baseline, target) \
   static const bool FARSHOT_BENCH_CAT(ratio_, __LINE__) = ::bench::add_ratio(#subject, #baseline, target)
 
-#define FARSHOT_BENCH_MAIN()                        \
-  int main(int argc, char** argv) {                 \
-    ::benchmark::Initialize(&argc, argv);           \
-    ::bench::MedianReporter reporter;               \
-    ::benchmark::RunSpecifiedBenchmarks(&reporter); \
-    ::benchmark::Shutdown();                        \
-    return 0;                                       \
+#define FARSHOT_BENCH_MAIN()                                  \
+  int main(int argc, char** argv) {                           \
+    ::benchmark::Initialize(&argc, argv);                     \
+    ::bench::MedianReporter reporter;                         \
+    ::benchmark::RunSpecifiedBenchmarks(&reporter);           \
+    ::benchmark::Shutdown();                                  \
+    return 0;                                                 \
   }

@@ -30,6 +30,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
   cli.add_option("--assets", o.assets_dir, "The game's data folder");
   cli.add_option("--log-level", o.log_level, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+  cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
+      ->check(CLI::PositiveNumber);
   cli.add_flag("--demo", o.demo, "Play the headless demo and print what happened");
   add_window_options(cli, o);
   try {

@@ -16,6 +16,7 @@ struct Options {
   std::string assets_dir;
   std::string log_level = "info";
   bool demo = false;
+  std::optional<int> level;  // the mission's level when its scene is opened directly
 
   // The window (ignored when headless).
   int width = 1280;

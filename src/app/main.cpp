@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "mission/GameManager.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void set_up(const app::Options& o) {
   if (!o.assets_dir.empty()) engine::assets::set_root(o.assets_dir);
   engine::application::set_headless(o.headless);
   if (o.seed) engine::random().seed(*o.seed);
+  if (o.level) game::GameManager::level_no = *o.level;
   engine::prefs::store();  // opens (or repairs) the saved progress now, not mid-game
 }
 

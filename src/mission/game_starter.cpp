@@ -7,6 +7,7 @@
 #include "engine/platform/AdService.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "menus/preloadingscene.h"
 #include "menus/read_date_starter.h"
 #include "mission/GameManager.h"
@@ -24,6 +25,7 @@ FARSHOT_REGISTER(game_starter) {
   c.field<&Self::start_panel>("start_panel");
   c.field<&Self::tutorial_panel>("tutorial_panel");
   c.field<&Self::tips_panel>("tips_panel");
+  c.field<&Self::level_show_text>("level_show_text");
   c.field<&Self::banners>("banners");
   c.field<&Self::play_it_is>("play_it_is");
   c.handler<&Self::start_the_game>("start_the_game");
@@ -46,6 +48,7 @@ void game_starter::awake() {
   if (!env) return;
   auto* points = env->get<array_start_pos>();
   bool stays = points && points->is_static;
+  stays_in_place_ = stays;
   enable_named(player.get(), "bird_movement_1", !stays);
   enable_named(player.get(), "heli_static_movement", stays);
   place_level_elements(*env);
@@ -91,6 +94,7 @@ void game_starter::start() {
   GameManager::soldier_killed = 0;
   for (auto& o : start_objs)
     if (o) o->set_active(false);
+  if (level_show_text) level_show_text->text = std::to_string(level_no);
   Show_Banner();
   if (GameManager::level_no != 1) show_ad_without_date_checker("");
 }
@@ -101,9 +105,17 @@ void game_starter::start_the_game() {
   once_called = true;
   engine::time().set_time_scale(1);
   if (gui_script) gui_script->Mode = 0;
-  if (engine::Object* tut = engine::find_with_tag("tut_manager")) tut->send_message("custom_start");
-  else engine::log::info("tut_manager not found");
+  if (engine::Object* tut = engine::find_with_tag("tut_manager"))
+    tut->send_message("custom_start");
+  else
+    engine::log::info("tut_manager not found");
   if (gui_script) gui_script->start_routine(gui_script->permit_to_fire());
+  // A player who rides to his first point leaves the running pose on
+  // arrival; one who stays at his post is there from the start.
+  if (stays_in_place_) {
+    if (engine::Object* gun = engine::find_with_tag("gun"))
+      gun->send_message("active_panel", {}, engine::Send::dont_require_receiver);
+  }
   if (engine::random().range(0, 1) == 0 || level_no == 1) announce("play_kill_them_all");
   if (tips_panel) tips_panel->set_active(level_no == 1);
   if (start_panel) start_panel->set_active(false);

@@ -9,6 +9,10 @@
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/FieldCodec.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class InGameGUI;
@@ -24,6 +28,7 @@ class game_starter : public engine::Component {
   engine::Ref<engine::Object> start_panel;
   engine::Ref<engine::Object> tutorial_panel;
   engine::Ref<engine::Object> tips_panel;
+  engine::Ref<engine::Text> level_show_text;
   std::vector<engine::Ref<engine::Object>> banners;
   bool play_it_is = false;
   int level_no = 0;
@@ -42,6 +47,7 @@ class game_starter : public engine::Component {
   void show_ad_with_date_checker(const std::string& network);
 
  private:
+  bool stays_in_place_ = false;  // the level's environment keeps the player at one post
   engine::Object* create_environment();
   void place_level_elements(engine::Object& env);
 };

@@ -110,7 +110,9 @@ TEST_F(Waves, ThreeWavesReleaseTheVehiclesAsTheyGo) {
   }
   EXPECT_EQ(humvee_points, (std::vector<int>{first_humvee_point, (first_humvee_point + 1) % 2}));
   for (auto& [w, id] : journal) {
-    if (w == "heli:my_spawn_id") EXPECT_EQ(id, first_heli_point);
+    if (w == "heli:my_spawn_id") {
+      EXPECT_EQ(id, first_heli_point);
+    }
   }
 }
 

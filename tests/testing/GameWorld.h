@@ -3,6 +3,7 @@
 // shared statics back at their start-of-run values.
 #include "core/game_data.h"
 #include "engine/platform/AdService.h"
+#include "menus/GameManager1.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "testing/TestWorld.h"
@@ -18,6 +19,11 @@ inline void reset_game_statics() {
   game::GameManager::weapon_upgrade_no = 0;
   game::enemy_spawner::max_rockets = 0;
   game::game_data::is_game_end = false;
+  game::GameManager1::isMusicMute = false;
+  game::GameManager1::isSoundMute = false;
+  game::GameManager1::music_volume = 1.f;
+  game::GameManager1::sound_volume = 1.f;
+  game::GameManager1::make_weapon_selection = false;
   engine::ads::reset();
 }
 

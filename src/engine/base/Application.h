@@ -10,6 +10,14 @@ void set_headless(bool headless);
 int target_frame_rate();
 void set_target_frame_rate(int fps);
 
+// Phone-only requests (keep the screen lit, lock the orientation): a desktop
+// window has neither, so they are remembered and otherwise do nothing.
+void keep_screen_awake(bool awake);
+bool screen_kept_awake();
+enum class Orientation { any, landscape_left, landscape_right, portrait };
+void set_orientation(Orientation orientation);
+Orientation orientation();
+
 void quit();
 bool quit_requested();
 void clear_quit();

@@ -3,6 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/geometry/MeshLibrary.h"
+#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -24,6 +27,19 @@ FARSHOT_REGISTER(CapsuleCollider) {
 }
 
 FARSHOT_REGISTER(MeshCollider) { c.field<&Self::mesh>("mesh"); }
+
+Rigidbody* Collider::attached_rigidbody() const {
+  if (entry_) return entry_->body ? entry_->body->rb : nullptr;
+  return dynamic_cast<const MeshCollider*>(this) ? nullptr : Rigidbody::find_for(object());
+}
+
+void Collider::on_enable() {
+  if (auto* s = PhysicsSystem::current()) s->scene().collider_enabled(*this);
+}
+
+void Collider::on_disable() {
+  if (auto* s = PhysicsSystem::current()) s->scene().collider_disabled(*this);
+}
 
 namespace {
 Mat4 local_shape(const Object& o, const Vec3& center, const Vec3& scale) {

@@ -48,19 +48,27 @@ float number(std::string_view key, std::string_view text) {
   return v;
 }
 
-Color face_color(float slope, float rise, float jitter) {
+// Flat ground, low hills and high ground per ground style; steep faces are
+// rock everywhere.
+Color face_color(float slope, float rise, float jitter, TerrainGround ground) {
   auto pick = [](const char* name) { return *palette::find(name); };
   Color c;
-  if (slope > 0.42f)
+  if (slope > 0.42f) {
     c = lerp(pick("rock"), pick("rock_dark"), jitter);
-  else if (slope > 0.26f)
-    c = lerp(pick("dirt"), pick("rock"), jitter * 0.5f);
-  else if (rise < 0.04f)
+  } else if (slope > 0.26f) {
+    c = lerp(pick(ground == TerrainGround::desert ? "sand" : "dirt"), pick("rock"), jitter * 0.5f);
+  } else if (ground == TerrainGround::desert) {
+    c = rise < 0.3f ? lerp(pick("sand"), pick("dry_grass"), jitter * 0.35f)
+                    : lerp(pick("sand"), pick("dirt"), 0.3f + jitter * 0.4f);
+  } else if (ground == TerrainGround::alpine && rise > 0.6f) {
+    c = lerp(pick("snow"), pick("rock"), jitter * 0.25f);
+  } else if (rise < 0.04f) {
     c = lerp(pick("grass_light"), pick("dry_grass"), jitter > 0.8f ? 0.7f : jitter * 0.3f);
-  else if (rise < 0.55f)
+  } else if (rise < 0.55f) {
     c = lerp(pick("grass"), pick("grass_light"), jitter * 0.6f);
-  else
+  } else {
     c = lerp(pick("grass_dark"), pick("grass"), jitter * 0.5f);
+  }
   float shade = 0.96f + 0.08f * jitter;  // faceted look: neighbours differ a little
   return {c.r * shade, c.g * shade, c.b * shade, 1.f};
 }
@@ -89,9 +97,12 @@ TerrainParams TerrainParams::parse(std::string_view text) {
       p.flat = v;
     } else if (key == "cells") {
       p.cells = static_cast<int>(v);
+    } else if (key == "ground") {
+      if (v != 0 && v != 1 && v != 2) throw std::invalid_argument("terrain ground must be 0, 1 or 2");
+      p.ground = static_cast<TerrainGround>(static_cast<int>(v));
     } else {
       throw std::invalid_argument("unknown terrain parameter \"" + std::string(key) +
-                                  "\" (known: seed, size, height, roughness, flat, cells)");
+                                  "\" (known: seed, size, height, roughness, flat, cells, ground)");
     }
   }
   if (p.size <= 0) throw std::invalid_argument("terrain size must be above 0");
@@ -134,7 +145,7 @@ MeshData Terrain::build(const TerrainParams& p) {
   auto face = [&](const Vec3& a, const Vec3& b, const Vec3& c, std::uint32_t salt) {
     Vec3 normal = normalized(glm::cross(b - a, c - a));
     float rise = p.height > 0 ? ((a.y + b.y + c.y) / 3.f) / p.height : 0.f;
-    Color col = face_color(1.f - normal.y, rise, lattice(static_cast<std::int32_t>(salt), 7, p.seed));
+    Color col = face_color(1.f - normal.y, rise, lattice(static_cast<std::int32_t>(salt), 7, p.seed), p.ground);
     for (const Vec3* v : {&a, &b, &c}) {
       m.positions.push_back(*v);
       m.normals.push_back(normal);

@@ -12,13 +12,17 @@
 
 namespace engine {
 
+// Colouring of the ground: meadow, sand and dust, or meadow under snowy tops.
+enum class TerrainGround { grass = 0, desert = 1, alpine = 2 };
+
 struct TerrainParams {
   std::uint32_t seed = 1;
-  float size = 200.f;       // edge length of the square, centred on the origin
-  float height = 12.f;      // highest hills
-  float roughness = 0.45f;  // 0..1: how much the finer noise octaves add
-  float flat = 30.f;        // radius of the flat play area
-  int cells = 40;           // grid cells along an edge [Limit: 1..512]
+  float size = 200.f;                           // edge length of the square, centred on the origin
+  float height = 12.f;                          // highest hills
+  float roughness = 0.45f;                      // 0..1: how much the finer noise octaves add
+  float flat = 30.f;                            // radius of the flat play area
+  int cells = 40;                               // grid cells along an edge [Limit: 1..512]
+  TerrainGround ground = TerrainGround::grass;  // "ground=0|1|2"
 
   // Parses "key=value,key=value"; throws std::invalid_argument naming the
   // key or value that is wrong.

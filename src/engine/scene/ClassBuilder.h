@@ -46,6 +46,14 @@ class ClassBuilder {
       dst = static_cast<const T&>(from).*Member;
       FieldCodec<F>::remap(dst);
     };
+    if constexpr (kPlain<F>) {
+      f.read = [](const Component& from) { return Value(static_cast<const T&>(from).*Member); };
+      f.write = [](Component& to, const Value& v) {
+        if (!detail::Arg<F>::ok(v)) return false;
+        static_cast<T&>(to).*Member = detail::Arg<F>::get(v);
+        return true;
+      };
+    }
     info_.add_field(std::move(f));
     return *this;
   }
@@ -84,6 +92,11 @@ class ClassBuilder {
   }
 
  private:
+  // Fields a Value can carry, so that code may read and write them by name.
+  template <class F>
+  static constexpr bool kPlain = std::is_same_v<F, bool> || std::is_same_v<F, int> || std::is_same_v<F, float> ||
+                                 std::is_same_v<F, std::string> || std::is_same_v<F, Vec3>;
+
   static constexpr unsigned hooks() {
     unsigned h = 0;
     if (!std::is_same_v<decltype(&T::update), void (Component::*)()>) h |= kHookUpdate;

@@ -24,6 +24,10 @@ struct FieldInfo {
   void (*decode)(Component& target, const DataNode& value, DecodeContext& ctx) = nullptr;
   // Copies the field and remaps references into the copy being made.
   void (*copy)(const Component& from, Component& to) = nullptr;
+  // Plain fields (bool, int, float, string, point) only; null for the others.
+  Value (*read)(const Component& from) = nullptr;
+  // False when the value cannot become the field's type.
+  bool (*write)(Component& to, const Value& value) = nullptr;
 };
 
 struct HandlerInfo {

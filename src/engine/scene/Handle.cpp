@@ -18,9 +18,11 @@ struct Table {
     detail::g_handle_slot_count = static_cast<std::uint32_t>(slots.size());
   }
 };
+// Never destroyed: objects held by other statics (the world) release their
+// handles during exit, after this file's statics would be gone.
 Table& table() {
-  static Table t;
-  return t;
+  static Table* t = new Table;
+  return *t;
 }
 }  // namespace
 

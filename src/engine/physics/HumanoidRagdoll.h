@@ -1,0 +1,91 @@
+#pragma once
+// A soldier's body that follows its animation while alive and goes limp
+// under physics when killed.
+//
+// The parts are the RagdollBodyPart components below this object (bones
+// named hips, spine, head, upper_arm_l/r, forearm_l/r, thigh_l/r, shin_l/r;
+// see HumanoidBones.h). While alive every part is a kinematic body that
+// follows the pose the animation writes. Going limp makes them dynamic,
+// links each part to its parent part with a joint (forearms and shins hinge,
+// the others swing and twist; joints present in the data are used as they
+// are) and disables the "Animator"/"Animation" components of this tree so
+// that nothing writes the bones any more.
+//
+//   ragdoll->start_ragdoll_from_hit_parts({part->index}, ray_direction * 100, hit.point);
+#include <vector>
+
+#include "engine/scene/ClassBuilder.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class RagdollBodyPart;
+
+class HumanoidRagdoll : public Component {
+  FARSHOT_COMPONENT(HumanoidRagdoll, Component)
+ public:
+  // Game seconds that must pass between two pushes; a push sooner is dropped.
+  float min_hit_interval = 0.1f;
+  // A hit reaction bends the hit bone away from the hit and back in this time.
+  float hit_reaction_time = 0.3f;
+  float max_reaction_angle = 25;  // degrees
+  // Degrees of bend per unit of torque (newton-metres) of a reaction.
+  float reaction_per_torque = 2;
+  // Seconds to blend from the limp pose back into the animation.
+  float blend_time = 0.5f;
+
+  // Finds the parts, gives each a Rigidbody, sets their tags ("head" for
+  // the head, "body" for the rest) and mass. Runs on awake; repeatable.
+  void initialize();
+  // The parts by ascending index.
+  std::vector<RagdollBodyPart*> parts() const;
+  RagdollBodyPart* part(int index) const;
+
+  bool limp() const { return limp_; }
+  bool blending() const { return blend_elapsed_ >= 0; }
+
+  // Goes limp and pushes each listed part (impulse, newton-seconds) at point;
+  // an empty list pushes nothing. False when the push was dropped by
+  // min_hit_interval (the body goes limp regardless).
+  bool start_ragdoll_from_hit_parts(const std::vector<int>& part_indices, const Vec3& force, const Vec3& point);
+  void start_ragdoll();
+  // A short bend of one part without going limp; while limp, a push on it.
+  void hit_reaction(int part_index, const Vec3& force, const Vec3& point);
+  // Back to kinematic parts and the animation, blended over blend_time.
+  void blend_to_animation();
+
+  void awake() override;
+  void late_update() override;
+
+ private:
+  struct Reaction {
+    Ref<Object> bone;
+    Vec3 axis;  // in the bone's parent space
+    float angle, elapsed;
+    Quat base, written;
+  };
+  struct BlendStart {
+    Ref<Object> bone;
+    Vec3 position;
+    Quat rotation;
+  };
+
+  void go_limp();
+  bool push(const std::vector<int>& part_indices, const Vec3& force, const Vec3& point);
+  void set_animation_enabled(bool enabled);
+  void set_joints_enabled(bool enabled);
+  void make_joints();
+  void run_reactions(float dt);
+  void run_blend(float dt);
+
+  std::vector<Ref<RagdollBodyPart>> parts_;
+  std::vector<Ref<Component>> stopped_animation_;
+  std::vector<Reaction> reactions_;
+  std::vector<BlendStart> blend_from_;
+  double last_push_ = -1e9;
+  float blend_elapsed_ = -1;
+  bool limp_ = false;
+  bool joints_made_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The main menu's manager. Its statics carry the sound settings and the
+// "open on level selection" request across scenes for the whole run.
+#include "engine/scene/ClassBuilder.h"
+
+namespace game {
+
+class GameManager1 : public engine::Component {
+  FARSHOT_COMPONENT(GameManager1, engine::Component)
+ public:
+  static inline bool isMusicMute = false;
+  static inline bool isSoundMute = false;
+  static inline float music_volume = 1.f;
+  static inline float sound_volume = 1.f;
+  static inline bool make_weapon_selection = false;
+};
+
+}  // namespace game

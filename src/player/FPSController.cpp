@@ -1,0 +1,131 @@
+#include "player/FPSController.h"
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+
+namespace game {
+
+FARSHOT_REGISTER(FPSController) {
+  c.field<&Self::FPSCamera>("FPSCamera");
+  c.field<&Self::FPSmain>("FPSmain");
+  c.field<&Self::GunView>("GunView");
+  c.field<&Self::sensitivityXMult>("sensitivityXMult");
+  c.field<&Self::sensitivityYMult>("sensitivityYMult");
+  c.field<&Self::sensitivityX>("sensitivityX");
+  c.field<&Self::sensitivityY>("sensitivityY");
+  c.field<&Self::minimumX>("minimumX");
+  c.field<&Self::maximumX>("maximumX");
+  c.field<&Self::minimumY>("minimumY");
+  c.field<&Self::maximumY>("maximumY");
+  c.field<&Self::delayMouse>("delayMouse");
+  c.field<&Self::noiseX>("noiseX");
+  c.field<&Self::noiseY>("noiseY");
+  c.field<&Self::Noise>("Noise");
+  c.handler<&Self::CameraForceRotation>("CameraForceRotation");
+  c.handler<&Self::Stun>("Stun");
+  c.handler<&Self::Holdbreath>("Holdbreath");
+  c.handler<&Self::HideGun>("HideGun");
+  c.handler<&Self::Boost>("Boost");
+  c.handler<&Self::Move>("Move");
+  c.handler<&Self::Jump>("Jump");
+}
+
+void noise_step(float& delta_x, float& delta_y, float noise_x, float noise_y) {
+  const float t = static_cast<float>(engine::time().time());
+  const float scale = engine::time().time_scale();
+  const float r = static_cast<float>(engine::random().range(-10, 9));
+  const float r2 = static_cast<float>(engine::random().range(-10, 9));
+  delta_x += scale * (noise_x * (std::cos(t) * r / 5) - delta_x) / 100;
+  delta_y += scale * (noise_y * (std::sin(t) * r2 / 5) - delta_y) / 100;
+}
+
+namespace {
+// Into -360..360, then clamped.
+float clamp_angle(float a, float lo, float hi) {
+  a = std::fmod(a, 360.f);
+  return engine::clamp(a, lo, hi);
+}
+}  // namespace
+
+void FPSController::HideGun(bool v) {
+  if (GunView) GunView->set_enabled(v);
+}
+
+void FPSController::Move(engine::Vec3 v) { direction = v; }
+
+float FPSController::motor_speed() const { return motor ? glm::length(motor->velocity()) : 0.f; }
+
+void FPSController::start() {
+  if (!FPSCamera) FPSCamera = object().get_in_children<engine::Camera>(true);
+  if (FPSCamera) {
+    localCameraPositionTemp = FPSCamera->object().local_position();
+    localCameraRotationTemp = FPSCamera->object().local_rotation();
+  }
+  motor = object().get<engine::Rigidbody>();
+  if (motor) motor->freeze_rotation = true;
+  originalRotation = (FPSmain ? FPSmain.get() : &object())->local_rotation();
+}
+
+void FPSController::update() {
+  const float dt = engine::time().delta_time();
+  boost_factor += (1 - boost_factor) * dt;
+  stunY += (0 - stunY) / 20;
+  if (Noise) {
+    noise_step(noisedeltaX, noisedeltaY, noiseX, noiseY);
+  } else {
+    noisedeltaX = noisedeltaY = 0;
+  }
+  turn();
+  breathHolderVal += (breathHolderValtarget - breathHolderVal) / 10;
+  if (FPSCamera) {
+    const engine::Vec3 now = FPSCamera->object().euler_angles();
+    // Per axis the short way round, so that crossing 0/360 is no jump.
+    rotationDif = {engine::delta_angle(lastRotation.x, now.x), engine::delta_angle(lastRotation.y, now.y),
+                   engine::delta_angle(lastRotation.z, now.z)};
+    lastRotation = now;
+  }
+}
+
+void FPSController::turn() {
+  const float scale = engine::time().time_scale();
+  rotationXtemp += mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
+  rotationYtemp += mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
+  rotationX += (rotationXtemp - rotationX) / delayMouse * scale;
+  rotationY += (rotationYtemp - rotationY) / delayMouse * scale;
+  if (rotationX >= 360 || rotationX <= -360) rotationX = rotationXtemp = 0;
+  rotationX = clamp_angle(rotationX, minimumX, maximumX);
+  rotationY = clamp_angle(rotationY, minimumY, maximumY);
+  rotationYtemp = clamp_angle(rotationYtemp, minimumY, maximumY);
+  const engine::Quat yaw = engine::angle_axis(rotationX, engine::vec::up);
+  const engine::Quat pitch = engine::angle_axis(rotationY + stunY, engine::vec::left);
+  (FPSmain ? FPSmain.get() : &object())->set_local_rotation(originalRotation * yaw * pitch);
+}
+
+void FPSController::fixed_update() { bob_camera(); }
+
+void FPSController::bob_camera() {
+  const float v = motor_speed() * 0.5f;
+  float amplitude = 1, frequency = 0;
+  if (v > 3) {
+    amplitude = 2;
+    frequency = 1.8f;
+  } else if (v > 1) {
+    frequency = 1;
+  }
+  const float step = engine::time().fixed_delta_time();
+  localCameraRotationOffset = engine::lerp(localCameraRotationOffset, engine::vec::zero, step * 3);
+  if (!FPSCamera) return;
+  const float t = static_cast<float>(engine::time().time());
+  engine::Object& cam = FPSCamera->object();
+  const engine::Vec3 bob{amplitude * std::sin(frequency * t * 5) * 0.2f,
+                         amplitude * std::cos(frequency * t * 10) * 0.3f, 0};
+  cam.set_local_position(engine::lerp(cam.local_position(), localCameraPositionTemp + bob, step * 3));
+  const engine::Quat target = engine::euler(engine::euler_angles(localCameraRotationTemp) + localCameraRotationOffset);
+  cam.set_local_rotation(engine::lerp(cam.local_rotation(), target, step * 3));
+}
+
+}  // namespace game

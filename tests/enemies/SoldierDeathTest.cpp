@@ -1,0 +1,81 @@
+// Health, deaths and their mission counts, the same for both soldier designs.
+#include <gtest/gtest.h>
+
+#include "SoldierWorld.h"
+#include "core/Wiring.h"
+#include "engine/scene/FieldAccess.h"
+#include "engine/ui/Text.h"
+#include "mission/GameManager.h"
+
+using game::GameManager;
+
+class SoldierDeath : public SoldierWorld, public ::testing::WithParamInterface<const char*> {
+ protected:
+  int health(engine::Object* s) {
+    for (const char* cls : {"enemy_controller", "enemy_damage"})
+      if (auto* c = game::component_named(s, cls)) return engine::get_field(*c, "health_value")->as_int();
+    return -1;
+  }
+};
+
+TEST_P(SoldierDeath, DamageTruncatesAndADeathCountsOnceAndEndsTheSoldier) {
+  auto* kills = engine::create_object("kills")->add<engine::Text>();
+  gui->enemies_killed_count = kills;
+  engine::Object* s = spawn(GetParam());
+  engine::Object* fg = s->find_child("health_bar/fg");
+  frames(2);
+
+  s->send_message("damage_is", 99.9f);
+  EXPECT_EQ(health(s), 1);
+  EXPECT_EQ(s->tag().name(), "enemy_soldier");
+  EXPECT_NEAR(fg->local_scale().x, 0.01f, 1e-5f);
+  EXPECT_EQ(GameManager::soldier_killed, 0);
+
+  s->send_message("damage_is", 1.f);
+  EXPECT_EQ(health(s), 0);
+  EXPECT_EQ(s->tag().name(), "dead_soldier");
+  EXPECT_EQ(fg->local_scale().x, 0.f);
+  EXPECT_NEAR(fg->local_position().x, -1.5f, 1e-5f);
+  EXPECT_EQ(GameManager::soldier_killed, 1);
+  EXPECT_EQ(kills->text, "1");
+
+  // Whatever comes after death changes nothing.
+  s->send_message("damage_is", 500.f);
+  s->send_message("die_with_air_strike");
+  EXPECT_EQ(health(s), 0);
+  EXPECT_EQ(GameManager::soldier_killed, 1);
+  EXPECT_EQ(engine::find_with_tag("enemy_soldier"), nullptr);
+
+  frames(3.5 / 0.05, 0.05f);
+  EXPECT_TRUE(s->in_scene());  // still falling: removal comes 4 or 5 s after death
+  frames(2.0 / 0.05, 0.05f);
+  EXPECT_EQ(engine::find_all_with_tag("dead_soldier").size(), 0u);
+}
+
+TEST_P(SoldierDeath, HeadColliderBelongsToTheSoldierAndAHundredKillsIt) {
+  engine::Object* s = spawn(GetParam(), {0, 0, 0});
+  frames(2);
+  // Where the gun's shot lands: the collider at head height, tagged "head".
+  engine::Object* head = s->find_child("hips/spine/head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->tag().name(), "head");
+  EXPECT_EQ(s->find_child("hips/spine")->tag().name(), "body");
+  EXPECT_EQ(head->root(), s);
+  s->send_message("damage_is", 100.f);
+  EXPECT_EQ(GameManager::soldier_killed, 1);
+  EXPECT_EQ(s->tag().name(), "dead_soldier");
+}
+
+TEST_P(SoldierDeath, HealthAboveAHundredShowsAFullBar) {
+  engine::Object* s = spawn(GetParam());
+  for (const char* cls : {"enemy_controller", "enemy_damage"})
+    if (auto* c = game::component_named(s, cls)) engine::set_field(*c, "health_value", 150);
+  frames(1);
+  engine::Object* fg = s->find_child("health_bar/fg");
+  s->send_message("damage_is", 40.f);
+  EXPECT_EQ(fg->local_scale().x, 1.f);
+  s->send_message("damage_is", 20.f);
+  EXPECT_NEAR(fg->local_scale().x, 0.9f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDesigns, SoldierDeath, ::testing::Values("enemy_soldier", "enemy_ragdoll_soldier"));

@@ -1,0 +1,57 @@
+#pragma once
+// Fixture for navigation tests: ground and obstacles made of box colliders,
+// agents, and frames of 1/60 s.
+#include <functional>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "testing/TestWorld.h"
+
+namespace nav_testing {
+
+using engine::Vec3;
+
+class NavWorld : public testing_support::TestWorld {
+ protected:
+  engine::NavMeshSystem& nav() { return *engine::NavMeshSystem::current(); }
+
+  // Walkable ground whose top is at y = 0.
+  engine::Object* ground(const Vec3& center = Vec3(0, -0.5f, 0), const Vec3& size = Vec3(40, 1, 40)) {
+    return box(center, size, true);
+  }
+  engine::Object* box(const Vec3& center, const Vec3& size, bool walkable = false) {
+    auto* o = engine::create_object("box");
+    o->set_position(center);
+    auto* c = o->add<engine::BoxCollider>();
+    c->size = size;
+    c->walkable = walkable;
+    return o;
+  }
+  engine::NavMeshAgent* agent(const Vec3& at) {
+    auto* o = engine::create_object("agent");
+    o->set_position(at);
+    return o->add<engine::NavMeshAgent>();
+  }
+  // Frames until done() holds or the limit passes; the number of frames run.
+  int run_until(const std::function<bool()>& done, int limit = 1200) {
+    int n = 0;
+    while (n < limit && !done()) {
+      frames(1);
+      ++n;
+    }
+    return n;
+  }
+};
+
+// Distance in the ground plane from p to the footprint of an axis-aligned
+// box (0 inside it).
+inline float footprint_distance(const Vec3& p, const Vec3& center, const Vec3& size) {
+  float dx = std::max(std::abs(p.x - center.x) - size.x / 2, 0.f);
+  float dz = std::max(std::abs(p.z - center.z) - size.z / 2, 0.f);
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace nav_testing

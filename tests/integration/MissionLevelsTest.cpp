@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/base/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "mission/GameManager.h"
+#include "mission/enemy_spawner.h"
+#include "testing/GameWorld.h"
+
+using game::GameManager;
+
+// Every level of the mission scene, opened as the menu opens it: the level's
+// battlefield appears, the game waits behind the start panel, and a press on
+// the start button lets the first wave in.
+class MissionLevels : public testing_support::GameWorld {
+ protected:
+  void SetUp() override {
+    GameWorld::SetUp();
+    engine::assets::set_root(testing_support::repo_assets());
+  }
+  static int soldiers() {
+    return static_cast<int>(engine::world().find_all_with_tag(engine::Tag("enemy_soldier")).size());
+  }
+  static engine::Object* named(const char* name) { return engine::world().find_object(name); }
+};
+
+TEST_F(MissionLevels, EachLevelOpensFrozenAndStartsItsFirstWaveOnTheStartButton) {
+  const char* battlefields[] = {"env_desert", "env_harbour", "env_pass"};
+  for (int level = 1; level <= 10; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    GameManager::level_no = level;
+    engine::scenes().load("assult_scene");
+    frames(3);
+
+    engine::Object* env = engine::find_with_tag("env");
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env->name(), battlefields[(level - 1) % 3]);
+    EXPECT_EQ(engine::time().time_scale(), 0.f);
+    ASSERT_NE(named("start_panel"), nullptr);
+    const int placed = soldiers();
+    EXPECT_EQ(placed, 2);  // the battlefield's own soldiers, before any wave
+
+    engine::Object* button = named("start_button");
+    ASSERT_NE(button, nullptr);
+    auto rect = button->get<engine::RectTransform>()->screen_rect();
+    engine::input::script().tap(rect.min + rect.size * 0.5f);
+    frames(30);
+
+    EXPECT_EQ(engine::time().time_scale(), 1.f);
+    EXPECT_EQ(named("start_panel"), nullptr);  // hidden
+    auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
+    EXPECT_TRUE(spawner->wave_active);
+    EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
+    EXPECT_EQ(GameManager::level_no, level);
+    // At a fixed post the weapon is raised, not carried as when running.
+    engine::Object* gun = engine::find_with_tag("gun");
+    ASSERT_NE(gun, nullptr);
+    auto* animator = gun->get_in_children<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(animator->get_bool("running"));
+  }
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "PlayerProbes.h"
+#include "core/PrefKeys.h"
+#include "core/game_data.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
+#include "player/Gun.h"
+#include "player/player_bullet_mover.h"
+
+using game::Gun;
+using player_probes::Receiver;
+
+class GunShots : public player_probes::Range {};
+
+// Frames of 1/64 s keep the clock exact, so the boundary is hit exactly.
+TEST_F(GunShots, AShotExactlyAtTheEndOfTheFireRateDoesNothing) {
+  Gun* g = gun(true);
+  g->FireRate = 0.25f;
+  frames(20, 1.f / 64);
+  const int clip = g->Clip;
+  g->Shoot();
+  ASSERT_EQ(g->Clip, clip - 1);
+  frames(8, 1.f / 64);
+  g->Shoot();  // within the rate
+  frames(8, 1.f / 64);
+  ASSERT_EQ(engine::time().time(), g->timefire + 0.25);
+  g->Shoot();  // exactly at timefire + FireRate
+  EXPECT_EQ(g->Clip, clip - 1);
+  frames(1, 1.f / 64);
+  g->Shoot();
+  EXPECT_EQ(g->Clip, clip - 2);
+}
+
+TEST_F(GunShots, ARayThatHitsNothingSpendsTheRoundButMakesNoProjectileOrMiss) {
+  Gun* g = gun(true);
+  frames(2);
+  fire(g);
+  EXPECT_EQ(g->Clip, g->ClipSize - 1);
+  EXPECT_EQ(count_of("player_bullet_mover"), 0);
+  EXPECT_EQ(g->cons_bullet_miss, 0);
+  EXPECT_FALSE(Gun::flag_alarmed);
+}
+
+TEST_F(GunShots, TwoMissesHurtOnlyABoltActionRifleByLevel) {
+  struct Case {
+    int level;
+    bool semi_auto, machine_gun;
+    std::vector<float> hurt;
+  };
+  for (const Case& c :
+       {Case{7, false, false, {12}}, Case{8, false, false, {6}}, Case{2, true, false, {}}, Case{2, true, true, {}}}) {
+    SetUp();
+    game::GameManager::level_no = c.level;
+    auto* player = engine::create_object("player");
+    player->set_tag("Player");
+    auto* hurt = player->add<Receiver>();
+    target("blocker", 50);
+    Gun* g = gun(c.semi_auto, c.machine_gun);
+    frames(2);
+    for (int shot = 0; shot < 2; ++shot) {
+      g->gunState = 0;
+      g->AmmoIn = 1;
+      fire(g);
+    }
+    EXPECT_EQ(hurt->hurt, c.hurt) << "level " << c.level;
+    EXPECT_EQ(g->cons_bullet_miss, 0);
+    TearDown();
+  }
+}
+
+TEST_F(GunShots, AHeadHitOnASoldierCarriesTheGunsDamageAndCountsAHeadShot) {
+  auto* announcer = engine::create_object("announcer");
+  announcer->set_tag("interactive_sound");
+  auto* voice = announcer->add<Receiver>();
+  engine::Object* s = soldier(40);
+  soldier(60)->set_position({30, 0, 60});  // a second soldier: no golden bullet
+  Gun* g = gun(false);
+  auto* sign = engine::create_object("head shot");
+  sign->set_active(false);
+  g->head_shot_obj = sign;
+  frames(2);
+  fire(g);
+  frames(30);
+  EXPECT_EQ(s->get<Receiver>()->damage, std::vector<float>{55});
+  EXPECT_EQ(Gun::head_shot_count, 1);
+  EXPECT_TRUE(sign->active_self());
+  EXPECT_EQ(voice->lines, std::vector<std::string>{"play_head_shot"});
+}
+
+TEST_F(GunShots, ATargetBeyondAThousandUnitsReceivesNothing) {
+  for (float distance : {900.f, 1200.f}) {
+    SetUp();
+    engine::Object* s = target("enemy_soldier", distance);
+    auto* probe = s->add<Receiver>();
+    engine::Object* other = target("enemy_soldier", 10);
+    other->set_position({50, 0, 10});
+    Gun* g = gun(false);
+    frames(2);
+    fire(g);
+    frames(160, 1.f / 60);
+    EXPECT_EQ(probe->damage.size(), distance < 1000 ? 1u : 0u) << distance;
+    EXPECT_EQ(count_of("player_bullet_mover"), 0) << "the projectile outlives 2 s";
+    TearDown();
+  }
+}
+
+// Fires on every frame, as a held fire button does, and records each new state.
+TEST_F(GunShots, ABoltActionRifleWithOneRoundBoltsAfterEachShotAndReloadsAfterEachClip) {
+  game::game_data::Instance()->ist_clip_size = 1;
+  Gun* g = gun(false);
+  frames(2);
+  std::vector<int> states{g->gunState};
+  int shots = 0;
+  for (int i = 0; i < 400 && shots < 3; ++i) {
+    const int before = g->AmmoIn;
+    fire(g);
+    if (g->AmmoIn < before) ++shots;
+    if (states.back() != g->gunState) states.push_back(g->gunState);
+    frames(1);
+    if (states.back() != g->gunState) states.push_back(g->gunState);
+  }
+  EXPECT_EQ(states, (std::vector<int>{0, 1, 0, 2, 0, 1, 0, 3, 4, 0, 2, 0, 1}));
+}
+
+TEST_F(GunShots, AnAutomaticRifleAtClipLevelTwoFires111ShotsBeforeTheReload) {
+  game::game_data::Instance()->ist_clip_size = 2;
+  Gun* g = gun(true);
+  frames(2);
+  EXPECT_EQ(g->Clip, 110);
+  int shots = 0;
+  while (g->gunState == 0 && shots < 200) {
+    fire(g);
+    ++shots;
+  }
+  EXPECT_EQ(shots, 111);
+  EXPECT_EQ(g->gunState, 3);
+}
+
+TEST_F(GunShots, ALauncherWithoutRocketsOnlyShowsTheSignUntilRocketsAreBought) {
+  auto* hud = engine::create_object("hud");
+  hud->set_tag("ingamegui");
+  auto* gui = hud->add<game::InGameGUI>();
+  auto* sign = engine::create_object("out of rockets");
+  sign->set_active(false);
+  gui->out_of_rockets = sign;
+  Gun* g = gun(false, false, true);
+  auto* rocket = engine::create_object("rocket");
+  g->rocket = rocket;
+  frames(2);
+  ASSERT_EQ(g->AmmoPack, 0);
+  fire(g);  // the loaded rocket
+  EXPECT_FALSE(rocket->active_self());
+  frames(60);
+  EXPECT_TRUE(sign->active_self());
+  EXPECT_EQ(g->gunState, 1) << "frozen while out of rockets";
+  const int loaded = g->AmmoIn;
+  fire(g);
+  EXPECT_EQ(g->AmmoIn, loaded);
+
+  game::set(game::keys::rocket_count, 3);
+  g->object().send_message("update_rocket");
+  EXPECT_FALSE(sign->active_self());
+  frames(120);
+  EXPECT_EQ(g->gunState, 0);
+  EXPECT_EQ(g->AmmoIn, 1);
+  EXPECT_EQ(g->AmmoPack, 2);
+  EXPECT_TRUE(rocket->active_self());
+}

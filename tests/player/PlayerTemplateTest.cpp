@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "core/PrefKeys.h"
+#include "core/game_data.h"
+#include "engine/base/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/World.h"
+#include "player/Gun.h"
+#include "player/GunHanddle.h"
+#include "testing/GameWorld.h"
+
+using game::Gun;
+
+class PlayerTemplate : public testing_support::GameWorld {
+ protected:
+  void SetUp() override {
+    GameWorld::SetUp();
+    engine::assets::set_root(testing_support::repo_assets());
+  }
+};
+
+// The weapon number picks the weapon; the switch button steps round all four.
+TEST_F(PlayerTemplate, EquipsTheChosenWeaponAndSwitchesRoundTheFour) {
+  game::game_data::Instance()->set_ist_weapon_no(2);
+  engine::Object* player =
+      engine::instantiate(engine::TemplateLibrary::instance().get("player"), {0, 0, 0}, engine::identity_rotation());
+  frames(2);
+  auto* holder = player->get<game::GunHanddle>();
+  ASSERT_EQ(holder->Guns.size(), 4u);
+  EXPECT_EQ(holder->GunIndex, 2);
+  EXPECT_TRUE(holder->CurrentGun->is_machine_gun);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i) {
+    player->send_message("SwitchGun");
+    for (auto& g : holder->Guns)
+      if (g->object().active_self()) shown.push_back(g->object().name());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"rocket_launcher", "sniper_rifle", "auto_rifle", "machine_gun"}));
+  for (auto& g : holder->Guns) EXPECT_GE(g->ZoomFOVLists.size(), 4u) << g->object().name();
+  EXPECT_EQ(holder->CurrentGun->NormalCamera.get(), engine::Camera::main());
+}
