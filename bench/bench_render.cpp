@@ -110,8 +110,7 @@ void draw_frames(benchmark::State& state, std::size_t expect_items) {
 void BM_draw_sky_only(benchmark::State& state) {
   if (!open_stage()) return state.SkipWithError("no display and no Xvfb");
   engine::reset_world();
-  auto* cam = add_camera();
-  if (std::getenv("SOLID")) cam->get<engine::Camera>()->clear_flags = engine::CameraClear::solid_color;
+  add_camera();
   add_lighting();
   draw_frames(state, 0);
 }
