@@ -17,6 +17,15 @@ struct Options {
   std::string log_level = "info";
   bool demo = false;
   std::optional<int> level;  // the mission's level when its scene is opened directly
+
+  // The window (ignored when headless).
+  int width = 1280;
+  int height = 800;
+  bool fullscreen = false;
+  bool vsync = true;
+  // Write a PNG of frame `screenshot_frame` and quit.
+  std::string screenshot;
+  long screenshot_frame = 5;
 };
 
 // Parses argv; on --help or an error prints and returns the exit code.

@@ -1,16 +1,18 @@
 // The farshot executable: options, set-up, and the frame loop.
-#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
-#include <thread>
 
+#include "app/GameWindow.h"
 #include "app/Options.h"
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/DataError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -39,28 +41,25 @@ std::string first_scene(const app::Options& o) {
   return build.front();
 }
 
-// Runs frames until a limit is reached or the game quits; returns frames run.
+bool taking_screenshot(const app::Options& o) { return !o.screenshot.empty(); }
+
+// Runs frames until a limit is reached, the game quits or a requested
+// screenshot is written; returns frames run. Windowed runs advance by the
+// real time between frames, paced to the target frame rate; headless and
+// screenshot runs by a fixed step, as fast as they can.
 long run_loop(const app::Options& o) {
-  using clock = std::chrono::steady_clock;
-  const bool fixed = o.fixed_dt.has_value() || o.headless;
+  const bool fixed = o.fixed_dt.has_value() || o.headless || taking_screenshot(o);
   const float fixed_dt = static_cast<float>(o.fixed_dt.value_or(1.0 / 60.0));
+  // A screenshot that never comes (say, a frame that is never drawn) must not hang the run.
+  const long screenshot_deadline = o.screenshot_frame + 60;
+  engine::FramePacer pacer;
   long frames = 0;
-  auto last = clock::now();
   while (!engine::application::quit_requested()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && engine::time().frame_time() >= *o.seconds) break;
-    float dt = fixed_dt;
-    if (!fixed) {
-      auto now = clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    engine::world().frame(dt);
+    if (taking_screenshot(o) && (!engine::Screenshot::pending() || frames >= screenshot_deadline)) break;
+    engine::world().frame(fixed ? fixed_dt : pacer.next_frame());
     ++frames;
-    if (!fixed) {
-      int fps = engine::application::target_frame_rate();
-      if (fps > 0) std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / fps));
-    }
   }
   return frames;
 }
@@ -82,10 +81,23 @@ int main(int argc, char** argv) {
   }
   try {
     set_up(options);
+    std::unique_ptr<app::GameWindow> window;
+    if (!options.headless) {
+      window = std::make_unique<app::GameWindow>(options);
+      if (!window->ok()) {
+        engine::log::error("farshot: " + window->error());
+        return 1;
+      }
+    }
     std::string scene = first_scene(options);
     engine::scenes().load(scene);
+    if (taking_screenshot(options)) engine::Screenshot::request(options.screenshot, options.screenshot_frame);
     long frames = run_loop(options);
     if (options.headless) print_summary(engine::scenes().active_scene(), frames);
+    if (taking_screenshot(options) && engine::Screenshot::written() == 0) {
+      engine::log::error("farshot: no screenshot was written to " + options.screenshot);
+      return 1;
+    }
   } catch (const engine::DataError& e) {
     engine::log::error(e.what());
     return 2;

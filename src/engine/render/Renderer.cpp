@@ -98,17 +98,18 @@ struct Renderer::Gl {
     std::shared_ptr<const TextureData> keep;
     GLuint id = 0;
   };
-  struct MeshUniforms {
+  struct MeshProgram {
+    GLuint id = 0;
     GLint view_projection, camera_position, light_direction, light_color, ambient, fog_color, fog_density, texture;
   };
-  struct SkyUniforms {
-    GLint inverse_view_projection, top, horizon, bottom, exponent, rotation, textured, texture, sun_direction,
-        sun_color, sun_size, fog_color, haze;
+  struct SkyProgram {
+    GLuint id = 0;
+    GLint inverse_view_projection, sky_turn, top, horizon, bottom, exponent, texture, sun_direction, sun_color,
+        sun_edge, fog_color, haze;
   };
 
-  GLuint mesh_program = 0, sky_program = 0;
-  MeshUniforms mu{};
-  SkyUniforms su{};
+  MeshProgram plain_mesh{}, textured_mesh{};
+  SkyProgram gradient_sky{}, textured_sky{};
   GLuint instance_vbo = 0, sky_vao = 0, white = 0;
   std::size_t instance_capacity = 0;
   std::unordered_map<const MeshData*, Mesh> meshes;
@@ -116,25 +117,10 @@ struct Renderer::Gl {
   std::vector<Instance> instances;
 
   Gl() {
-    mesh_program = link(shaders::kMeshVertex, shaders::kMeshFragment);
-    sky_program = link(shaders::kSkyVertex, shaders::kSkyFragment);
-    auto m = [&](const char* n) { return glGetUniformLocation(mesh_program, n); };
-    mu = {m("u_view_projection"), m("u_camera_position"), m("u_light_direction"), m("u_light_color"),
-          m("u_ambient"),         m("u_fog_color"),       m("u_fog_density"),     m("u_texture")};
-    auto s = [&](const char* n) { return glGetUniformLocation(sky_program, n); };
-    su = {s("u_inverse_view_projection"),
-          s("u_top"),
-          s("u_horizon"),
-          s("u_bottom"),
-          s("u_exponent"),
-          s("u_rotation"),
-          s("u_textured"),
-          s("u_texture"),
-          s("u_sun_direction"),
-          s("u_sun_color"),
-          s("u_sun_size"),
-          s("u_fog_color"),
-          s("u_haze")};
+    plain_mesh = make_mesh_program(false);
+    textured_mesh = make_mesh_program(true);
+    gradient_sky = make_sky_program(false);
+    textured_sky = make_sky_program(true);
     glGenBuffers(1, &instance_vbo);
     glGenVertexArrays(1, &sky_vao);
     const std::uint8_t px[4] = {255, 255, 255, 255};
@@ -150,8 +136,63 @@ struct Renderer::Gl {
     glDeleteTextures(1, &white);
     glDeleteVertexArrays(1, &sky_vao);
     glDeleteBuffers(1, &instance_vbo);
-    glDeleteProgram(mesh_program);
-    glDeleteProgram(sky_program);
+    glDeleteProgram(plain_mesh.id);
+    glDeleteProgram(textured_mesh.id);
+    glDeleteProgram(gradient_sky.id);
+    glDeleteProgram(textured_sky.id);
+  }
+
+  static std::string variant(const char* body, bool textured) {
+    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + body;
+  }
+
+  static MeshProgram make_mesh_program(bool textured) {
+    MeshProgram p;
+    p.id = link(variant(shaders::kMeshVertexBody, textured).c_str(),
+                variant(shaders::kMeshFragmentBody, textured).c_str());
+    auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.view_projection = u("u_view_projection");
+    p.camera_position = u("u_camera_position");
+    p.light_direction = u("u_light_direction");
+    p.light_color = u("u_light_color");
+    p.ambient = u("u_ambient");
+    p.fog_color = u("u_fog_color");
+    p.fog_density = u("u_fog_density");
+    p.texture = u("u_texture");
+    return p;
+  }
+
+  // Per camera: the same view and lighting for both mesh programs.
+  void set_view(const MeshProgram& p, const CameraView& v, const Lighting& l) const {
+    Mat4 view_projection = v.projection * v.view;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.view_projection, 1, GL_FALSE, &view_projection[0][0]);
+    glUniform3fv(p.camera_position, 1, &v.position.x);
+    glUniform3fv(p.light_direction, 1, &l.light_direction.x);
+    glUniform3fv(p.light_color, 1, &l.light_color.x);
+    glUniform3fv(p.ambient, 1, &l.ambient.x);
+    glUniform3fv(p.fog_color, 1, &l.fog_color.x);
+    glUniform1f(p.fog_density, l.fog_density);
+    glUniform1i(p.texture, 0);  // -1 (ignored) in the untextured program
+  }
+
+  static SkyProgram make_sky_program(bool textured) {
+    SkyProgram p;
+    p.id = link(shaders::kSkyVertex, variant(shaders::kSkyFragmentBody, textured).c_str());
+    auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.inverse_view_projection = u("u_inverse_view_projection");
+    p.sky_turn = u("u_sky_turn");
+    p.top = u("u_top");
+    p.horizon = u("u_horizon");
+    p.bottom = u("u_bottom");
+    p.exponent = u("u_exponent");
+    p.texture = u("u_texture");
+    p.sun_direction = u("u_sun_direction");
+    p.sun_color = u("u_sun_color");
+    p.sun_edge = u("u_sun_edge");
+    p.fog_color = u("u_fog_color");
+    p.haze = u("u_haze");
+    return p;
   }
 
   static GLuint upload_texture(int w, int h, const std::uint8_t* rgba, bool mipmaps) {
@@ -316,22 +357,18 @@ void Renderer::draw(const FramePlan& plan) {
       case CameraClear::nothing:
         break;
     }
-    Mat4 view_projection = v.projection * v.view;
-    glUseProgram(g.mesh_program);
-    glUniformMatrix4fv(g.mu.view_projection, 1, GL_FALSE, &view_projection[0][0]);
-    glUniform3fv(g.mu.camera_position, 1, &v.position.x);
-    glUniform3fv(g.mu.light_direction, 1, &l.light_direction.x);
-    glUniform3fv(g.mu.light_color, 1, &l.light_color.x);
-    glUniform3fv(g.mu.ambient, 1, &l.ambient.x);
-    glUniform3fv(g.mu.fog_color, 1, &l.fog_color.x);
-    glUniform1f(g.mu.fog_density, l.fog_density);
-    glUniform1i(g.mu.texture, 0);
+    g.set_view(g.textured_mesh, v, l);
+    g.set_view(g.plain_mesh, v, l);
+    GLuint program = g.plain_mesh.id;
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : v.batches) {
       const Gl::Mesh& mesh = g.mesh(b.first_renderer->mesh);
+      const Texture& texture = b.first_renderer->material.main_texture;
+      GLuint wanted = texture ? g.textured_mesh.id : g.plain_mesh.id;
+      if (wanted != program) glUseProgram(program = wanted);
       glBindVertexArray(mesh.vao);
       g.point_instances(first_instance + b.first);
-      glBindTexture(GL_TEXTURE_2D, g.texture(b.first_renderer->material.main_texture));
+      if (texture) glBindTexture(GL_TEXTURE_2D, g.texture(texture));
       glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertices, static_cast<GLsizei>(b.count));
       ++stats_.draw_calls;
     }
@@ -351,21 +388,26 @@ void Renderer::draw_sky(const CameraView& v, const Lighting& l) {
   Mat4 inverse = glm::inverse(v.projection * rotation_only);
   Vec3 sun = -l.light_direction;
   float haze = l.fog ? 1.f - std::exp(-l.fog_density * v.camera->far_clip * 0.5f) : 0.f;
-  glUseProgram(g.sky_program);
-  glUniformMatrix4fv(g.su.inverse_view_projection, 1, GL_FALSE, &inverse[0][0]);
-  glUniform3fv(g.su.top, 1, &sky.top.x);
-  glUniform3fv(g.su.horizon, 1, &sky.horizon.x);
-  glUniform3fv(g.su.bottom, 1, &sky.bottom.x);
-  glUniform1f(g.su.exponent, std::max(sky.exponent, 0.01f));
-  glUniform1f(g.su.rotation, sky.rotation * kDeg2Rad);
-  glUniform1i(g.su.textured, sky.texture ? 1 : 0);
-  glUniform1i(g.su.texture, 0);
+  const Gl::SkyProgram& p = sky.texture ? g.textured_sky : g.gradient_sky;
+  float turn = sky.rotation * kDeg2Rad, c = std::cos(turn), s = std::sin(turn);
+  Mat3 sky_turn(c, 0, s, 0, 1, 0, -s, 0, c);  // columns: +Y turns +X toward +Z as the sky rotates
+  bool sun_shown = sky.sun_size > 0;
+  Vec2 sun_edge = sun_shown ? Vec2(std::cos(sky.sun_size), std::cos(sky.sun_size * 0.8f)) : Vec2(2.f, 3.f);
+  Vec3 sun_color = sun_shown ? Vec3(sky.sun_color) : Vec3(0.f);
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.inverse_view_projection, 1, GL_FALSE, &inverse[0][0]);
+  glUniformMatrix3fv(p.sky_turn, 1, GL_FALSE, &sky_turn[0][0]);
+  glUniform3fv(p.top, 1, &sky.top.x);
+  glUniform3fv(p.horizon, 1, &sky.horizon.x);
+  glUniform3fv(p.bottom, 1, &sky.bottom.x);
+  glUniform1f(p.exponent, std::max(sky.exponent, 0.01f));
+  glUniform1i(p.texture, 0);
   glBindTexture(GL_TEXTURE_2D, g.texture(sky.texture));
-  glUniform3fv(g.su.sun_direction, 1, &sun.x);
-  glUniform3fv(g.su.sun_color, 1, &sky.sun_color.x);
-  glUniform1f(g.su.sun_size, sky.sun_size);
-  glUniform3fv(g.su.fog_color, 1, &l.fog_color.x);
-  glUniform1f(g.su.haze, haze);
+  glUniform3fv(p.sun_direction, 1, &sun.x);
+  glUniform3fv(p.sun_color, 1, &sun_color.x);
+  glUniform2fv(p.sun_edge, 1, &sun_edge.x);
+  glUniform3fv(p.fog_color, 1, &l.fog_color.x);
+  glUniform1f(p.haze, haze);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);  // the covering triangle winds the other way
   glBindVertexArray(g.sky_vao);

@@ -1,0 +1,40 @@
+#include "app/GameWindow.h"
+
+#include <cstdlib>
+
+#include "engine/render/VirtualDisplay.h"
+#include "engine/render/Window.h"
+
+namespace app {
+namespace {
+bool have_display() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+}  // namespace
+
+GameWindow::GameWindow(const Options& o) {
+  if (!have_display()) {
+    if (o.screenshot.empty()) {
+      error_ = "no display (DISPLAY is not set): use --headless, or --screenshot to draw under a private Xvfb";
+      return;
+    }
+    display_ = std::make_unique<engine::VirtualDisplay>(o.width, o.height);
+    if (!display_->ok()) {
+      error_ = display_->error();
+      return;
+    }
+  }
+  engine::window::Options w;
+  w.width = o.width;
+  w.height = o.height;
+  w.fullscreen = o.fullscreen;
+  // A screenshot run should not wait for a display refresh it does not show.
+  w.vsync = o.vsync && o.screenshot.empty();
+  if (!engine::window::open(w)) error_ = "cannot open the window (see the log above)";
+}
+
+GameWindow::~GameWindow() { engine::window::close(); }
+
+}  // namespace app

@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+"""Writes the mission scene, assets/scenes/assult_scene.json.
+
+The scene holds every level: the player, the level tables of the mission start
+and the wave spawner, and the in-mission interface (HUD, start, pause, results
+and offer panels) laid out on the 1280 x 800 reference screen.
+
+    tools/make_mission_scene.py            # writes the scene
+    tools/make_mission_scene.py --check    # fails when the committed file differs
+"""
+import argparse
+import json
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SCENE = ROOT / "assets" / "scenes" / "assult_scene.json"
+HEADER = ("// The mission: every level opens here; the level tables choose its battlefield and waves.\n"
+          "// Made by tools/make_mission_scene.py: change the tool, not this file.\n")
+
+LEVELS = 10
+BATTLEFIELDS = ["env_desert", "env_harbour", "env_pass"]
+
+INK = [1, 1, 1, 1]
+SAND = [0.86, 0.82, 0.66, 1]
+CARD = [0.12, 0.15, 0.12, 0.92]
+SHADE = [0.04, 0.06, 0.05, 0.6]
+ORANGE = [0.85, 0.55, 0.12, 1]
+OLIVE = [0.36, 0.42, 0.26, 0.95]
+RED = [0.72, 0.16, 0.12, 1]
+DARK = [0.1, 0.08, 0.04, 1]
+
+
+def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None):
+    """Placed from an anchor point; the pivot is that same corner or edge unless told, so offsets run inward."""
+    if anchor == "stretch":  # fills the parent, `size` gives the margins (negative) or growth
+        r = {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [1, 1], "size": list(size)}
+    else:
+        r = {"type": "RectTransform", "anchor_min": list(anchor), "anchor_max": list(anchor), "size": list(size),
+             "pivot": list(pivot or anchor)}
+    return r, [pos[0], pos[1], 0]
+
+
+def node(name, size, pos=(0, 0), anchor=(0.5, 0.5), comps=(), children=(), ident=None, active=True, pivot=None):
+    r, p = rect(size, pos, anchor, pivot)
+    o = {"name": name, "position": p, "components": [r, *comps]}
+    if ident:
+        o["id"] = ident
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def text(value, size, color=INK, align="middle_center"):
+    return {"type": "Text", "text": value, "font_size": size, "alignment": align, "color": color}
+
+
+def label(name, value, size, box, pos=(0, 0), anchor=(0.5, 0.5), color=INK, align="middle_center", ident=None):
+    return node(name, box, pos, anchor, [text(value, size, color, align)], ident=ident)
+
+
+def button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), color=ORANGE, ink=DARK, arg=None,
+           font=30, ident=None, children=()):
+    binding = {"target": "#gui", "method": method}
+    if arg is not None:
+        binding["arg"] = arg
+    kids = [label("label", caption, font, (0, 0), anchor="stretch", color=ink)]
+    return node(name, box, pos, anchor,
+                [{"type": "Image", "color": color}, {"type": "Button", "on_click": [binding]}],
+                children=kids + list(children), ident=ident)
+
+
+def full(name, comps=(), children=(), ident=None, active=True):
+    """A panel that fills the screen."""
+    o = {"name": name, "components": list(comps)}
+    if children:
+        o["children"] = list(children)
+    if ident:
+        o["id"] = ident
+    if not active:
+        o["active"] = False
+    return o
+
+
+def card(name, size, title, children, ident, active=False, title_color=SAND):
+    inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=title_color)] + children
+    return full(name, [{"type": "Image", "color": SHADE}],
+                [node("card", size, comps=[{"type": "Image", "color": CARD}], children=inner)],
+                ident=ident, active=active)
+
+
+def start_panel():
+    return full("start_panel", [{"type": "Image", "color": [0.04, 0.06, 0.05, 0.55]}], [
+        node("card", (520, 330), comps=[{"type": "Image", "color": CARD}], children=[
+            label("title", "LEVEL", 34, (480, 50), (0, 110), color=SAND),
+            label("level_number", "1", 84, (480, 90), (0, 40), ident="level_number"),
+            node("start_button", (300, 84), (0, -90), comps=[
+                {"type": "Image", "color": ORANGE},
+                {"type": "Button", "on_click": [{"target": "#starter", "method": "start_the_game"}]}],
+                children=[full("label", [text("START", 38, DARK)])], ident="start_button")])],
+        ident="start_panel")
+
+
+def hud():
+    """The HUD proper: health, armour, kills, supplies and rockets, pause."""
+    top_left = (0, 1)
+    return full("ingame_penel", [], [
+        node("health", (300, 34), (30, -30), top_left, [{"type": "Image", "color": [0, 0, 0, 0.45]}],
+             children=[
+                 node("bar", (-6, -6), anchor="stretch", comps=[
+                     {"type": "Image", "color": [0.78, 0.15, 0.12, 0.95], "image_type": "filled",
+                      "fill_method": "horizontal", "fill_origin": 0, "fill_amount": 1}], ident="health_bar"),
+                 label("value", "100", 24, (90, 34), (-6, 0), (1, 0.5), ident="health_value", align="middle_right"),
+                 label("caption", "HEALTH", 18, (120, 34), (10, 0), (0, 0.5), align="middle_left")]),
+        node("armour", (300, 28), (30, -70), top_left, [{"type": "Image", "color": [0.2, 0.3, 0.45, 0.6]}],
+             ident="armour", active=False, children=[
+                 label("caption", "ARMOUR", 18, (120, 28), (10, 0), (0, 0.5), align="middle_left"),
+                 label("value", "0", 22, (90, 28), (-6, 0), (1, 0.5), ident="armour_value", align="middle_right")]),
+        node("kills", (220, 50), (0, -30), (0.5, 1), [{"type": "Image", "color": [0, 0, 0, 0.4]}],
+             children=[
+                 label("caption", "KILLS", 20, (100, 50), (14, 0), (0, 0.5), color=SAND, align="middle_left"),
+                 label("count", "0", 32, (90, 50), (-14, 0), (1, 0.5), ident="kills", align="middle_right")]),
+        button("pause_button", "II", "paused_btn_pressed", (70, 70), (-190, -40), (1, 1), color=[0, 0, 0, 0.5], ident="pause_button",
+               ink=INK, font=30),
+        # Supplies along the bottom, between the zoom strip and the weapon.
+        button("air_strike_button", "AIR STRIKE", "air_strike_pressed", (170, 64), (260, 50), (0, 0),
+               color=OLIVE, ink=INK, font=20,
+               children=[label("count", "0", 22, (40, 30), (-8, 8), (1, 1), ident="air_strike_count")]),
+        button("medkit_button", "MED KIT", "medi_kit_pressed", (150, 64), (440, 50), (0, 0), color=OLIVE,
+               ink=INK, font=20,
+               children=[label("count", "0", 22, (40, 30), (-8, 8), (1, 1), ident="medi_kit_count")]),
+        button("rocket_button", "ROCKETS", "rocket_kit_pressed", (150, 64), (610, 50), (0, 0), color=OLIVE,
+               ink=INK, font=20),
+        node("rocket_count_left", (150, 40), (610, 110), (0, 0), [{"type": "Image", "color": [0, 0, 0, 0.45]}],
+             ident="rocket_count_left", active=False, children=[
+                 label("count", "0", 24, (0, 0), anchor="stretch", ident="rocket_count")]),
+        node("out_of_rockets", (360, 60), (0, 120), comps=[{"type": "Image", "color": [0.6, 0.1, 0.08, 0.8]}],
+             ident="out_of_rockets", active=False,
+             children=[label("text", "OUT OF ROCKETS", 28, (360, 60))]),
+    ], ident="ingame_penel")
+
+
+def pause_panel():
+    return card("pause_panel", (460, 420), "PAUSED", [
+        button("resume", "RESUME", "resume_pressed", (300, 70), (0, 60)),
+        button("restart", "RESTART", "restart_btn_pressed", (300, 70), (0, -30), color=OLIVE, ink=INK),
+        button("home", "HOME", "home_btn_pressed", (300, 70), (0, -120), color=OLIVE, ink=INK)],
+        ident="pause_panel")
+
+
+def results(name, title, color, rows, buttons, ident):
+    kids = []
+    for i, (caption, tid) in enumerate(rows):
+        y = 70 - 56 * i
+        kids.append(label(caption.lower(), caption, 26, (220, 48), (-110, y), color=SAND, align="middle_left"))
+        kids.append(label(tid, "0", 32, (160, 48), (130, y), ident=tid, align="middle_right"))
+    return card(name, (620, 470), title, kids + buttons, ident=ident, title_color=color)
+
+
+def offers():
+    return [
+        card("rate_us_panel", (520, 260), "ENJOYING THE FIGHT?", [
+            button("rate", "RATE US", "rate_us_pressed", (220, 64), (-120, -60)),
+            button("share", "SHARE +100", "share_game", (220, 64), (120, -60), color=OLIVE, ink=INK, font=24)],
+            ident="rate_us_panel"),
+        card("rate_us_check", (520, 260), "DO YOU LIKE IT?", [
+            button("yes", "YES", "yes_or_no", (200, 64), (-120, -60), arg=1),
+            button("no", "NO", "yes_or_no", (200, 64), (120, -60), arg=0, color=OLIVE, ink=INK)],
+            ident="rate_us_check"),
+        card("share_us_panel", (520, 260), "SHARE FOR 100 COINS", [
+            button("share", "SHARE", "share_game", (200, 64), (-120, -60)),
+            button("close", "CLOSE", "share_close_btn", (200, 64), (120, -60), color=OLIVE, ink=INK)],
+            ident="share_us_panel"),
+        card("share_added_coins", (520, 240), "100 COINS ADDED", [
+            button("ok", "OK", "ok_pressed_share_added_coins", (200, 64), (0, -50))], ident="share_added_coins"),
+        card("doubled_panel", (520, 260), "COINS DOUBLED", [
+            label("amount", "0", 48, (300, 70), (0, 10), ident="double_coins_text"),
+            button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -75))], ident="doubled_panel"),
+        card("not_enough_panel", (520, 240), "NOT ENOUGH COINS", [
+            button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -50))], ident="not_enough_panel"),
+    ]
+
+
+def gui():
+    won_buttons = [
+        button("next", "NEXT", "next_button_pressed", (180, 66), (-200, -170)),
+        button("restart", "RESTART", "restart_btn_pressed", (180, 66), (0, -170), color=OLIVE, ink=INK, font=24),
+        button("home", "HOME", "home_btn_pressed", (180, 66), (200, -170), color=OLIVE, ink=INK)]
+    lost_buttons = [
+        button("restart", "RETRY", "restart_btn_pressed", (180, 66), (-200, -170)),
+        button("buy", "SUPPLIES", "buy_button_pressed", (180, 66), (0, -170), color=OLIVE, ink=INK, font=24),
+        button("home", "HOME", "home_btn_pressed", (180, 66), (200, -170), color=OLIVE, ink=INK)]
+    refs = {
+        "ingame_penel": "#ingame_penel", "pause_panel": "#pause_panel", "level_success_panel": "#level_success_panel",
+        "level_fail_panel": "#level_fail_panel", "scrath_panel": "#scrath_panel",
+        "not_enough_panel": "#not_enough_panel", "rate_us_panel": "#rate_us_panel",
+        "rate_us_check": "#rate_us_check", "share_us_panel": "#share_us_panel",
+        "share_added_coins": "#share_added_coins", "doubled_panel": "#doubled_panel",
+        "out_of_rockets": "#out_of_rockets", "rocket_count_left": "#rocket_count_left", "armour_label": "#armour",
+        "air_strike_count": "#air_strike_count", "medi_kit_count": "#medi_kit_count",
+        "health_value_count": "#health_value", "enemies_killed_count": "#kills", "armour_value_count": "#armour_value",
+        "game_end_total_coins": "#won_coins", "game_end_enimies_killed_count": "#won_kills",
+        "game_end_headshot_count": "#won_heads", "double_coins_text": "#double_coins_text",
+        "rocket_count": "#rocket_count", "health_img": "#health_bar"}
+    return {
+        "id": "gui", "name": "ingamegui", "tag": "ingamegui",
+        "components": [{"type": "GameManager"}, {"type": "InGameGUI", **refs},
+                       {"type": "Canvas", "reference_resolution": [1280, 800], "sort_order": 2}],
+        "children": [
+            hud(),
+            start_panel(),
+            node("tips_panel", (760, 60), (0, -110), (0.5, 1), [{"type": "Image", "color": [0, 0, 0, 0.45]}],
+                 ident="tips_panel", active=False, children=[label(
+                     "tip", "Drag on the left half to aim. Raise the scope, then fire.", 24, (760, 60))]),
+            full("tutorial_panel", ident="tutorial_panel", active=False),
+            pause_panel(),
+            results("level_success_panel", "MISSION ACCOMPLISHED", [0.95, 0.78, 0.3, 1],
+                    [("COINS", "won_coins"), ("KILLS", "won_kills"), ("HEAD SHOTS", "won_heads")], won_buttons,
+                    ident="level_success_panel"),
+            results("level_fail_panel", "MISSION FAILED", [0.9, 0.35, 0.3, 1], [], lost_buttons,
+                    ident="level_fail_panel"),
+            *offers(),
+            node("scrath_panel", (900, 420), comps=[{"type": "Image", "color": [0, 0, 0, 0]},
+                                                    {"type": "scratch_effect", "child_image": "#claw"}],
+                 ident="scrath_panel", active=False, children=[
+                     node("claw", (0, 0), anchor="stretch", ident="claw", comps=[
+                         {"type": "Image", "color": [0.55, 0.04, 0.04, 0.75], "image_type": "filled",
+                          "fill_method": "horizontal", "fill_amount": 0}])]),
+        ]}
+
+
+def scene():
+    env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
+    objects = [
+        {"id": "env_origin", "name": "env_origin"},
+        {"id": "damage_flash", "name": "damage_flash",
+         "components": [{"type": "ScreenTexture", "color": [0.8, 0.05, 0.05, 0.55],
+                         "position": [0, 0], "pixel_inset": [0, 0, 8192, 8192]}]},
+        {"instance": "player", "id": "player", "set": {
+            "player_damage_controller": {"damage_shower_texture": "#damage_flash", "scraths": "#scrath_panel",
+                                         "ingame_panel": "#ingame_penel"},
+            "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]}}},
+        {"id": "starter", "name": "game_starter", "components": [{
+            "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
+            "prefabs_enemy_objs": ["enemy_soldier"], "player": "#player",
+            "start_panel": "#start_panel", "tips_panel": "#tips_panel", "tutorial_panel": "#tutorial_panel",
+            "level_show_text": "#level_number"}]},
+        {"id": "spawner", "name": "enemy_spawner", "tag": "enemy_spawner", "components": [{
+            "type": "enemy_spawner",
+            # Index 0 is unused: levels count from 1.
+            "number_of_waves": [0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4],
+            "max_number_of_waves": [0, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10],
+            "number_of_helis": [0, 0, 0, 0, 1, 0, 1, 1, 1, 2, 2],
+            "number_of_humvees": [0, 0, 0, 1, 0, 1, 1, 2, 1, 2, 2],
+            "min_enemies": 2,
+            "enemy_soldier_prefab": "enemy_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
+        gui(),
+    ]
+    return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="fail when the committed file differs")
+    args = parser.parse_args()
+    out = HEADER + json.dumps(scene(), indent=1) + "\n"
+    if args.check:
+        if not SCENE.exists() or SCENE.read_text() != out:
+            print("out of date (run tools/make_mission_scene.py): " + str(SCENE.relative_to(ROOT)), file=sys.stderr)
+            return 1
+        return 0
+    SCENE.write_text(out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
