@@ -244,7 +244,7 @@ def scene():
             "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]}}},
         {"id": "starter", "name": "game_starter", "components": [{
             "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
-            "prefabs_enemy_objs": ["enemy_soldier"], "player": "#player",
+            "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier"], "player": "#player",
             "start_panel": "#start_panel", "tips_panel": "#tips_panel", "tutorial_panel": "#tutorial_panel",
             "level_show_text": "#level_number"}]},
         {"id": "spawner", "name": "enemy_spawner", "tag": "enemy_spawner", "components": [{
@@ -255,7 +255,7 @@ def scene():
             "number_of_helis": [0, 0, 0, 0, 1, 0, 1, 1, 1, 2, 2],
             "number_of_humvees": [0, 0, 0, 1, 0, 1, 1, 2, 1, 2, 2],
             "min_enemies": 2,
-            "enemy_soldier_prefab": "enemy_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
+            "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         gui(),
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}
