@@ -256,6 +256,11 @@ def scene():
             "number_of_humvees": [0, 0, 0, 1, 0, 1, 1, 2, 1, 2, 2],
             "min_enemies": 2,
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
+        {"name": "supplies", "tag": "store_item_controller",
+         "components": [{"type": "store_item_controller", "jet": "air_strike_jet"}]},
+        {"name": "rocket_impact", "tag": "rocket_damage_controller",
+         "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
+                         "min_explode_distance": 5, "max_explode_distance": 15}]},
         gui(),
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}
