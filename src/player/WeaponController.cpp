@@ -32,8 +32,9 @@ constexpr float kRayLength = 1500;
 }  // namespace
 
 void WeaponController::awake() {
-  if (engine::Object* btn = engine::world().find_object("fire_btn"))
-    if (auto* tex = btn->get<engine::ScreenTexture>()) fire_btn = tex;
+  // A button given in data wins: the player's own HUD has a "fire_btn" too.
+  if (!fire_btn)
+    if (engine::Object* btn = engine::world().find_object("fire_btn")) fire_btn = btn->get<engine::ScreenTexture>();
   CurrentWeapon = kCrosshairWeapon;
   show_current_model();
   // play_anim starts false and is left alone here: the mount's start
