@@ -36,7 +36,7 @@ void play_animation::on_enable() {
 void play_animation::update() {
   if (!play_anim) return;
   if (anim) {
-    if (!anim->is_playing(kStartClip)) finish();
+    if (start_clip_done()) finish();
     return;
   }
   if (engine::distance(angles_, target_euler_angle) <= kCloseEnough) {
@@ -47,6 +47,12 @@ void play_animation::update() {
   }
   angles_ = engine::move_towards(angles_, target_euler_angle, kTurnSpeed * engine::time().delta_time());
   object().set_local_euler_angles(angles_);
+}
+
+// A clip that holds its last pose keeps "playing": past its end counts as done.
+bool play_animation::start_clip_done() const {
+  const engine::AnimationState* s = anim->state(kStartClip);
+  return !s || !anim->is_playing(kStartClip) || s->normalized_time() >= 1;
 }
 
 void play_animation::finish() {

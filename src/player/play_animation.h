@@ -31,6 +31,7 @@ class play_animation : public engine::Component {
   void update() override;
 
  private:
+  bool start_clip_done() const;
   void finish();
   engine::Vec3 angles_{0.f};  // kept here: angles read back from a rotation may wrap
 };
