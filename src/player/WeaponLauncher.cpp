@@ -250,7 +250,8 @@ void WeaponLauncher::eject_shell() {
   if (!from) from = &object();
   Object* shell = engine::instantiate(Shell, from->position(), engine::random().rotation());
   engine::destroy(shell, ShellLifeTime);
-  if (auto* body = shell->get<engine::Rigidbody>()) body->add_force(from->forward() * static_cast<float>(ShellOutForce));
+  if (auto* body = shell->get<engine::Rigidbody>())
+    body->add_force(from->forward() * static_cast<float>(ShellOutForce));
 }
 
 void WeaponLauncher::play(const engine::AudioClip& clip) {

@@ -22,7 +22,7 @@ TEST_F(HitPoints, DiesOnceBelowOneLeavingItsEffectUnderParent) {
   frames(1);
   ASSERT_TRUE(alive);
   EXPECT_EQ(hp->HP, 1);
-  hp->ApplyDamage(1);  // exactly 0: dead
+  hp->ApplyDamage(1);   // exactly 0: dead
   hp->ApplyDamage(50);  // in the same frame: no second wreck
   frames(1);
   EXPECT_FALSE(alive);

@@ -83,9 +83,8 @@ TEST_F(Impact, WhatSetsItOff) {
     bool goes_off;
   };
   const Case cases[] = {
-      {"blocker", true, true},           {"Particle", true, false},
-      {"Bullet", true, false},           {"building_blocker", false, true},
-      {"blocker", false, false},
+      {"blocker", true, true},           {"Particle", true, false}, {"Bullet", true, false},
+      {"building_blocker", false, true}, {"blocker", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.other_tag) + (c.on_contact ? " on contact" : " by time"));

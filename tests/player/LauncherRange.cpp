@@ -12,8 +12,10 @@ namespace launcher_range {
 FARSHOT_REGISTER(ExplodeProbe) { c.handler<&Self::explode>("explode"); }
 
 void ExplodeProbe::explode(const engine::Value& v) {
-  if (v.kind() == engine::Value::Kind::point) points.push_back(v.as_point());
-  else ++vehicle_explodes;
+  if (v.kind() == engine::Value::Kind::point)
+    points.push_back(v.as_point());
+  else
+    ++vehicle_explodes;
 }
 
 void Range::SetUp() {

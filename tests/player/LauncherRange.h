@@ -20,8 +20,8 @@ namespace launcher_range {
 class ExplodeProbe : public engine::Component {
   FARSHOT_COMPONENT(ExplodeProbe, engine::Component)
  public:
-  int vehicle_explodes = 0;             // "explode" with no point (vehicles)
-  std::vector<engine::Vec3> points;     // "explode"(point) (soldiers)
+  int vehicle_explodes = 0;          // "explode" with no point (vehicles)
+  std::vector<engine::Vec3> points;  // "explode"(point) (soldiers)
   void explode(const engine::Value& v);
 };
 

@@ -22,8 +22,8 @@ class Missile : public launcher_range::Range {
       {"type": "Rigidbody", "use_gravity": false}, {"type": "SphereCollider", "radius": 0.2}]})");
   }
   MoverMissile* fire(engine::Vec3 at = {0, 10, 0}) {
-    engine::Object* m = engine::instantiate(engine::TemplateLibrary::instance().get("missile"), at,
-                                            engine::identity_rotation());
+    engine::Object* m =
+        engine::instantiate(engine::TemplateLibrary::instance().get("missile"), at, engine::identity_rotation());
     return m->get<MoverMissile>();
   }
   // Something with hit points well off the flight line.

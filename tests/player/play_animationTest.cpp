@@ -8,7 +8,9 @@
 class MountSwing : public testing_support::GameWorld {
  protected:
   // Degrees from a yaw to the object's local yaw (angles read back wrap to 0..360).
-  static float yaw_from(const engine::Object* o, float yaw) { return engine::delta_angle(yaw, o->local_euler_angles().y); }
+  static float yaw_from(const engine::Object* o, float yaw) {
+    return engine::delta_angle(yaw, o->local_euler_angles().y);
+  }
 };
 
 // Without a clip the mount turns at 100 degrees a second and holds touch
