@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LauncherRange.h"
+#include "PlayerProbes.h"
+#include "enemies/enemy_bullet_mover.h"
 #include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -173,4 +175,26 @@ TEST_F(Impact, ShippedMissileBlastsTheWallItFliesInto) {
   EXPECT_EQ(count_named("blocker"), 0) << "150 damage against 100 hit points";
   ASSERT_EQ(count_named("rubble"), 1);
   EXPECT_EQ(parent->child_count(), 1u);
+}
+
+// The vehicle gunners' rocket: touching the player's trigger volume hurts the
+// player and leaves one blast; a light impact leaves the soldiers alone.
+TEST_F(Impact, ShippedEnemyRocketBlastsOnceOnThePlayer) {
+  engine::assets::set_root(testing_support::repo_assets());
+  Object* soldier = probe("enemy_soldier", {30, 0, 30});
+  Object* player = engine::create_object("player");
+  player->set_tag("Player");
+  player->set_position({0, 0, 40});
+  auto* volume = player->add<engine::SphereCollider>();
+  volume->radius = 2;
+  volume->is_trigger = true;
+  auto* hurt = player->add<player_probes::Receiver>();
+  Object* rocket = engine::instantiate(engine::TemplateLibrary::instance().get("enemy_rocket"), {0, 0, 0},
+                                       engine::identity_rotation());
+  rocket->get<game::enemy_bullet_mover>()->target = {0, 0, 40};
+  frames(30);
+  EXPECT_EQ(count_named("enemy_rocket"), 0);
+  EXPECT_EQ(hurt->hurt, (std::vector<float>{6}));
+  EXPECT_EQ(count_named("explosion_effect"), 1);
+  EXPECT_TRUE(soldier->get<launcher_range::ExplodeProbe>()->points.empty());
 }
