@@ -42,7 +42,9 @@ TEST_F(Launcher, MissileLauncherSpendsTheMissionAllowanceAndShowsWhatIsLeft) {
       shown.push_back(gui->rocket_remaining);
     }
     EXPECT_EQ(count_named("shot"), c.shots);
-    if (c.allowance == 3) EXPECT_EQ(shown, (std::vector<int>{2, 1, 0, 0, 0}));
+    if (c.allowance == 3) {
+      EXPECT_EQ(shown, (std::vector<int>{2, 1, 0, 0, 0}));
+    }
     for (auto& o : engine::world().objects())
       if (o->name() == "shot" || o.get() == &l->object()) engine::destroy(o.get());
     frames(1);
