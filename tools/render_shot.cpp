@@ -8,12 +8,12 @@
 // frames then advance by a fixed 1/60 s; --send delivers a named message to
 // every object with the tag at that frame (e.g. 200:Enemy:explode), so a
 // shot can show what the fight leaves.
-#include <sstream>
-#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/Application.h"
 #include "engine/base/DataError.h"
@@ -50,8 +50,10 @@ bool parse_send(const std::string& text, TimedSend& out) {
 
 void deliver(const TimedSend& s) {
   for (engine::Object* o : engine::find_all_with_tag(s.tag)) {
-    if (s.has_number) o->send_message(s.message, s.number, engine::Send::dont_require_receiver);
-    else o->send_message(s.message, engine::Send::dont_require_receiver);
+    if (s.has_number)
+      o->send_message(s.message, s.number, engine::Send::dont_require_receiver);
+    else
+      o->send_message(s.message, engine::Send::dont_require_receiver);
   }
 }
 }  // namespace
