@@ -20,6 +20,7 @@ HEADER = ("// The mission: every level opens here; the level tables choose its b
 
 LEVELS = 10
 BATTLEFIELDS = ["env_desert", "env_harbour", "env_pass"]
+GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
 INK = [1, 1, 1, 1]
 SAND = [0.86, 0.82, 0.66, 1]
@@ -241,7 +242,11 @@ def scene():
         {"instance": "player", "id": "player", "set": {
             "player_damage_controller": {"damage_shower_texture": "#damage_flash", "scraths": "#scrath_panel",
                                          "ingame_panel": "#ingame_penel"},
-            "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]}}},
+            "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]},
+            # The first alarm turns the music to the battle track.
+            **{f"view/main_camera/gun_view/{gun}:Gun": {"ingame_music": "#music"} for gun in GUNS}}},
+        {"instance": "interactive_sound", "id": "announcer"},
+        {"instance": "ingame_music", "id": "music"},
         {"id": "starter", "name": "game_starter", "components": [{
             "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
             "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier"], "player": "#player",
