@@ -4,6 +4,7 @@
 #include "enemies/enemy_weapon_controller.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "mission/GameManager.h"
+#include "player/player_bullet_mover.h"
 #include "vehicles/humvee_controller.h"
 
 using game::GameManager;
@@ -109,5 +110,26 @@ TEST_F(Humvee, WithoutAWreckOrAGunItStopsSilentlyAndIsSimplyRemoved) {
   frames(1);
   EXPECT_EQ(GameManager::humvee_destroyed, 1);
   EXPECT_EQ(engine::world().count_with_tag(engine::Tag("Enemy")), 0u);
+  EXPECT_EQ(log.count(engine::log::Level::error), 0);
+}
+
+TEST_F(Humvee, ThePlayersRocketDestroysItAndItsBulletsGlanceOffSilently) {
+  point_list("humvee_end_pos", {{0, 0, 0}});
+  humvee_controller* h = humvee({0, 0, 40}, 0);
+  frames(1);
+  auto shoot = [&](bool rocket) {
+    engine::Object* shot = engine::create_object("shot");
+    shot->set_position({0, 1, 20});
+    auto* mover = shot->add<game::player_bullet_mover>();
+    mover->is_rocket = rocket;
+    mover->damage_is = 100;
+    mover->target = h->object().position() + engine::Vec3(0, 1, 0);
+    mover->target_object = &h->object();
+    frames(10);
+  };
+  shoot(false);
+  EXPECT_FALSE(h->is_destroyed);
+  shoot(true);
+  EXPECT_EQ(GameManager::humvee_destroyed, 1);
   EXPECT_EQ(log.count(engine::log::Level::error), 0);
 }
