@@ -37,7 +37,9 @@ TEST_F(Humvee, ItsSpawnIdPicksTheDestinationOfTheSameIndexWhenThereIsOne) {
       EXPECT_EQ(h->max_end_pos, c.destinations);
       EXPECT_EQ(h->max_start_pos, 3);
       const int index = static_cast<int>(h->target_point.x / 10);
-      if (c.expected >= 0) EXPECT_EQ(index, c.expected);
+      if (c.expected >= 0) {
+        EXPECT_EQ(index, c.expected);
+      }
       EXPECT_TRUE(index >= 0 && index < c.destinations);
       EXPECT_TRUE(engine::same_point(h->target_point, ends[index]));
       EXPECT_GE(h->stopping_distance, 5);
