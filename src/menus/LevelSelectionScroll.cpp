@@ -1,5 +1,6 @@
 #include "menus/LevelSelectionScroll.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/PrefKeys.h"
@@ -63,11 +64,11 @@ engine::Routine LevelSelectionScroll::StartScrolling() {
 
 void LevelSelectionScroll::update() {
   if (!start_) return;
-  if (time_Fac > 1.f) {
-    start_ = false;
-    return;
-  }
-  if (panel) panel->set_local_position(engine::lerp(InitalPos, DestPos, time_Fac));
+  // Steps of 1 / frames add up to a little more or less than 1: the last
+  // step lands on the destination rather than stopping one step short.
+  constexpr float kRoundOff = 1e-4f;
+  if (panel) panel->set_local_position(engine::lerp(InitalPos, DestPos, std::min(time_Fac, 1.f)));
+  if (time_Fac >= 1.f - kRoundOff) start_ = false;
   time_Fac += 1.f / frames;
 }
 

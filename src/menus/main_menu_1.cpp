@@ -128,6 +128,8 @@ void main_menu_1::back_of_setting_pressed() {
 
 void main_menu_1::mission_btn_pressed(int mission_no1) {
   mission_no = mission_no1;
+  // The level list reads the mission as it shows: an open list shows afresh.
+  show(level_selection_panel, false);
   show(level_selection_panel, true);
   click();
 }
