@@ -112,8 +112,9 @@ def main_panel():
     column = [("play", "PLAY", "play_btn_presssed", ORANGE, DARK), ("settings", "SETTINGS", "setting_btn_pressed",
                                                                     OLIVE, INK),
               ("store", "SUPPLIES", "store_open", OLIVE, INK), ("exit", "EXIT", "exit_rate", OLIVE, INK)]
-    kids = [label("title", "FARSHOT", 110, (900, 140), (0, -60), (0.5, 1), color=SAND),
-            label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (0, -190), (0.5, 1)),
+    # Dark letters: the menu's sky is a bright sunset.
+    kids = [label("title", "FARSHOT", 110, (900, 140), (0, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1]),
+            label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (0, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
             coins("menu_coins", (-30, -30))]
     for i, (name, caption, method, color, ink) in enumerate(column):
         kids.append(menu_button(name, caption, method, (360, 78 if i else 92), (0, 70 - 100 * i - (8 if i else 0)),
@@ -191,8 +192,9 @@ def level_list():
     width = 40 * 2 + LEVEL_SPACING * (LEVELS - 1) + 200
     content = node("content", (width, 240), (0, 0), (0, 0.5), ident="level_content",
                    children=[level_slot(p) for p in range(1, LEVELS + 1)])
-    # Where the newest open level is brought to: the first slot's place.
-    anchor = node("newest_level_place", (200, 220), (40, 0), (0, 0.5), ident="newest_level_place")
+    # Where the newest open level is brought to: the first button's middle, as the buttons are compared by
+    # their middles.
+    anchor = node("newest_level_place", (200, 220), (140, 0), (0, 0.5), ident="newest_level_place", pivot=(0.5, 0.5))
     viewport = node("viewport", (1180, 260), comps=[
         {"type": "Image", "color": [0, 0, 0, 0.3]},
         {"type": "ScrollRect", "content": "#level_content", "vertical": False},
