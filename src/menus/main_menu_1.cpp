@@ -7,7 +7,6 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AdService.h"
-#include "engine/scene/ClassInfo.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "menus/GameManager1.h"
@@ -69,15 +68,6 @@ void show(const engine::Ref<engine::Object>& o, bool shown) {
 }
 
 bool is_active(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
-
-// The first component of a class of a later subsystem, anywhere in the
-// scene; null while that class is not part of the game.
-engine::Component* scene_component(std::string_view class_name) {
-  const engine::ClassInfo* cls = engine::ClassRegistry::find(class_name);
-  if (!cls) return nullptr;
-  auto all = engine::world().find_all_components(*cls);
-  return all.empty() ? nullptr : all.front();
-}
 
 }  // namespace
 
@@ -199,7 +189,7 @@ void main_menu_1::store_open() {
 // The store links and the share sheet belong to the promotion layer: its
 // components answer these messages when the scene holds them.
 void main_menu_1::ask_links(engine::Name message) {
-  if (engine::Component* links = scene_component("links"))
+  if (engine::Component* links = scene_component_named("links"))
     links->object().send_message(message, {}, engine::Send::dont_require_receiver);
   else
     engine::log::info("no links in the scene");
@@ -226,7 +216,7 @@ void main_menu_1::privacy() {
 }
 
 void main_menu_1::share_game() {
-  if (engine::Component* share = scene_component("Share")) share->object().send_message("share_game");
+  if (engine::Component* share = scene_component_named("Share")) share->object().send_message("share_game");
   click();
 }
 

@@ -9,17 +9,12 @@
 
 namespace game {
 
-FARSHOT_REGISTER(music_senstivity_value) {
-  c.field<&Self::sen_slider>("sen_slider");
-  c.handler<&Self::set_value>("set_value");
-  c.handler<&Self::on_slider_change>("on_slider_change");
-}
+FARSHOT_REGISTER(music_senstivity_value) {}
 
 void music_senstivity_value::set_value() {
   defaults::music_slider();
   const float v = get(keys::music_value);
-  // Without notifying: the slider's change binding calls back here.
-  if (sen_slider) sen_slider->set_value_without_notify(v);
+  show(v);
   GameManager1::music_volume = v;
 }
 

@@ -1,26 +1,15 @@
 #pragma once
 // The music volume slider: edits the stored "music_value" and keeps the
 // shared music volume in step (the volume followers apply it).
-#include "engine/scene/ClassBuilder.h"
-#include "engine/scene/FieldCodec.h"
-
-namespace engine {
-class Slider;
-}
+#include "menus/setting_slider_base.h"
 
 namespace game {
 
-class music_senstivity_value : public engine::Component {
-  FARSHOT_COMPONENT(music_senstivity_value, engine::Component)
+class music_senstivity_value : public setting_slider_base {
+  FARSHOT_COMPONENT(music_senstivity_value, setting_slider_base)
  public:
-  engine::Ref<engine::Slider> sen_slider;
-
-  void awake() override { set_value(); }
-  void on_enable() override { set_value(); }
-  void start() override { set_value(); }
-
-  void set_value();
-  void on_slider_change();
+  void set_value() override;
+  void on_slider_change() override;
 };
 
 }  // namespace game

@@ -9,17 +9,12 @@
 
 namespace game {
 
-FARSHOT_REGISTER(sensitivity_value) {
-  c.field<&Self::sen_slider>("sen_slider");
-  c.handler<&Self::set_value>("set_value");
-  c.handler<&Self::on_slider_change>("on_slider_change");
-}
+FARSHOT_REGISTER(sensitivity_value) {}
 
 void sensitivity_value::set_value() {
   defaults::sensitivity_slider();
   const float v = get(keys::sen_value) * 0.5f;
-  // Without notifying: the slider's change binding calls back here.
-  if (sen_slider) sen_slider->set_value_without_notify(v);
+  show(v);
   MouseLook::sensitivity = 2.f * v;
 }
 

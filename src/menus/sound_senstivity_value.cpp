@@ -9,17 +9,12 @@
 
 namespace game {
 
-FARSHOT_REGISTER(sound_senstivity_value) {
-  c.field<&Self::sen_slider>("sen_slider");
-  c.handler<&Self::set_value>("set_value");
-  c.handler<&Self::on_slider_change>("on_slider_change");
-}
+FARSHOT_REGISTER(sound_senstivity_value) {}
 
 void sound_senstivity_value::set_value() {
   defaults::sound_slider();
   const float v = get(keys::sound_value);
-  // Without notifying: the slider's change binding calls back here.
-  if (sen_slider) sen_slider->set_value_without_notify(v);
+  show(v);
   GameManager1::sound_volume = v;
 }
 
