@@ -2,7 +2,7 @@
 
 #include "core/PrefKeys.h"
 #include "engine/scene/World.h"
-#include "menus/MenuScene.h"
+#include "menus/MenuWorld.h"
 #include "menus/main_menu_1.h"
 
 // The level list's slots are 100 units apart and the newest level's place

@@ -11,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "menus/GameManager1.h"
-#include "menus/MenuScene.h"
+#include "menus/MenuWorld.h"
 #include "menus/main_menu_1.h"
 #include "mission/GameManager.h"
 #include "player/MouseLook.h"
@@ -53,10 +53,10 @@ TEST_F(MainMenu, LevelButtonsUnlockFromTheStoredLevelsPerMission) {
     std::vector<int> open, animated;
     bool second_mission_open;
   } cases[] = {
-      {1, 0, {1}, {1}, false},        {1, 1, {}, {}, false},           {40, 0, range(1, 40), {40}, true},
-      {40, 1, {}, {}, true},                                            // open, but none of its levels: 40 mod 40 = 0
-      {45, 1, range(1, 5), {}, true}, {45, 0, range(1, 40), {}, true},  // 45 is beyond the mission's positions: no
-                                                                        // new-level pulse
+      {1, 0, {1}, {1}, false},           {1, 1, {}, {}, false},
+      {40, 0, range(1, 40), {40}, true}, {40, 1, {}, {}, true},  // open, but none of its levels: 40 mod 40 = 0
+      {45, 1, range(1, 5), {}, true},    {45, 0, range(1, 40), {}, true},  // 45 is beyond the mission's positions: no
+                                                                           // new-level pulse
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("levels_unlocked " + std::to_string(c.unlocked) + ", mission " + std::to_string(c.mission));

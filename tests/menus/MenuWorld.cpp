@@ -1,4 +1,4 @@
-#include "menus/MenuScene.h"
+#include "menus/MenuWorld.h"
 
 #include "engine/base/Application.h"
 #include "engine/scene/SceneManager.h"
