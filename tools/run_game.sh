@@ -9,4 +9,9 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   exec "$game" "$@"
 fi
 echo "No display found: running the headless demo." >&2
-exec "$game" --headless --demo "$@"
+# The game itself starts at the boot scene, which waits for a player's answer;
+# the demo plays the demo battlefield unless told another scene.
+for arg in "$@"; do
+  [[ "$arg" == --scene || "$arg" == --scene=* ]] && exec "$game" --headless --demo "$@"
+done
+exec "$game" --headless --demo --scene demo "$@"
