@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoplayMode.h"
 #include "app/GameWindow.h"
 #include "app/Options.h"
 #include "engine/base/Application.h"
@@ -77,8 +78,10 @@ int main(int argc, char** argv) {
   if (auto code = app::parse_options(argc, argv, options)) return *code;
   if (options.demo) {
     options.headless = true;
-    if (!options.seconds && !options.frames) options.seconds = 10.0;
+    options.autoplay = true;
   }
+  if (options.bench) options.headless = true;
+  if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
     set_up(options);
     std::unique_ptr<app::GameWindow> window;
@@ -88,6 +91,16 @@ int main(int argc, char** argv) {
         engine::log::error("farshot: " + window->error());
         return 1;
       }
+    }
+    if (options.bench) return app::run_bench(options);
+    if (options.autoplay) {
+      const int code = app::play_levels(options);
+      if (!options.screenshot.empty() && engine::Screenshot::written() == 0) {
+        engine::log::error("farshot: no screenshot was written to " + options.screenshot);
+        return 1;
+      }
+      engine::prefs::close();
+      return code;
     }
     std::string scene = first_scene(options);
     engine::scenes().load(scene);
