@@ -6,6 +6,7 @@
 #include "app/FrameCostMeter.h"
 #include "app/HudView.h"
 #include "app/MissionRunner.h"
+#include "core/DefaultWriters.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Time.h"
@@ -44,6 +45,7 @@ int play_levels(const Options& o) {
     engine::Screenshot::request(o.screenshot, o.screenshot_frame);
     limits.stop = [] { return !engine::Screenshot::pending(); };
   }
+  game::defaults::main_menu_start();  // as if the levels were chosen from the menu
   for (int level : levels_to_play(o)) {
     AutoPlayer bot;
     MissionResult r = MissionRunner::play(level, bot, limits);

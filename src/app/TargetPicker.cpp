@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -23,14 +24,20 @@ engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) 
   return nullptr;
 }
 
+// The middle of what is seen of a body part: its collider's centre.
+engine::Vec3 centre_of(const engine::Object& part) {
+  const auto* collider = part.get<engine::Collider>();
+  return part.transform_point(collider ? collider->center : engine::Vec3{0.f});
+}
+
 // Where a marksman aims: the head when the soldier has one, else its chest.
 std::vector<engine::Vec3> aim_points(engine::Object& target) {
   static const engine::Tag kHead("head"), kBody("body");
   std::vector<engine::Vec3> points;
-  if (engine::Object* head = find_tagged_below(target, kHead)) points.push_back(head->position());
+  if (engine::Object* head = find_tagged_below(target, kHead)) points.push_back(centre_of(*head));
   if (engine::Object* body = find_tagged_below(target, kBody)) {
     engine::Object* chest = body->children().empty() ? body : body->children().front();
-    points.push_back(chest->position());
+    points.push_back(centre_of(*chest));
   }
   points.push_back(target.position() + engine::Vec3{0, 1.2f, 0});
   return points;

@@ -1,8 +1,11 @@
 // The farshot executable: options, set-up, and the frame loop.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/AutoplayMode.h"
 #include "app/GameWindow.h"
@@ -71,6 +74,12 @@ void print_summary(const std::string& scene, long frames) {
               engine::time().frame_time(), w.objects().size());
 }
 
+std::filesystem::path bench_data_dir() {
+  auto dir = std::filesystem::temp_directory_path() / ("farshot-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +89,11 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.autoplay = true;
   }
-  if (options.bench) options.headless = true;
+  if (options.bench) {
+    options.headless = true;
+    // A measuring run must not pay coins into the player's own progress.
+    if (options.data_dir.empty()) options.data_dir = bench_data_dir().string();
+  }
   if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
     set_up(options);
@@ -92,7 +105,12 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
-    if (options.bench) return app::run_bench(options);
+    if (options.bench) {
+      const int code = app::run_bench(options);
+      engine::prefs::close();
+      std::filesystem::remove_all(options.data_dir);
+      return code;
+    }
     if (options.autoplay) {
       const int code = app::play_levels(options);
       if (!options.screenshot.empty() && engine::Screenshot::written() == 0) {

@@ -77,15 +77,18 @@ bool seen_from_post(engine::Object& soldier) {
 
 // Soldiers of the simple design stand where they arrive; some start points lie
 // behind houses. This stands in for soldiers that walk out of cover: each one
-// that stays hidden from the post is set down in the open beside the middle of
-// the field.
+// that stays hidden from the post is set down on the first open spot of a row
+// across the field that the post can see.
 void bring_hidden_soldiers_out() {
   if (engine::time().time_scale() == 0) return;
-  int i = 0;
   for (engine::Object* s : engine::find_all_with_tag("enemy_soldier")) {
-    ++i;
     if (seen_from_post(*s)) continue;
-    s->set_position({-8.f + 3.f * static_cast<float>(i % 6), 0, 40.f + 2.f * static_cast<float>(i / 6)});
+    for (float z = 46; z <= 70 && !seen_from_post(*s); z += 6)
+      for (float x = -20; x <= 20; x += 2.5f) {
+        s->set_position({x, 0, z});
+        engine::physics::sync_transforms();
+        if (seen_from_post(*s)) break;
+      }
   }
 }
 
