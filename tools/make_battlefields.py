@@ -89,7 +89,9 @@ class Battlefield:
                            {"type": "SphereCollider", "radius": 0.5}]})
 
     def barrel(self, pos):
-        return self.prop("barrel", pos, self.rng.uniform(0, 360), tag="explosion_barrel")
+        obj = self.prop("barrel", pos, self.rng.uniform(0, 360), tag="explosion_barrel")
+        obj["components"].append({"type": "on_barrel_explode", "destroy_prefab": ["explosion_effect"]})
+        return obj
 
     def ground(self, terrain, floor_color=None):
         """Hills around a flat play area, and the floor that soldiers walk on."""

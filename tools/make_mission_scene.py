@@ -20,6 +20,7 @@ HEADER = ("// The mission: every level opens here; the level tables choose its b
 
 LEVELS = 10
 BATTLEFIELDS = ["env_desert", "env_harbour", "env_pass"]
+GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
 INK = [1, 1, 1, 1]
 SAND = [0.86, 0.82, 0.66, 1]
@@ -241,10 +242,14 @@ def scene():
         {"instance": "player", "id": "player", "set": {
             "player_damage_controller": {"damage_shower_texture": "#damage_flash", "scraths": "#scrath_panel",
                                          "ingame_panel": "#ingame_penel"},
-            "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]}}},
+            "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]},
+            # The first alarm turns the music to the battle track.
+            **{f"view/main_camera/gun_view/{gun}:Gun": {"ingame_music": "#music"} for gun in GUNS}}},
+        {"instance": "interactive_sound", "id": "announcer"},
+        {"instance": "ingame_music", "id": "music"},
         {"id": "starter", "name": "game_starter", "components": [{
             "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
-            "prefabs_enemy_objs": ["enemy_soldier"], "player": "#player",
+            "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier"], "player": "#player",
             "start_panel": "#start_panel", "tips_panel": "#tips_panel", "tutorial_panel": "#tutorial_panel",
             "level_show_text": "#level_number"}]},
         {"id": "spawner", "name": "enemy_spawner", "tag": "enemy_spawner", "components": [{
@@ -255,7 +260,12 @@ def scene():
             "number_of_helis": [0, 0, 0, 0, 1, 0, 1, 1, 1, 2, 2],
             "number_of_humvees": [0, 0, 0, 1, 0, 1, 1, 2, 1, 2, 2],
             "min_enemies": 2,
-            "enemy_soldier_prefab": "enemy_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
+            "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
+        {"name": "supplies", "tag": "store_item_controller",
+         "components": [{"type": "store_item_controller", "jet": "air_strike_jet"}]},
+        {"name": "rocket_impact", "tag": "rocket_damage_controller",
+         "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
+                         "min_explode_distance": 5, "max_explode_distance": 15}]},
         gui(),
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}

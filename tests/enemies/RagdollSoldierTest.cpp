@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SoldierWorld.h"
+#include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_damage.h"
+#include "enemies/enemy_movement2.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/HumanoidRagdoll.h"
 #include "engine/physics/RagdollBodyPart.h"
@@ -70,22 +72,36 @@ TEST_F(RagdollSoldier, SecondBarrelBlastCountsNothingButShowsItsEffectAgain) {
 }
 
 TEST_F(RagdollSoldier, BehavioursHearTheAlarmHitsAndTheGoldenPauseOnlyWhileEnabled) {
-  auto* move = soldier->add<enemy_probes::enemy_movement2>();
-  soldier->send_message("start_shooting");
-  soldier->send_message("damage_is", 30.f);
+  auto* move = soldier->add<game::enemy_movement2>();
+  auto* attack = soldier->add<game::enemy_attacking_1>();
+  attack->set_enabled(false);
+  soldier->send_message("damage_is", 30.f);  // standing: the hit reaction while standing
+  EXPECT_TRUE(move->is_hitted);
+  EXPECT_EQ(move->current_state_name, "hit_state_2");
+  soldier->send_message("start_shooting");  // after a hit the alarm changes nothing
+  EXPECT_TRUE(move->enabled());
   soldier->send_message("golden_shot_stop_navmesh_agent");
-  EXPECT_EQ(move->actions, 1);
-  EXPECT_EQ(move->hits, 1);
   EXPECT_TRUE(move->golden_bullet_start);
   EXPECT_FALSE(move->is_normal_moving);
 
   move->set_enabled(false);
-  soldier->send_message("start_shooting");
+  move->is_hitted = false;
   soldier->send_message("damage_is", 30.f);
-  EXPECT_EQ(move->actions, 1);
-  EXPECT_EQ(move->hits, 1);
+  soldier->send_message("start_shooting");
+  EXPECT_FALSE(move->is_hitted);
+  EXPECT_FALSE(attack->enabled());
   move->set_enabled(true);
   soldier->send_message("damage_is", 40.f);  // the killing hit is no hit reaction
-  EXPECT_EQ(move->hits, 1);
+  EXPECT_FALSE(move->is_hitted);
   EXPECT_TRUE(damage->is_dead);
+}
+
+TEST_F(RagdollSoldier, AStandingSoldierAlarmedHandsOverToItsAttack) {
+  auto* move = soldier->add<game::enemy_movement2>();
+  auto* attack = soldier->add<game::enemy_attacking_1>();
+  attack->set_enabled(false);
+  soldier->send_message("start_shooting");
+  EXPECT_FALSE(move->enabled());
+  EXPECT_TRUE(attack->enabled());
+  EXPECT_TRUE(attack->get_bool("running"));
 }

@@ -2,6 +2,7 @@
 // descent and fall, and blasts that reach its neighbours.
 #include <gtest/gtest.h>
 
+#include "FightProbes.h"
 #include "SoldierWorld.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/Animation.h"
@@ -15,14 +16,19 @@ class SimpleSoldier : public SoldierWorld {
  protected:
   void TearDown() override {
     enemy_controller::golden_bullet_in_flight = nullptr;
+    fight_probes::ShotProbe::targets = nullptr;
     SoldierWorld::TearDown();
   }
-  static std::vector<engine::Vec3> bullet_targets() {
-    std::vector<engine::Vec3> out;
-    for (auto& o : engine::world().objects())
-      if (auto* m = o->get<enemy_probes::enemy_bullet_mover>()) out.push_back(m->target);
-    return out;
+  void SetUp() override {
+    SoldierWorld::SetUp();
+    fight_probes::ShotProbe::targets = &shot_targets;
   }
+  // Bullets fly off and vanish: each notes the target it was given.
+  std::vector<engine::Vec3> bullet_targets() {
+    frames(1);  // the last bullet's first frame
+    return shot_targets;
+  }
+  std::vector<engine::Vec3> shot_targets;
 };
 
 TEST_F(SimpleSoldier, ArrowShowsUpToLevelNine) {
@@ -37,9 +43,8 @@ TEST_F(SimpleSoldier, ArrowShowsUpToLevelNine) {
 }
 
 TEST_F(SimpleSoldier, EveryFifthBulletFliesAtThePlayersPositionTheOthersAroundTheCamera) {
-  // The bullet as it will be once bullets fly by themselves.
-  engine::TemplateLibrary::instance().define(
-      "enemy_bullet", R"({"name": "enemy_bullet", "components": [{"type": "enemy_bullet_mover"}]})");
+  engine::TemplateLibrary::instance().define("enemy_bullet", R"({"name": "enemy_bullet", "components": [
+    {"type": "enemy_bullet_mover"}, {"type": "ShotProbe"}]})");
   engine::Object* s = spawn("enemy_soldier", {4, 0, 20});
   frames(1);
   auto* c = s->get<enemy_controller>();
