@@ -195,7 +195,7 @@ def spread_starts(rng, count, x_span, z_near, z_far):
 
 
 def routes_and_attacks(rng, starts, cover):
-    """Two wander points near each start point; the attack point behind the nearest cover."""
+    """Two wander points near each start point; the attack point behind the nearest low cover."""
     wander = []
     for (x, _, z) in starts:
         wander.append([(x + rng.uniform(-7, 7), 0, z + rng.uniform(-6, 2)),
@@ -273,8 +273,9 @@ def harbour():
             height = rng.choice((1, 1, 2, 3)) if row_z > 30 else 1
             for level in range(height):
                 b.prop("container", (x, 2.6 * level, row_z), yaw, color=rng.choice(palette))
-            cover.append((x, row_z + (1.8 if yaw == 90 else 3.4)))
-    for (x, z) in [(-18, 22), (2, 18), (16, 24)]:
+    # Soldiers fight from low cover only, so that they show when they rise to fire.
+    # Placed in the lanes between the container rows, in sight of the post.
+    for (x, z) in [(-18, 22), (2, 18), (16, 24), (-19, 40), (-1, 42), (19, 40)]:
         b.prop("sandbags", (x, 0, z), rng.uniform(-10, 10))
         cover.append((x, z))
     for (x, z) in [(-8, 40), (6, 44), (-22, 58), (26, 60), (0, 74)]:

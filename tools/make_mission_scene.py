@@ -273,10 +273,10 @@ def scene():
         {"id": "spawner", "name": "enemy_spawner", "tag": "enemy_spawner", "components": [{
             "type": "enemy_spawner",
             # Index 0 is unused: levels count from 1.
-            "number_of_waves": [0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4],
-            "max_number_of_waves": [0, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10],
-            "number_of_helis": [0, 0, 0, 0, 1, 0, 1, 1, 1, 2, 2],
-            "number_of_humvees": [0, 0, 0, 1, 0, 1, 1, 2, 1, 2, 2],
+            "number_of_waves": [0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3],
+            "max_number_of_waves": [0, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7],
+            "number_of_helis": [0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1],
+            "number_of_humvees": [0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1],
             "min_enemies": 2,
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         {"name": "supplies", "tag": "store_item_controller",

@@ -4,10 +4,16 @@
 #include <cmath>
 
 #include "app/HudView.h"
+#include "core/PrefKeys.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "mission/InGameGUI.h"
+#include "player/Gun.h"
 #include "player/MouseLook.h"
+#include "vehicles/heli_controller.h"
+#include "vehicles/humvee_controller.h"
 
 namespace app {
 namespace {
@@ -19,6 +25,8 @@ constexpr int kTapFinger = 3;
 constexpr int kFramesBetweenTaps = 20;
 constexpr int kSliderDragFrames = 8;
 constexpr int kFramesBetweenMedKits = 300;
+constexpr int kFramesBetweenAirStrikes = 600;
+constexpr int kFramesAfterSwitch = 45;  // the next weapon raising itself
 
 // Aim: a proportional pull toward the target, damped by the view's own
 // turning speed, because the look smooths (and so delays) every move.
@@ -66,7 +74,33 @@ void AutoPlayer::step() {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   consider_med_kit();
+  consider_air_strike();
   fight(*camera);
+}
+
+void AutoPlayer::consider_air_strike() {
+  if (frame_ < next_air_strike_frame_ || !look_.down()) return;
+  engine::Object* gui = engine::find_with_tag("ingamegui");
+  auto* hud = gui ? gui->get<game::InGameGUI>() : nullptr;
+  if (!hud || hud->total_air_strikes <= 0) return;
+  bool helicopter = false;
+  for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
+    helicopter = helicopter || vehicle->get<game::heli_controller>() != nullptr;
+  if (helicopter && tap("air_strike_button")) next_air_strike_frame_ = frame_ + kFramesBetweenAirStrikes;
+}
+
+bool AutoPlayer::choose_weapon(const Target& target) {
+  if (frame_ < weapon_ready_frame_) return true;
+  engine::Object* gun_object = engine::find_with_tag("gun");
+  auto* gun = gun_object ? gun_object->get<game::Gun>() : nullptr;
+  if (!gun) return false;
+  // The launcher loads from the rockets the player owns.
+  const bool rockets_left = game::get(game::keys::rocket_count) > 0 || (gun->is_rocket_launcher && gun->AmmoIn > 0);
+  const bool want_launcher = target.object->get<game::humvee_controller>() != nullptr && rockets_left;
+  if (want_launcher == gun->is_rocket_launcher) return false;
+  hold_fire(false);
+  if (tap("switch_btn")) weapon_ready_frame_ = frame_ + kFramesAfterSwitch;
+  return true;
 }
 
 void AutoPlayer::press_start() {
@@ -93,8 +127,9 @@ void AutoPlayer::fight(const engine::Camera& camera) {
     aim_started_ = engine::time().frame_time();
     best_error_ = 1e9f;
   }
-  choose_zoom(target->distance);
   aim_at(camera, *target);
+  if (choose_weapon(*target)) return;
+  choose_zoom(target->distance);
   hold_fire(TargetPicker::under_crosshair(camera, *target->object));
 }
 
@@ -149,7 +184,11 @@ void AutoPlayer::hold_fire(bool held) {
 }
 
 void AutoPlayer::choose_zoom(float distance) {
-  const bool want_scope = distance > kScopeDistance;
+  // Only the bolt-action rifle has a scope picture; the others zoom without one.
+  engine::Object* gun_object = engine::find_with_tag("gun");
+  auto* gun = gun_object ? gun_object->get<game::Gun>() : nullptr;
+  const bool scoped = gun && !gun->SemiAuto && !gun->is_rocket_launcher;
+  const bool want_scope = scoped && distance > kScopeDistance;
   if (want_scope != HudView::scope_shown()) {
     tap("zoom_btn");
     return;

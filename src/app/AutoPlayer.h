@@ -37,6 +37,11 @@ class AutoPlayer {
   void aim_at(const engine::Camera& camera, const Target& target);
   void hold_fire(bool held);
   void choose_zoom(float distance);
+  // A humvee only falls to a rocket: the launcher for it while rockets last,
+  // the rifle for everything else. Returns true while a switch is under way.
+  bool choose_weapon(const Target& target);
+  // A helicopter overhead is worth an air strike when one is owned.
+  void consider_air_strike();
   void set_zoom_amount(float amount);
   void give_up_if_stuck(const Target& target, float error_degrees);
   void let_go();
@@ -52,6 +57,8 @@ class AutoPlayer {
   std::int64_t next_tap_frame_ = 0;     // one button tap at a time
   std::int64_t slider_busy_until_ = 0;  // a zoom-strip drag is playing
   std::int64_t next_med_kit_frame_ = 0;
+  std::int64_t next_air_strike_frame_ = 0;
+  std::int64_t weapon_ready_frame_ = 0;
   float zoom_amount_ = 0;
   float slider_start_y_ = -1;  // the strip measures the zoom from its first touch
   // The view's last direction, for the damping of the aim.

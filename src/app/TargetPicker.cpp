@@ -14,7 +14,8 @@ namespace {
 
 // The player's own body and weapons sit on this layer; the gun's ray skips it too.
 constexpr int kPlayerLayer = 8;
-constexpr float kMaxRange = 1000;  // a shot reaches no farther
+constexpr float kMaxRange = 1000;      // a shot reaches no farther
+constexpr float kSoldierPenalty = 60;  // degrees of turn a soldier counts extra against a vehicle
 
 engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) {
   for (engine::Object* child : root.children()) {
@@ -83,7 +84,9 @@ std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::O
     auto seen = visible_aim(camera, *o);
     if (!seen) continue;
     if (o == current) return seen;
-    const float turn = turn_to(camera, seen->aim_point - camera.object().position());
+    // Vehicles first: their guns hurt most, and the waves wait for them.
+    const float turn = turn_to(camera, seen->aim_point - camera.object().position()) +
+                       (o->tag() == engine::Tag("Enemy") ? 0.f : kSoldierPenalty);
     if (turn < best_turn) {
       best_turn = turn;
       best = seen;
