@@ -35,6 +35,9 @@ bool parse_decimal(std::string_view s, int& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
+// Where an element starts: pugixml points at its name, one past the '<'.
+std::ptrdiff_t start_of(const pugi::xml_node& e) { return e.offset_debug() > 0 ? e.offset_debug() - 1 : 0; }
+
 class Reader {
  public:
   Reader(const std::string& file, std::string_view xml) : file_(file), xml_(xml) {}
@@ -46,13 +49,13 @@ class Reader {
     pugi::xml_node root = doc.document_element();
     if (!root) fail(0, "expected a root element named \"Language\"");
     if (std::string_view(root.name()) != "Language")
-      fail(root.offset_debug(),
+      fail(start_of(root),
            "expected the root element to be named \"Language\", found \"" + std::string(root.name()) + "\"");
     LanguageFile::Contents c;
     if (!parse_decimal(root.attribute("ID").value(), c.id))
-      fail(root.offset_debug(), "expected an attribute ID with the language number in decimal");
+      fail(start_of(root), "expected an attribute ID with the language number in decimal");
     pugi::xml_attribute lang = root.attribute("LANG");
-    if (!lang) fail(root.offset_debug(), "expected an attribute LANG with the language's name");
+    if (!lang) fail(start_of(root), "expected an attribute LANG with the language's name");
     c.lang = lang.value();
     read_entries(root, c);
     return c;
@@ -65,11 +68,10 @@ class Reader {
       if (e.type() != pugi::node_element) continue;
       pugi::xml_attribute key = e.attribute("key");
       if (!key || !*key.value())
-        fail(e.offset_debug(), "expected a non-empty attribute key on <" + std::string(e.name()) + ">");
-      auto [it, added] = seen.emplace(key.value(), e.offset_debug());
+        fail(start_of(e), "expected a non-empty attribute key on <" + std::string(e.name()) + ">");
+      auto [it, added] = seen.emplace(key.value(), start_of(e));
       if (!added)
-        fail(e.offset_debug(),
-             "expected each key once; \"" + it->first + "\" is already at " + place_of(xml_, it->second));
+        fail(start_of(e), "expected each key once; \"" + it->first + "\" is already at " + place_of(xml_, it->second));
       c.entries.push_back({key.value(), e.text().get()});
     }
   }
