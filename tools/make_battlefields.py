@@ -28,6 +28,9 @@ HEADER = "// Made by tools/make_battlefields.py: change the tool, not this file.
 POST = (0.0, 0.0, -28.0)
 POST_TOP = 4.25
 FLOOR = 170.0  # edge of the walkable floor square
+# Helicopters hover this high: their paratroopers' landing points sit this far below them
+# (assets/templates/enemy_heli.json). Vehicle start points lie on the floor.
+HELI_HEIGHT = 30.0
 
 
 def model_bounds(name):
@@ -238,8 +241,8 @@ def desert():
     starts = spread_starts(rng, 6, 24, 54, 74)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(-70, 0, 110), (70, 0, 110)], humvee_ends=[(-10, 0, 40), (12, 0, 36)],
-             heli_starts=[(-90, 35, 160), (90, 35, 160)],
+             humvee_starts=[(-70, 0, 98), (70, 0, 98)], humvee_ends=[(-10, 0, 40), (12, 0, 36)],
+             heli_starts=[(-45, HELI_HEIGHT, 100), (45, HELI_HEIGHT, 105)],
              towers=[((-24, 0, 76), 180), ((24, 0, 76), 180), ((0, 0, 86), 180)])
     look = {"skies": ["desert_haze", "clear_day", "dusk"],
             "ambient": [[0.78, 0.7, 0.58, 1], [0.62, 0.66, 0.7, 1], [0.66, 0.5, 0.44, 1]],
@@ -284,7 +287,7 @@ def harbour():
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
              humvee_starts=[(-80, 0, 70), (80, 0, 70)], humvee_ends=[(-12, 0, 38), (14, 0, 40)],
-             heli_starts=[(-60, 30, 200), (70, 30, 200)],
+             heli_starts=[(-50, HELI_HEIGHT, 100), (55, HELI_HEIGHT, 100)],
              towers=[((-36, 0, 72), 180), ((36, 0, 72), 180), ((0, 0, 80), 180)])
     look = {"skies": ["clear_day", "overcast", "dusk"],
             "ambient": [[0.6, 0.66, 0.72, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
@@ -327,8 +330,8 @@ def mountain_pass():
     starts = spread_starts(rng, 6, 22, 58, 72)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(0, 0, 130), (-14, 0, 125)], humvee_ends=[(-6, 0, 36), (8, 0, 34)],
-             heli_starts=[(-70, 45, 170), (60, 45, 170)],
+             humvee_starts=[(0, 0, 100), (-14, 0, 98)], humvee_ends=[(-6, 0, 36), (8, 0, 34)],
+             heli_starts=[(-40, HELI_HEIGHT, 100), (40, HELI_HEIGHT, 104)],
              towers=[((-22, 5.2, 62), 180), ((24, 5.2, 58), 180), ((0, 0, 84), 180)])
     look = {"skies": ["mountain_clear", "overcast", "dusk"],
             "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],

@@ -20,6 +20,7 @@ HEADER = ("// The mission: every level opens here; the level tables choose its b
 
 LEVELS = 10
 BATTLEFIELDS = ["env_desert", "env_harbour", "env_pass"]
+GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
 INK = [1, 1, 1, 1]
 SAND = [0.86, 0.82, 0.66, 1]
@@ -231,6 +232,24 @@ def gui():
         ]}
 
 
+def with_loading_panel(gui_root):
+    """The loading screen the restart, home and next buttons go through; it hides the HUD's panels."""
+    hidden = ["#ingame_penel", "#pause_panel", "#level_success_panel", "#level_fail_panel", "#start_panel"]
+    hud = next(c for c in gui_root["components"] if c["type"] == "InGameGUI")
+    hud["loading_obj"] = "#loading_obj"
+    gui_root["children"].append(full("loading_obj", [
+        {"type": "Image", "color": [0.05, 0.07, 0.06, 1]},
+        {"type": "loading_text", "loading_string": "#loading_string", "percentage_loaded": "#loading_percent",
+         "loading_bar": "#loading_bar", "objs": hidden}], [
+        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="loading_string"),
+        node("bar_track", (640, 34), (0, -30), comps=[{"type": "Image", "color": [0.18, 0.2, 0.14, 1]}], children=[
+            node("bar", (-8, -8), anchor="stretch", ident="loading_bar", comps=[
+                {"type": "Image", "color": ORANGE, "image_type": "filled", "fill_method": "horizontal",
+                 "fill_amount": 0}])]),
+        label("percent", "0%", 28, (200, 40), (0, -80), ident="loading_percent")], ident="loading_obj", active=False))
+    return gui_root
+
+
 def scene():
     env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
     objects = [
@@ -241,7 +260,11 @@ def scene():
         {"instance": "player", "id": "player", "set": {
             "player_damage_controller": {"damage_shower_texture": "#damage_flash", "scraths": "#scrath_panel",
                                          "ingame_panel": "#ingame_penel"},
-            "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]}}},
+            "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]},
+            # The first alarm turns the music to the battle track.
+            **{f"view/main_camera/gun_view/{gun}:Gun": {"ingame_music": "#music"} for gun in GUNS}}},
+        {"instance": "interactive_sound", "id": "announcer"},
+        {"instance": "ingame_music", "id": "music"},
         {"id": "starter", "name": "game_starter", "components": [{
             "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
             "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier"], "player": "#player",
@@ -261,7 +284,7 @@ def scene():
         {"name": "rocket_impact", "tag": "rocket_damage_controller",
          "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
-        gui(),
+        with_loading_panel(gui()),
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}
 

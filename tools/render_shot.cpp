@@ -2,10 +2,18 @@
 // Starts a private Xvfb when no display is set.
 //
 //   render_shot [--scene demo] [--out shot.png] [--frame 3] [--size 1280x800] [--level N] [--hide name]
+//               [--start] [--send FRAME:TAG:MESSAGE[:NUMBER]]...
+//
+// --start presses the mission's start button after the first frame, and the
+// frames then advance by a fixed 1/60 s; --send delivers a named message to
+// every object with the tag at that frame (e.g. 200:Enemy:explode), so a
+// shot can show what the fight leaves.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/base/Application.h"
 #include "engine/base/DataError.h"
@@ -14,16 +22,68 @@
 #include "engine/render/VirtualDisplay.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
+#include "mission/game_starter.h"
+
+namespace {
+struct TimedSend {
+  int frame = 0;
+  std::string tag, message;
+  bool has_number = false;
+  float number = 0;
+};
+
+bool parse_send(const std::string& text, TimedSend& out) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, ':');) parts.push_back(part);
+  if (parts.size() < 3 || parts.size() > 4) return false;
+  out.frame = std::atoi(parts[0].c_str());
+  out.tag = parts[1];
+  out.message = parts[2];
+  out.has_number = parts.size() == 4;
+  if (out.has_number) out.number = std::strtof(parts[3].c_str(), nullptr);
+  return true;
+}
+
+void deliver(const TimedSend& s) {
+  for (engine::Object* o : engine::find_all_with_tag(s.tag)) {
+    if (s.has_number)
+      o->send_message(s.message, s.number, engine::Send::dont_require_receiver);
+    else
+      o->send_message(s.message, engine::Send::dont_require_receiver);
+  }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string scene = "demo", out = "shot.png";
   int frame = 3, width = 1280, height = 800;
   std::string hide;  // an object to deactivate before the shot (e.g. a start panel)
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string key = argv[i], value = argv[i + 1];
-    if (key == "--scene") {
+  bool start = false;
+  std::vector<TimedSend> sends;
+  for (int i = 1; i < argc; i += 2) {
+    std::string key = argv[i];
+    if (key == "--start") {
+      start = true;
+      --i;  // a flag: no value
+      continue;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "%s needs a value\n", key.c_str());
+      return 2;
+    }
+    std::string value = argv[i + 1];
+    if (key == "--send") {
+      TimedSend s;
+      if (!parse_send(value, s)) {
+        std::fprintf(stderr, "--send takes FRAME:TAG:MESSAGE[:NUMBER], not %s\n", value.c_str());
+        return 2;
+      }
+      sends.push_back(s);
+    } else if (key == "--scene") {
       scene = value;
     } else if (key == "--out") {
       out = value;
@@ -62,9 +122,17 @@ int main(int argc, char** argv) {
     engine::world().frame(0);
     if (engine::Object* o = engine::world().find_object(hide)) o->set_active(false);
   }
+  if (start) {
+    engine::world().frame(0);
+    for (game::game_starter* s : engine::world().find_all_components<game::game_starter>()) s->start_the_game();
+  }
   engine::Screenshot::request(out, frame);
   engine::FramePacer pacer;
-  for (int i = 0; i < frame + 10 && engine::Screenshot::pending(); ++i) engine::world().frame(pacer.next_frame());
+  for (int i = 0; i < frame + 10 && engine::Screenshot::pending(); ++i) {
+    for (const TimedSend& s : sends)
+      if (s.frame == engine::time().frame_count()) deliver(s);
+    engine::world().frame(start ? 1.0 / 60 : pacer.next_frame());
+  }
   engine::window::close();
   const int written = engine::Screenshot::written();
   // The scene goes before the engine's static tables do.

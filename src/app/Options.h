@@ -2,6 +2,7 @@
 // The command line of the farshot executable.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -15,8 +16,15 @@ struct Options {
   std::string data_dir;
   std::string assets_dir;
   std::string log_level = "info";
-  bool demo = false;
+  bool demo = false;         // --headless --autoplay of level 1
   std::optional<int> level;  // the mission's level when its scene is opened directly
+
+  // The self-playing bot plays the mission scene's levels in order, one
+  // results line each (--levels 1-10; default --level, else 1).
+  bool autoplay = false;
+  std::vector<int> levels;  // --seconds is then the game-time limit of each level
+  // Plays level 10 with the bot headless and prints the frame cost.
+  bool bench = false;
 
   // The window (ignored when headless).
   int width = 1280;
@@ -26,7 +34,11 @@ struct Options {
   // Write a PNG of frame `screenshot_frame` and quit.
   std::string screenshot;
   long screenshot_frame = 5;
+  bool screenshot_at_end = false;  // under --autoplay: of the first results panel instead
 };
+
+// "3", "1-10": the levels they name, in order; empty for a malformed range.
+std::vector<int> parse_level_range(const std::string& text);
 
 // Parses argv; on --help or an error prints and returns the exit code.
 std::optional<int> parse_options(int argc, char** argv, Options& out);

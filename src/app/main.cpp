@@ -1,9 +1,13 @@
 // The farshot executable: options, set-up, and the frame loop.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
+#include "app/AutoplayMode.h"
 #include "app/GameWindow.h"
 #include "app/Options.h"
 #include "engine/base/Application.h"
@@ -70,6 +74,12 @@ void print_summary(const std::string& scene, long frames) {
               engine::time().frame_time(), w.objects().size());
 }
 
+std::filesystem::path bench_data_dir() {
+  auto dir = std::filesystem::temp_directory_path() / ("farshot-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,8 +87,14 @@ int main(int argc, char** argv) {
   if (auto code = app::parse_options(argc, argv, options)) return *code;
   if (options.demo) {
     options.headless = true;
-    if (!options.seconds && !options.frames) options.seconds = 10.0;
+    options.autoplay = true;
   }
+  if (options.bench) {
+    options.headless = true;
+    // A measuring run must not pay coins into the player's own progress.
+    if (options.data_dir.empty()) options.data_dir = bench_data_dir().string();
+  }
+  if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
     set_up(options);
     std::unique_ptr<app::GameWindow> window;
@@ -88,6 +104,21 @@ int main(int argc, char** argv) {
         engine::log::error("farshot: " + window->error());
         return 1;
       }
+    }
+    if (options.bench) {
+      const int code = app::run_bench(options);
+      engine::prefs::close();
+      std::filesystem::remove_all(options.data_dir);
+      return code;
+    }
+    if (options.autoplay) {
+      const int code = app::play_levels(options);
+      if (!options.screenshot.empty() && engine::Screenshot::written() == 0) {
+        engine::log::error("farshot: no screenshot was written to " + options.screenshot);
+        return 1;
+      }
+      engine::prefs::close();
+      return code;
     }
     std::string scene = first_scene(options);
     engine::scenes().load(scene);

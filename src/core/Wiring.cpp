@@ -24,6 +24,13 @@ engine::Component* component_named(engine::Object* o, std::string_view class_nam
   return o && cls ? o->get(*cls) : nullptr;
 }
 
+engine::Component* scene_component_named(std::string_view class_name) {
+  const engine::ClassInfo* cls = engine::ClassRegistry::find(class_name);
+  if (!cls) return nullptr;
+  auto all = engine::world().find_all_components(*cls);
+  return all.empty() ? nullptr : all.front();
+}
+
 void enable_named(engine::Object* o, std::string_view class_name, bool enabled) {
   if (engine::Component* c = component_named(o, class_name)) c->set_enabled(enabled);
 }

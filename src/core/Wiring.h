@@ -24,6 +24,8 @@ int level_entry(const std::vector<int>& table, int i, int fallback = 0);
 // The first component of the named class on the object, or null (also when
 // no class of that name is part of the game).
 engine::Component* component_named(engine::Object* o, std::string_view class_name);
+// The first component of the named class anywhere in the scene, or null.
+engine::Component* scene_component_named(std::string_view class_name);
 // Enables or disables that component when it exists.
 void enable_named(engine::Object* o, std::string_view class_name, bool enabled);
 

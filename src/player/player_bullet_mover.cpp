@@ -42,7 +42,10 @@ void player_bullet_mover::deliver() {
     deliver_rocket(hit);
   } else if (hit->compare_tag("body")) {
     if (engine::Object* r = damage_receiver(hit)) r->send_message("damage_is", damage_is);
-  } else if (hit->compare_tag("Enemy") || hit->compare_tag("enemy_soldier")) {
+  } else if (hit->compare_tag("Enemy")) {
+    // Vehicles: a helicopter takes the damage, a humvee shrugs bullets off.
+    hit->send_message("damage_is", damage_is, engine::Send::dont_require_receiver);
+  } else if (hit->compare_tag("enemy_soldier")) {
     hit->send_message("damage_is", damage_is);
   } else if (hit->compare_tag("explosion_barrel")) {
     hit->send_message("explode_barrel");
@@ -61,7 +64,13 @@ void player_bullet_mover::deliver_rocket(engine::Object* hit) {
     explode();
     damage_is = 1500;
     if (engine::Object* r = damage_receiver(hit)) r->send_message("damage_is", 1500.f);
-  } else if (hit->compare_tag("Enemy") || hit->compare_tag("enemy_soldier")) {
+  } else if (hit->compare_tag("Enemy")) {
+    explode();
+    damage_is = 1510;
+    // The impact on a vehicle: a helicopter answers the damage, a humvee only "explode".
+    hit->send_message("damage_is", 1510.f, engine::Send::dont_require_receiver);
+    hit->send_message("explode", engine::Send::dont_require_receiver);
+  } else if (hit->compare_tag("enemy_soldier")) {
     explode();
     damage_is = 1510;
     hit->send_message("damage_is", 1510.f);

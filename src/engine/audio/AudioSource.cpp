@@ -71,6 +71,13 @@ void AudioSource::unpause() { paused_ = false; }
 
 bool AudioSource::is_playing() const { return !paused_ && (playing_ || !one_shots_.empty()); }
 
+std::vector<AudioSource::OneShot> AudioSource::one_shots() const {
+  std::vector<OneShot> out;
+  out.reserve(one_shots_.size());
+  for (const Voice& v : one_shots_) out.push_back({v.clip, v.volume_scale});
+  return out;
+}
+
 float AudioSource::time() const { return playing_ ? static_cast<float>(main_.position) : 0.f; }
 
 void AudioSource::set_time(float seconds) {

@@ -47,6 +47,13 @@ class AudioSource : public Component {
   // length divided by pitch.
   bool is_playing() const;
   bool is_paused() const { return paused_; }
+  // The one-shots still sounding, oldest first, with the volume scale each
+  // was asked for (what game code played, with or without a device).
+  struct OneShot {
+    AudioClip clip;
+    float volume_scale = 1;
+  };
+  std::vector<OneShot> one_shots() const;
   // Seconds into the clip started by play(); 0 when it is not playing.
   float time() const;
   void set_time(float seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace engine::ads {
 namespace {
@@ -23,6 +24,7 @@ State& s() {
   static State st;
   return st;
 }
+constexpr const char* kConsentKey = "UserConsent";
 void note(std::string kind, std::string network = "") { s().journal.push_back({std::move(kind), std::move(network)}); }
 }  // namespace
 
@@ -39,9 +41,11 @@ bool initialised() { return s().initialised; }
 
 void set_consent(bool granted) {
   s().consent = granted;
+  prefs::set_int(kConsentKey, granted ? 1 : 0);
   note(granted ? "consent_granted" : "consent_refused");
 }
-bool consent_given() { return s().consent; }
+bool consent_given() { return consent_answered() ? prefs::get_int(kConsentKey) == 1 : s().consent; }
+bool consent_answered() { return prefs::has_key(kConsentKey); }
 
 void show_banner(BannerPosition where, bool) {
   s().banner = true;

@@ -23,9 +23,12 @@ const std::vector<std::string>& known_networks();
 void initialise();
 bool initialised();
 
-// Consent (kept by the caller in the key-value store as "UserConsent").
+// Consent. The service keeps the answer in the key-value store as
+// "UserConsent" (1 granted, 0 refused), so it is asked once per install.
 void set_consent(bool granted);
 bool consent_given();
+// Whether an answer was stored in this install.
+bool consent_answered();
 
 void show_banner(BannerPosition where, bool adaptive_size = true);
 void hide_banner();

@@ -78,9 +78,13 @@ TEST_F(Playback, OneShotsOverlapAndEachEndsOnItsOwn) {
   AudioSource* s = source();
   s->play_one_shot(tone(0.3f));
   run_for(0.2);
-  s->play_one_shot(tone(0.3f));
+  const engine::AudioClip second = tone(0.3f);
+  s->play_one_shot(second, 0.5f);
   run_for(0.2);  // the first has ended, the second sounds
   EXPECT_TRUE(s->is_playing());
+  ASSERT_EQ(s->one_shots().size(), 1u);
+  EXPECT_EQ(s->one_shots()[0].clip, second);
+  EXPECT_EQ(s->one_shots()[0].volume_scale, 0.5f);
   run_for(0.15);
   EXPECT_FALSE(s->is_playing());
 }

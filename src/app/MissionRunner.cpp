@@ -1,0 +1,66 @@
+#include "app/MissionRunner.h"
+
+#include <cstdio>
+
+#include "app/AutoPlayer.h"
+#include "app/HudView.h"
+#include "engine/base/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
+#include "player/Gun.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kMissionScene = "assult_scene";
+// Frames the start panel may take on top of the game-time limit: time stands
+// still behind it.
+constexpr long kFramesBeforeStart = 600;
+
+}  // namespace
+
+MissionResult MissionRunner::play(int level, AutoPlayer& bot, const MissionLimits& limits) {
+  game::GameManager::level_no = level;
+  engine::scenes().load(kMissionScene);  // outside a frame: at once
+  const double opened = engine::time().frame_time();
+  const long max_frames = static_cast<long>(limits.game_seconds / limits.step) + kFramesBeforeStart;
+  MissionResult r;
+  r.level = level;
+  while (!engine::application::quit_requested() && r.frames < max_frames) {
+    if (limits.stop && limits.stop()) break;
+    bot.step();
+    if (bot.finished()) break;
+    if (engine::time().frame_time() - opened >= limits.game_seconds) break;
+    if (limits.run_frame)
+      limits.run_frame();
+    else
+      engine::world().frame(limits.step);
+    ++r.frames;
+  }
+  r.game_seconds = engine::time().frame_time() - opened;
+  read_outcome(r);
+  return r;
+}
+
+void MissionRunner::read_outcome(MissionResult& r) {
+  r.ended = HudView::results_shown();
+  r.won = HudView::won_panel_shown();
+  r.kills = game::GameManager::soldier_killed;
+  r.head_shots = game::Gun::head_shot_count;
+  r.coins_shown = HudView::coins_shown();
+  engine::Object* hud = engine::find_with_tag("ingamegui");
+  if (auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr) r.coins = gui->total_coins;
+}
+
+std::string MissionRunner::summary(const MissionResult& r) {
+  const char* outcome = r.won ? "won" : r.ended ? "lost" : "not finished";
+  char line[200];
+  std::snprintf(line, sizeof line, "level %d: %s in %.1f s of game time, %d kills, %d head shots, %d coins", r.level,
+                outcome, r.game_seconds, r.kills, r.head_shots, r.coins);
+  return line;
+}
+
+}  // namespace app

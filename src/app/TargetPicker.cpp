@@ -1,0 +1,115 @@
+#include "app/TargetPicker.h"
+
+#include <algorithm>
+
+#include "engine/base/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace app {
+namespace {
+
+// The player's own body and weapons sit on this layer; the gun's ray skips it too.
+constexpr int kPlayerLayer = 8;
+constexpr float kMaxRange = 1000;  // a shot reaches no farther
+
+engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) {
+  for (engine::Object* child : root.children()) {
+    if (child->tag() == tag) return child;
+    if (engine::Object* found = find_tagged_below(*child, tag)) return found;
+  }
+  return nullptr;
+}
+
+// The middle of what is seen of a body part: its collider's centre.
+engine::Vec3 centre_of(const engine::Object& part) {
+  const auto* collider = part.get<engine::Collider>();
+  return part.transform_point(collider ? collider->center : engine::Vec3{0.f});
+}
+
+// Where a marksman aims: the head when the soldier has one, else its chest.
+std::vector<engine::Vec3> aim_points(engine::Object& target) {
+  static const engine::Tag kHead("head"), kBody("body");
+  std::vector<engine::Vec3> points;
+  if (engine::Object* head = find_tagged_below(target, kHead)) points.push_back(centre_of(*head));
+  if (engine::Object* body = find_tagged_below(target, kBody)) {
+    engine::Object* chest = body->children().empty() ? body : body->children().front();
+    points.push_back(centre_of(*chest));
+  }
+  points.push_back(target.position() + engine::Vec3{0, 1.2f, 0});
+  return points;
+}
+
+bool hits_tree(const engine::physics::RayHit& hit, const engine::Object& target) {
+  engine::Object* o = hit.object();
+  return o && o->root() == &target;
+}
+
+// Turn from the view's forward to a direction, in degrees.
+float turn_to(const engine::Camera& camera, const engine::Vec3& direction) {
+  return engine::angle(camera.object().forward(), direction);
+}
+
+}  // namespace
+
+std::vector<engine::Object*> TargetPicker::live_targets() {
+  static const engine::Tag kSoldier("enemy_soldier"), kVehicle("Enemy");
+  std::vector<engine::Object*> all = engine::find_all_with_tag(kSoldier);
+  for (engine::Object* v : engine::find_all_with_tag(kVehicle)) all.push_back(v);
+  return all;
+}
+
+std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, engine::Object& target) {
+  const engine::Vec3 eye = camera.object().position();
+  for (const engine::Vec3& point : aim_points(target)) {
+    const engine::Vec3 to = point - eye;
+    const float distance = glm::length(to);
+    if (distance < 0.5f || distance > kMaxRange) continue;
+    auto hit = engine::physics::raycast(eye, to, distance + 1, engine::physics::all_layers_except(kPlayerLayer));
+    if (hit && hits_tree(*hit, target)) return Target{&target, point, distance};
+  }
+  return std::nullopt;
+}
+
+std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::Object* current) const {
+  const double now = engine::time().frame_time();
+  std::optional<Target> best;
+  float best_turn = 1e9f;
+  for (engine::Object* o : live_targets()) {
+    if (avoided(o, now)) continue;
+    auto seen = visible_aim(camera, *o);
+    if (!seen) continue;
+    if (o == current) return seen;
+    const float turn = turn_to(camera, seen->aim_point - camera.object().position());
+    if (turn < best_turn) {
+      best_turn = turn;
+      best = seen;
+    }
+  }
+  return best;
+}
+
+bool TargetPicker::under_crosshair(const engine::Camera& camera, const engine::Object& target) {
+  // The crosshair is drawn where the gun's ray leaves: the middle pixel of the screen.
+  const engine::Vec2 centre{static_cast<float>(engine::screen::width() / 2),
+                            static_cast<float>(engine::screen::height() / 2)};
+  const engine::Ray ray = camera.screen_point_to_ray(centre);
+  auto hit =
+      engine::physics::raycast(ray.origin, ray.direction, kMaxRange, engine::physics::all_layers_except(kPlayerLayer));
+  return hit && hits_tree(*hit, target);
+}
+
+void TargetPicker::avoid(engine::Object* target, double until_game_time) {
+  std::erase_if(avoided_, [](const Avoided& a) { return !a.target; });
+  avoided_.push_back({target, until_game_time});
+}
+
+bool TargetPicker::avoided(engine::Object* target, double now) const {
+  return std::any_of(avoided_.begin(), avoided_.end(),
+                     [&](const Avoided& a) { return a.target.get() == target && now < a.until; });
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// Finds what the bot could shoot at: live soldiers and vehicles whose aim
+// point the camera can see past the cover, and among them the one the view
+// has to turn least toward.
+#include <optional>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace app {
+
+struct Target {
+  engine::Object* object = nullptr;  // the soldier's or vehicle's root
+  engine::Vec3 aim_point{0.f};
+  float distance = 0;
+};
+
+class TargetPicker {
+ public:
+  // The visible target nearest to the crosshair, preferring `current` while
+  // it stays visible so that the aim does not jump between targets.
+  std::optional<Target> pick(const engine::Camera& camera, engine::Object* current) const;
+
+  // True when the ray through the screen centre hits `target`'s tree first.
+  static bool under_crosshair(const engine::Camera& camera, const engine::Object& target);
+
+  // Soldiers the bot gave up on (out of the view's reach) are left alone a while.
+  void avoid(engine::Object* target, double until_game_time);
+
+ private:
+  static std::vector<engine::Object*> live_targets();
+  static std::optional<Target> visible_aim(const engine::Camera& camera, engine::Object& target);
+  bool avoided(engine::Object* target, double now) const;
+
+  struct Avoided {
+    engine::Ref<engine::Object> target;
+    double until = 0;
+  };
+  std::vector<Avoided> avoided_;
+};
+
+}  // namespace app

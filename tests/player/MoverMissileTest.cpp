@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "LauncherRange.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "player/DamageManager.h"
+#include "player/MoverMissile.h"
+
+using game::MoverMissile;
+
+// A missile with a body and an explosive impact that reaches the whole range.
+class Missile : public launcher_range::Range {
+ protected:
+  void SetUp() override {
+    Range::SetUp();
+    engine::TemplateLibrary::instance().define("missile", R"({"name": "missile", "components": [
+      {"type": "MoverMissile", "LifeTime": 2, "Speed": 1000, "SpeedMax": 1000, "Noise": [0, 0, 0]},
+      {"type": "Damage", "Explosive": true, "ExplosionRadius": 1000, "Damage": 30},
+      {"type": "Rigidbody", "use_gravity": false}, {"type": "SphereCollider", "radius": 0.2}]})");
+  }
+  MoverMissile* fire(engine::Vec3 at = {0, 10, 0}) {
+    engine::Object* m =
+        engine::instantiate(engine::TemplateLibrary::instance().get("missile"), at, engine::identity_rotation());
+    return m->get<MoverMissile>();
+  }
+  // Something with hit points well off the flight line.
+  game::DamageManager* crate() {
+    engine::Object* o = engine::create_object("crate");
+    o->set_position({50, -50, 0});
+    o->add<engine::BoxCollider>();
+    return o->add<game::DamageManager>();
+  }
+};
+
+TEST_F(Missile, WithoutATargetFliesStraightAndGoesOffHalfASecondBeforeItsEnd) {
+  game::DamageManager* hp = crate();
+  engine::Ref<MoverMissile> m = fire();
+  frames(84);  // 1.4 s
+  ASSERT_TRUE(m);
+  const engine::Vec3 p = m->object().position();
+  EXPECT_NEAR(p.x, 0, 1e-3);
+  EXPECT_NEAR(p.y, 10, 1e-3);
+  EXPECT_NEAR(p.z, 1.4f * 1000 * 0.02f, 1.f) << "Speed x step length a second";
+  EXPECT_EQ(hp->HP, 100);
+  frames(9);  // 1.55 s
+  EXPECT_FALSE(m) << "detonated at 1.5 s";
+  EXPECT_EQ(hp->HP, 70);
+}
+
+TEST_F(Missile, TurnsTowardItsTargetAndDropsItOnceItIsBehind) {
+  engine::Object* heli = probe("Enemy", {20, 10, 40});
+  MoverMissile* m = fire();
+  m->Target = heli;
+  frames(30);
+  EXPECT_GT(m->object().forward().x, 0.3f);
+  EXPECT_EQ(m->Target.get(), heli);
+  heli->set_position({0, 10, -100});
+  frames(1);
+  EXPECT_EQ(m->Target.get(), nullptr);
+}
+
+TEST_F(Missile, SeekerTakesTheNearestTargetAheadAfterDurationLockFrames) {
+  probe("Enemy", {0, 10, 60});  // ahead, but farther
+  engine::Object* near = probe("Enemy", {0, 12, 30});
+  probe("Enemy", {0, 10, -10});  // nearer, but behind
+  MoverMissile* m = fire();
+  m->Seeker = true;
+  m->DurationLock = 5;
+  frames(5);
+  EXPECT_EQ(m->Target.get(), nullptr);
+  frames(3);
+  EXPECT_EQ(m->Target.get(), near);
+  EXPECT_TRUE(m->locked);
+}

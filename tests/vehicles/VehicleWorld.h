@@ -1,0 +1,56 @@
+#pragma once
+// A battlefield for vehicle tests: walkable ground, the player 60 m off, the
+// HUD in play, an announcer that records, the repository's templates, and
+// point lists tagged as the levels tag them.
+#include <string>
+#include <vector>
+
+#include "VehicleProbes.h"
+#include "engine/base/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/World.h"
+#include "mission/InGameGUI.h"
+#include "mission/class_of_trans.h"
+#include "testing/GameWorld.h"
+
+class VehicleWorld : public testing_support::GameWorld {
+ protected:
+  void SetUp() override {
+    GameWorld::SetUp();
+    engine::assets::set_root(testing_support::repo_assets());
+    auto* ground = engine::create_object("ground");
+    ground->set_position({0, -0.5f, 0});
+    auto* floor = ground->add<engine::BoxCollider>();
+    floor->size = {200, 1, 200};
+    floor->walkable = true;
+    player = engine::create_object("player");
+    player->set_tag("Player");
+    player->set_position({0, 1.6f, -60});
+    auto* hud = engine::create_object("hud");
+    hud->set_tag("ingamegui");
+    hud->add<game::InGameGUI>();
+    auto* announcer = engine::create_object("announcer");
+    announcer->set_tag("interactive_sound");
+    voice = announcer->add<vehicle_probes::Voice>();
+  }
+
+  // A class_of_trans on an object with the tag, one child point per position.
+  game::class_of_trans* point_list(const std::string& tag, const std::vector<engine::Vec3>& at) {
+    auto* holder = engine::create_object(tag);
+    holder->set_tag(tag);
+    auto* list = holder->add<game::class_of_trans>();
+    for (const auto& p : at) {
+      auto* point = engine::create_object(tag + "_point", holder);
+      point->set_position(p);
+      list->trasn.emplace_back(point);
+    }
+    return list;
+  }
+  engine::Object* spawn(const std::string& name, const engine::Vec3& at = {0, 0, 0}) {
+    return engine::instantiate(engine::load_template(name), at, engine::identity_rotation());
+  }
+
+  engine::Object* player = nullptr;
+  vehicle_probes::Voice* voice = nullptr;
+};

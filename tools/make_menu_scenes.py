@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""Writes the boot and main menu scenes, assets/scenes/boot.json and main_menu.json.
+
+The boot scene writes the first-run defaults, asks for ad consent once and
+fills its loading bar while the main menu loads behind it. The main menu holds
+every menu panel (main menu, settings, level selection, the weapon screen,
+rate-us pop-ups, loading) laid out on the 1280 x 800 reference screen.
+
+    tools/make_menu_scenes.py            # writes the scenes
+    tools/make_menu_scenes.py --check    # fails when a committed file differs
+"""
+import argparse
+import json
+import sys
+from pathlib import Path
+
+from make_mission_scene import CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, label, node, text
+
+ROOT = Path(__file__).resolve().parent.parent
+SCENES = ROOT / "assets" / "scenes"
+MADE_BY = "// Made by tools/make_menu_scenes.py: change the tool, not this file.\n"
+
+LEVELS = 10  # the levels the mission scene holds, all in the first mission
+MISSIONS = 2
+LEVEL_SPACING = 230
+GREY = [0.3, 0.32, 0.3, 0.95]
+NIGHT = [0.05, 0.07, 0.06, 1]
+TRACK = [0.18, 0.2, 0.14, 1]
+FILL = [0.54, 0.6, 0.32, 1]
+
+
+def button(name, caption, target, method, box, pos=(0, 0), anchor=(0.5, 0.5), color=ORANGE, ink=DARK, arg=None,
+           font=30, ident=None, comps=(), children=()):
+    binding = {"target": target, "method": method}
+    if arg is not None:
+        binding["arg"] = arg
+    kids = [label("label", caption, font, (0, 0), anchor="stretch", color=ink)]
+    return node(name, box, pos, anchor,
+                [{"type": "Image", "color": color}, {"type": "Button", "on_click": [binding]}, *comps],
+                children=kids + list(children), ident=ident)
+
+
+def menu_button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), **kw):
+    return button(name, caption, "#menu", method, box, pos, anchor, **kw)
+
+
+def card(name, size, title, children, ident, active=False):
+    inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=SAND)] + children
+    return full(name, [{"type": "Image", "color": SHADE}],
+                [node("card", size, comps=[{"type": "Image", "color": CARD}], children=inner)],
+                ident=ident, active=active)
+
+
+def camera(background):
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 7, -36], "rotation": [6, 0, 0],
+            "components": [{"type": "Camera", "field_of_view": 55, "near_clip": 0.3, "far_clip": 900,
+                            "background": background}]}
+
+
+def coins(ident, pos):
+    """The coin balance, top right."""
+    return node("coins", (220, 56), pos, (1, 1), [{"type": "Image", "color": [0, 0, 0, 0.45]}], children=[
+        label("caption", "COINS", 20, (100, 56), (14, 0), (0, 0.5), color=SAND, align="middle_left"),
+        node("value", (110, 56), (-14, 0), (1, 0.5), ident=ident, comps=[
+            text("0", 30, INK, "middle_right"), {"type": "show_values", "value_type": "coins", "text": f"#{ident}"}])])
+
+
+def bar(ident, size, pos=(0, 0)):
+    """A horizontal progress bar: a dark track and its filled part."""
+    return node(f"{ident}_track", size, pos, comps=[{"type": "Image", "color": TRACK}], children=[
+        node("fill", (-8, -8), anchor="stretch", ident=ident, comps=[
+            {"type": "Image", "color": ORANGE, "image_type": "filled", "fill_method": "horizontal",
+             "fill_origin": 0, "fill_amount": 0}])])
+
+
+# The boot scene.
+
+def consent_dialog():
+    return card("dialog", (760, 400), "YOUR PRIVACY", [
+        node("text", (660, 150), (0, 30), comps=[text(
+            "We show house ads between missions. May we use your data to pick ads that suit you? "
+            "You can play either way.", 26, INK)]),
+        button("accept", "ACCEPT", "#boot", "yes_consent", (260, 72), (-150, -120), arg=True),
+        button("decline", "NO THANKS", "#boot", "yes_consent", (260, 72), (150, -120), arg=False,
+               color=OLIVE, ink=INK)], ident="dialog")
+
+
+def boot_loading_panel():
+    return full("loading_panel", [{"type": "fake_loading", "buttonToLoad": "#boot_bar",
+                                   "preloadingscene_script": "#boot"}], [
+        label("caption", "LOADING", 28, (400, 40), (0, -200), color=SAND),
+        bar("boot_bar", (640, 34), (0, -250))], ident="loading_panel", active=False)
+
+
+def boot_scene():
+    ui = {"id": "boot", "name": "boot",
+          "components": [{"type": "Canvas", "reference_resolution": [1280, 800]},
+                         {"type": "preloadingscene", "loading_panel": "#loading_panel", "dialog": "#dialog",
+                          "can_show_direct_rate_us": False}],
+          "children": [
+              label("title", "FARSHOT", 120, (900, 150), (0, 120), color=SAND),
+              label("subtitle", "SNIPER OPERATIONS", 32, (900, 50), (0, 30), color=INK),
+              boot_loading_panel(),
+              consent_dialog()]}
+    return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
+            "objects": [camera("#141a12"), ui]}
+
+
+# The main menu scene.
+
+def main_panel():
+    column = [("play", "PLAY", "play_btn_presssed", ORANGE, DARK), ("settings", "SETTINGS", "setting_btn_pressed",
+                                                                    OLIVE, INK),
+              ("store", "SUPPLIES", "store_open", OLIVE, INK), ("exit", "EXIT", "exit_rate", OLIVE, INK)]
+    # Dark letters: the menu's sky is a bright sunset.
+    kids = [label("title", "FARSHOT", 110, (900, 140), (0, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1]),
+            label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (0, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
+            coins("menu_coins", (-30, -30))]
+    for i, (name, caption, method, color, ink) in enumerate(column):
+        kids.append(menu_button(name, caption, method, (360, 78 if i else 92), (0, 70 - 100 * i - (8 if i else 0)),
+                                color=color, ink=ink, font=34 if i else 42))
+    small = [("rate", "RATE US", "rate_us_btn_pressed"), ("more", "MORE GAMES", "more_game_pressed"),
+             ("share", "SHARE", "share_game"), ("privacy", "PRIVACY", "privacy")]
+    for i, (name, caption, method) in enumerate(small):
+        kids.append(menu_button(name, caption, method, (200, 54), (-345 + 230 * i, 40), (0.5, 0),
+                                color=[0, 0, 0, 0.5], ink=INK, font=20))
+    return full("main_menu_panel", children=kids, ident="main_menu_panel", active=False)
+
+
+def setting_slider(ident, caption, component, y):
+    return node(f"{ident}_row", (640, 60), (0, y), children=[
+        label("caption", caption, 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        node(ident, (360, 26), (0, 0), (1, 0.5), ident=ident, comps=[
+            {"type": "Image", "color": TRACK},
+            {"type": "Slider", "fill_rect": f"#{ident}/fill_area/fill", "handle_rect": f"#{ident}/handle_area/handle",
+             "on_value_changed": [{"target": f"#{ident}", "method": "on_slider_change"}]},
+            {"type": component, "sen_slider": f"#{ident}"}], children=[
+            node("fill_area", (-6, -6), anchor="stretch", children=[
+                node("fill", (0, 0), anchor="stretch", comps=[{"type": "Image", "color": FILL}])]),
+            node("handle_area", (-20, 0), anchor="stretch", children=[
+                {"name": "handle", "position": [0, 0, 0], "components": [
+                    {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 1], "size": [20, 16]},
+                    {"type": "Image", "color": SAND}]}])])])
+
+
+def toggle_row(caption, on_method, off_method, y):
+    return node(f"{caption.lower()}_toggle", (640, 60), (0, y), children=[
+        label("caption", caption, 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        menu_button("on", "ON", on_method, (170, 54), (-190, 0), (1, 0.5), font=24),
+        menu_button("off", "OFF", off_method, (170, 54), (0, 0), (1, 0.5), color=OLIVE, ink=INK, font=24)])
+
+
+def settings_panel():
+    return card("setting_menu_panel", (780, 600), "SETTINGS", [
+        setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", 170),
+        setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", 100),
+        setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", 30),
+        toggle_row("MUSIC", "music_clicked_on", "music_clicked_off", -50),
+        toggle_row("SOUND", "sound_clicked_on", "sound_clicked_off", -120),
+        menu_button("back", "BACK", "back_of_setting_pressed", (260, 70), (0, -225), color=OLIVE, ink=INK)],
+        ident="setting_menu_panel")
+
+
+def mission_list():
+    kids = []
+    for i in range(MISSIONS):
+        x = -170 + 340 * i
+        kids.append(menu_button(f"mission_{i}", f"MISSION {i + 1}", "mission_btn_pressed", (300, 64), (x, 0),
+                                arg=i, font=28, ident=f"mission_{i}"))
+        kids.append(node(f"mission_{i}_locked", (300, 64), (x, 0), ident=f"mission_{i}_locked", active=False,
+                         comps=[{"type": "Image", "color": GREY}],
+                         children=[label("label", f"MISSION {i + 1}  LOCKED", 24, (0, 0), anchor="stretch",
+                                         color=[0.7, 0.7, 0.66, 1])]))
+    return node("missions", (700, 64), (0, -150), (0.5, 1), ident="missions", children=kids, comps=[
+        {"type": "mission_sel_locking", "mission_unlocked": [f"#mission_{i}" for i in range(MISSIONS)],
+         "mission_locked": [f"#mission_{i}_locked" for i in range(MISSIONS)]}])
+
+
+def level_slot(p):
+    x = 40 + LEVEL_SPACING * (p - 1)
+    open_button = menu_button(f"level_{p}", str(p), "level_btn_pressed", (200, 220), arg=p, font=80,
+                              ident=f"level_{p}", comps=[{"type": "Animator", "controller": "level_button"}],
+                              children=[label("caption", "LEVEL", 24, (200, 40), (0, 18), (0.5, 0), color=DARK)])
+    locked = node(f"locked_{p}", (200, 220), ident=f"locked_{p}", active=False,
+                  comps=[{"type": "Image", "color": GREY}], children=[
+                      label("number", str(p), 64, (200, 100), (0, 20), color=[0.55, 0.56, 0.52, 1]),
+                      label("caption", "LOCKED", 24, (200, 40), (0, 18), (0.5, 0), color=[0.7, 0.7, 0.66, 1])])
+    return node(f"slot_{p}", (200, 220), (x, 0), (0, 0.5), children=[open_button, locked])
+
+
+def level_list():
+    width = 40 * 2 + LEVEL_SPACING * (LEVELS - 1) + 200
+    content = node("content", (width, 240), (0, 0), (0, 0.5), ident="level_content",
+                   children=[level_slot(p) for p in range(1, LEVELS + 1)])
+    # Where the newest open level is brought to: the first button's middle, as the buttons are compared by
+    # their middles.
+    anchor = node("newest_level_place", (200, 220), (140, 0), (0, 0.5), ident="newest_level_place", pivot=(0.5, 0.5))
+    viewport = node("viewport", (1180, 260), comps=[
+        {"type": "Image", "color": [0, 0, 0, 0.3]},
+        {"type": "ScrollRect", "content": "#level_content", "vertical": False},
+        {"type": "LevelSelectionScroll", "Scroll_Type": "HORIZONTAL", "frames": 20, "Com1": "#newest_level_place",
+         "panel": "#level_content"}], children=[anchor, content])
+    never = [None]  # position 0 is no level
+    return node("levels", (1180, 260), (0, -20), ident="levels", children=[viewport], comps=[
+        {"type": "level_selection_locking",
+         "unlocked_levels": never + [f"#level_{p}" for p in range(1, LEVELS + 1)],
+         "locked_levels": never + [f"#locked_{p}" for p in range(1, LEVELS + 1)]}])
+
+
+def level_selection_panel():
+    return full("level_selection_panel", [{"type": "Image", "color": [0.04, 0.06, 0.05, 0.5]}], [
+        label("title", "SELECT LEVEL", 52, (800, 70), (0, -60), (0.5, 1), color=SAND),
+        coins("level_coins", (-30, -30)),
+        mission_list(),
+        level_list(),
+        menu_button("back", "BACK", "back_of_level_selection_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE,
+                    ink=INK)], ident="level_selection_panel", active=False)
+
+
+def weapon_panel():
+    """The weapon screen; the armoury's cards come with the weapon shop."""
+    return card("Weapon_Selection", (700, 420), "READY FOR DEPLOYMENT", [
+        node("text", (600, 110), (0, 40), comps=[text("Rifle loaded, supplies packed. The chopper is waiting.",
+                                                       28, INK)]),
+        menu_button("play", "PLAY", "play_game", (260, 80), (-150, -120), font=38),
+        menu_button("supplies", "SUPPLIES", "store_open", (260, 80), (150, -120), color=OLIVE, ink=INK)],
+        ident="Weapon_Selection")
+
+
+def rate_panels():
+    return [
+        card("want_to_rate", (560, 300), "ENJOYING FARSHOT?", [
+            menu_button("yes", "YES", "yes_or_no", (220, 70), (-130, -70), arg=1),
+            menu_button("no", "NO", "yes_or_no", (220, 70), (130, -70), arg=0, color=OLIVE, ink=INK)],
+            ident="want_to_rate"),
+        card("rate_us_panel", (560, 300), "RATE US", [
+            label("text", "Tell other snipers what you think.", 26, (480, 60), (0, 20)),
+            menu_button("rate", "RATE", "rate_us_btn_pressed", (220, 70), (-130, -80)),
+            menu_button("quit", "QUIT", "quit", (220, 70), (130, -80), color=OLIVE, ink=INK)],
+            ident="rate_us_panel")]
+
+
+PANELS = ["main_menu_panel", "setting_menu_panel", "level_selection_panel", "Weapon_Selection", "rate_us_panel",
+          "want_to_rate"]
+
+
+def menu_loading_panel():
+    """Shown while the mission loads; hides every other panel."""
+    return full("loading_panel", [{"type": "Image", "color": NIGHT},
+                                  {"type": "loading_text", "loading_string": "#menu_loading_string",
+                                   "percentage_loaded": "#menu_loading_percent", "loading_bar": "#menu_loading_bar",
+                                   "objs": [f"#{p}" for p in PANELS]}], [
+        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="menu_loading_string"),
+        bar("menu_loading_bar", (640, 34), (0, -30)),
+        label("percent", "0%", 28, (200, 40), (0, -80), ident="menu_loading_percent")],
+        ident="loading_panel", active=False)
+
+
+def backdrop():
+    """A quiet battlefield behind the menu."""
+    def model(name, pos, yaw=0, scale=None):
+        o = {"name": name, "position": pos, "rotation": [0, yaw, 0],
+             "components": [{"type": "MeshRenderer", "mesh": f"model:{name}"}]}
+        if scale:
+            o["scale"] = scale
+        return o
+    return {"name": "backdrop", "children": [
+        {"name": "ground", "position": [0, 0, 40],
+         "components": [{"type": "MeshRenderer", "mesh": "terrain:seed=9,size=420,height=14,flat=60,cells=48"}]},
+        model("watchtower", [14, 0, 18], -20),
+        model("house", [-16, 0, 30], 25),
+        model("barracks", [4, 0, 52], 5),
+        model("sandbags", [-3, 0, -12], 8),
+        model("pine", [-30, 0, 14]), model("pine", [-24, 0, 44]), model("pine", [30, 0, 40]),
+        model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30)]}
+
+
+def main_menu_scene():
+    refs = {p: f"#{p}" for p in PANELS}
+    refs["loading_panel"] = "#loading_panel"
+    ui = {"id": "menu", "name": "menu",
+          "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs}],
+          "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), *rate_panels(),
+                       menu_loading_panel()]}
+    render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
+              "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
+    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui]}
+
+
+SCENE_MAKERS = {
+    "boot": ("// The first scene: first-run defaults, the consent question, and the loading bar.\n", boot_scene),
+    "main_menu": ("// The main menu: level selection, settings and the way into the mission.\n", main_menu_scene),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="fail when a committed file differs")
+    args = parser.parse_args()
+    stale = 0
+    for name, (header, make) in SCENE_MAKERS.items():
+        path = SCENES / f"{name}.json"
+        out = header + MADE_BY + json.dumps(make(), indent=1) + "\n"
+        if not args.check:
+            path.write_text(out)
+        elif not path.exists() or path.read_text() != out:
+            print(f"out of date (run tools/make_menu_scenes.py): {path.relative_to(ROOT)}", file=sys.stderr)
+            stale += 1
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
