@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <SDL.h>
+
 #include <stdexcept>
 
 #include "engine/input/InputSystem.h"
@@ -31,5 +33,17 @@ bool button_down(std::string_view name) { return system().button_down(name); }
 bool button_up(std::string_view name) { return system().button_up(name); }
 
 InputScript& script() { return system().script(); }
+
+namespace {
+bool cursor_locked_ = false;
+}
+
+bool cursor_locked() { return cursor_locked_; }
+
+void set_cursor_locked(bool locked) {
+  if (locked == cursor_locked_) return;
+  cursor_locked_ = locked;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
 
 }  // namespace engine::input

@@ -34,4 +34,10 @@ bool button_up(std::string_view name);
 
 InputScript& script();
 
+// Mouse capture for first-person look: a locked cursor is hidden and the
+// mouse reports relative motion. Applied to the window when one is open;
+// headless runs only keep the flag.
+bool cursor_locked();
+void set_cursor_locked(bool locked);
+
 }  // namespace engine::input

@@ -1,0 +1,7 @@
+#include "util/NewBehaviourScript.h"
+
+namespace game {
+
+FARSHOT_REGISTER(NewBehaviourScript) {}
+
+}  // namespace game
