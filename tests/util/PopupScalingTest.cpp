@@ -180,6 +180,9 @@ TEST_F(Popup, SoundDrivenDisableKindPlacesItsEffectAtTheFixedPointAndNeverShowsF
   EXPECT_TRUE(p->is_sound_depended);
   EXPECT_FALSE(next->active_self());
   ASSERT_EQ(count_named("spark"), 1);
-  for (auto& o : engine::world().objects())
-    if (o->name() == "spark" && o->active_in_hierarchy()) EXPECT_TRUE(engine::same_point(o->position(), {7, 8, -22}));
+  for (auto& o : engine::world().objects()) {
+    if (o->name() == "spark" && o->active_in_hierarchy()) {
+      EXPECT_TRUE(engine::same_point(o->position(), {7, 8, -22}));
+    }
+  }
 }
