@@ -54,7 +54,13 @@ def card(name, size, title, children, ident, active=False):
 def camera(background):
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 7, -36], "rotation": [6, 0, 0],
             "components": [{"type": "Camera", "field_of_view": 55, "near_clip": 0.3, "far_clip": 900,
-                            "background": background}]}
+                            "background": background},
+                           # The menus' clicks: every button ends by sending "Click" here.
+                           {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
+                           {"type": "AudioPause", "isMusic": False},
+                           {"type": "playFX", "click": "ui_click", "back_btn_sound": "ui_back",
+                            "buy_btn_sound": "ui_buy", "play_sound": "ui_play"},
+                           {"type": "play_fx", "click_sound": "ui_click"}]}
 
 
 def coins(ident, pos):
