@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "enemies/enemy_attacking_base.h"
 #include "engine/base/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "vehicles/heli_controller.h"
+#include "vehicles/humvee_controller.h"
 
 namespace app {
 namespace {
@@ -16,6 +19,7 @@ namespace {
 constexpr int kPlayerLayer = 8;
 constexpr float kMaxRange = 1000;      // a shot reaches no farther
 constexpr float kSoldierPenalty = 60;  // degrees of turn a soldier counts extra against a vehicle
+constexpr float kQuietPenalty = 30;    // and a soldier who does not fight yet against one who does
 
 engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) {
   for (engine::Object* child : root.children()) {
@@ -49,6 +53,23 @@ bool hits_tree(const engine::physics::RayHit& hit, const engine::Object& target)
   return o && o->root() == &target;
 }
 
+// Once alarmed a soldier hands over from its walk to an attacking behaviour.
+bool fights(const engine::Object& soldier) {
+  const auto* attacking = soldier.get<game::enemy_attacking_base>();
+  return attacking && attacking->enabled();
+}
+
+TargetKind kind_of(const engine::Object& target) {
+  if (target.get<game::humvee_controller>()) return TargetKind::humvee;
+  if (target.get<game::heli_controller>()) return TargetKind::helicopter;
+  return TargetKind::soldier;
+}
+
+float penalty(const Target& t) {
+  if (t.kind != TargetKind::soldier) return 0;
+  return kSoldierPenalty + (t.fighting ? 0 : kQuietPenalty);
+}
+
 // Turn from the view's forward to a direction, in degrees.
 float turn_to(const engine::Camera& camera, const engine::Vec3& direction) {
   return engine::angle(camera.object().forward(), direction);
@@ -70,7 +91,9 @@ std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, en
     const float distance = glm::length(to);
     if (distance < 0.5f || distance > kMaxRange) continue;
     auto hit = engine::physics::raycast(eye, to, distance + 1, engine::physics::all_layers_except(kPlayerLayer));
-    if (hit && hits_tree(*hit, target)) return Target{&target, point, distance};
+    if (!hit || !hits_tree(*hit, target)) continue;
+    const TargetKind kind = kind_of(target);
+    return Target{&target, point, distance, kind, kind != TargetKind::soldier || fights(target)};
   }
   return std::nullopt;
 }
@@ -85,14 +108,20 @@ std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::O
     if (!seen) continue;
     if (o == current) return seen;
     // Vehicles first: their guns hurt most, and the waves wait for them.
-    const float turn = turn_to(camera, seen->aim_point - camera.object().position()) +
-                       (o->tag() == engine::Tag("Enemy") ? 0.f : kSoldierPenalty);
+    const float turn = turn_to(camera, seen->aim_point - camera.object().position()) + penalty(*seen);
     if (turn < best_turn) {
       best_turn = turn;
       best = seen;
     }
   }
   return best;
+}
+
+int TargetPicker::fighting_soldiers() {
+  static const engine::Tag kSoldier("enemy_soldier");
+  int count = 0;
+  for (engine::Object* s : engine::find_all_with_tag(kSoldier)) count += fights(*s) ? 1 : 0;
+  return count;
 }
 
 bool TargetPicker::under_crosshair(const engine::Camera& camera, const engine::Object& target) {
