@@ -287,7 +287,9 @@ def harbour():
     starts = spread_starts(rng, 6, 28, 56, 76)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(-80, 0, 70), (80, 0, 70)], humvee_ends=[(-12, 0, 38), (14, 0, 40)],
+             # A humvee stops 5 to 14 m short of its end: off the end points' approaches
+             # no container stack hides it whole.
+             humvee_starts=[(-80, 0, 70), (80, 0, 70)], humvee_ends=[(-14, 0, 40), (14, 0, 40)],
              # Between the container stacks: both paratroopers land in sight of the post.
              heli_starts=[(-20, HELI_HEIGHT, 96), (7, HELI_HEIGHT, 96)],
              towers=[((-36, 0, 72), 180), ((36, 0, 72), 180), ((0, 0, 80), 180)])

@@ -20,6 +20,7 @@ constexpr int kPlayerLayer = 8;
 constexpr float kMaxRange = 1000;      // a shot reaches no farther
 constexpr float kSoldierPenalty = 60;  // degrees of turn a soldier counts extra against a vehicle
 constexpr float kQuietPenalty = 30;    // and a soldier who does not fight yet against one who does
+constexpr float kBoxInset = 0.4f;      // of a vehicle's box size from its centre: inside its faces
 
 engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) {
   for (engine::Object* child : root.children()) {
@@ -35,7 +36,19 @@ engine::Vec3 centre_of(const engine::Object& part) {
   return part.transform_point(collider ? collider->center : engine::Vec3{0.f});
 }
 
-// Where a marksman aims: the head when the soldier has one, else its chest.
+// A vehicle shows any part of its body over cover: its roof, nose, tail and sides.
+void add_box_points(const engine::Object& target, std::vector<engine::Vec3>& points) {
+  const auto* box = target.get<engine::BoxCollider>();
+  if (!box) return;
+  const engine::Vec3 reach = box->size * kBoxInset;
+  for (const engine::Vec3& offset :
+       {engine::Vec3{0, reach.y, 0}, engine::Vec3{0, 0, reach.z}, engine::Vec3{0, 0, -reach.z},
+        engine::Vec3{reach.x, 0, 0}, engine::Vec3{-reach.x, 0, 0}})
+    points.push_back(target.transform_point(box->center + offset));
+}
+
+// Where a marksman aims: the head when the soldier has one, else its chest;
+// a vehicle anywhere on its body.
 std::vector<engine::Vec3> aim_points(engine::Object& target) {
   static const engine::Tag kHead("head"), kBody("body");
   std::vector<engine::Vec3> points;
@@ -45,6 +58,7 @@ std::vector<engine::Vec3> aim_points(engine::Object& target) {
     points.push_back(centre_of(*chest));
   }
   points.push_back(target.position() + engine::Vec3{0, 1.2f, 0});
+  add_box_points(target, points);
   return points;
 }
 
