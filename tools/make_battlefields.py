@@ -287,8 +287,11 @@ def harbour():
     starts = spread_starts(rng, 6, 28, 56, 76)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(-80, 0, 70), (80, 0, 70)], humvee_ends=[(-12, 0, 38), (14, 0, 40)],
-             heli_starts=[(-50, HELI_HEIGHT, 100), (55, HELI_HEIGHT, 100)],
+             # A humvee stops 5 to 14 m short of its end: off the end points' approaches
+             # no container stack hides it whole.
+             humvee_starts=[(-80, 0, 70), (80, 0, 70)], humvee_ends=[(-14, 0, 40), (14, 0, 40)],
+             # Between the container stacks: both paratroopers land in sight of the post.
+             heli_starts=[(-20, HELI_HEIGHT, 96), (7, HELI_HEIGHT, 96)],
              towers=[((-36, 0, 72), 180), ((36, 0, 72), 180), ((0, 0, 80), 180)])
     look = {"skies": ["clear_day", "overcast", "dusk"],
             "ambient": [[0.6, 0.66, 0.72, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
@@ -332,7 +335,8 @@ def mountain_pass():
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
              humvee_starts=[(0, 0, 100), (-14, 0, 98)], humvee_ends=[(-6, 0, 36), (8, 0, 34)],
-             heli_starts=[(-40, HELI_HEIGHT, 100), (40, HELI_HEIGHT, 104)],
+             # Clear of the watchtowers and the house: the paratroopers land in sight of the post.
+             heli_starts=[(-44, HELI_HEIGHT, 100), (48, HELI_HEIGHT, 104)],
              towers=[((-22, 5.2, 62), 180), ((24, 5.2, 58), 180), ((0, 0, 84), 180)])
     look = {"skies": ["mountain_clear", "overcast", "dusk"],
             "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],

@@ -4,16 +4,14 @@
 #include <cmath>
 
 #include "app/HudView.h"
-#include "core/PrefKeys.h"
+#include "app/WeaponChoice.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
-#include "player/Gun.h"
 #include "player/MouseLook.h"
 #include "vehicles/heli_controller.h"
-#include "vehicles/humvee_controller.h"
 
 namespace app {
 namespace {
@@ -27,6 +25,8 @@ constexpr int kSliderDragFrames = 8;
 constexpr int kFramesBetweenMedKits = 300;
 constexpr int kFramesBetweenAirStrikes = 600;
 constexpr int kFramesAfterSwitch = 45;  // the next weapon raising itself
+// This many soldiers firing at once are worth an air strike: it clears the field.
+constexpr int kCrowd = 6;
 
 // Aim: a proportional pull toward the target, damped by the view's own
 // turning speed, because the look smooths (and so delays) every move.
@@ -86,18 +86,15 @@ void AutoPlayer::consider_air_strike() {
   bool helicopter = false;
   for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
     helicopter = helicopter || vehicle->get<game::heli_controller>() != nullptr;
-  if (helicopter && tap("air_strike_button")) next_air_strike_frame_ = frame_ + kFramesBetweenAirStrikes;
+  const bool crowd = TargetPicker::fighting_soldiers() >= kCrowd;
+  if ((helicopter || crowd) && tap("air_strike_button")) next_air_strike_frame_ = frame_ + kFramesBetweenAirStrikes;
 }
 
 bool AutoPlayer::choose_weapon(const Target& target) {
   if (frame_ < weapon_ready_frame_) return true;
-  engine::Object* gun_object = engine::find_with_tag("gun");
-  auto* gun = gun_object ? gun_object->get<game::Gun>() : nullptr;
-  if (!gun) return false;
-  // The launcher loads from the rockets the player owns.
-  const bool rockets_left = game::get(game::keys::rocket_count) > 0 || (gun->is_rocket_launcher && gun->AmmoIn > 0);
-  const bool want_launcher = target.object->get<game::humvee_controller>() != nullptr && rockets_left;
-  if (want_launcher == gun->is_rocket_launcher) return false;
+  const auto held = WeaponChoice::equipped();
+  if (!held || *held == WeaponChoice::for_target(target, TargetPicker::fighting_soldiers())) return false;
+  // One press moves one gun on in the cycle; the next gun needs a moment to come up.
   hold_fire(false);
   if (tap("switch_btn")) weapon_ready_frame_ = frame_ + kFramesAfterSwitch;
   return true;
@@ -118,6 +115,13 @@ void AutoPlayer::consider_med_kit() {
 void AutoPlayer::fight(const engine::Camera& camera) {
   auto target = picker_.pick(camera, target_.get());
   if (!target) {
+    target_ = nullptr;
+    hold_fire(false);
+    return;
+  }
+  if (target->kind == TargetKind::humvee && !WeaponChoice::rockets_left()) {
+    // Bullets do nothing to a humvee: leave it for a while rather than stare at it.
+    picker_.avoid(target->object, engine::time().frame_time() + kAvoidSeconds);
     target_ = nullptr;
     hold_fire(false);
     return;
@@ -185,9 +189,7 @@ void AutoPlayer::hold_fire(bool held) {
 
 void AutoPlayer::choose_zoom(float distance) {
   // Only the bolt-action rifle has a scope picture; the others zoom without one.
-  engine::Object* gun_object = engine::find_with_tag("gun");
-  auto* gun = gun_object ? gun_object->get<game::Gun>() : nullptr;
-  const bool scoped = gun && !gun->SemiAuto && !gun->is_rocket_launcher;
+  const bool scoped = WeaponChoice::equipped() == Weapon::sniper_rifle;
   const bool want_scope = scoped && distance > kScopeDistance;
   if (want_scope != HudView::scope_shown()) {
     tap("zoom_btn");

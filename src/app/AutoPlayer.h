@@ -37,10 +37,10 @@ class AutoPlayer {
   void aim_at(const engine::Camera& camera, const Target& target);
   void hold_fire(bool held);
   void choose_zoom(float distance);
-  // A humvee only falls to a rocket: the launcher for it while rockets last,
-  // the rifle for everything else. Returns true while a switch is under way.
+  // Presses WEAPON until the gun WeaponChoice picks is in hand; true while a
+  // switch is under way.
   bool choose_weapon(const Target& target);
-  // A helicopter overhead is worth an air strike when one is owned.
+  // A helicopter overhead or a crowd firing is worth an air strike when one is owned.
   void consider_air_strike();
   void set_zoom_amount(float amount);
   void give_up_if_stuck(const Target& target, float error_degrees);

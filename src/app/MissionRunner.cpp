@@ -4,6 +4,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/HudView.h"
+#include "core/game_data.h"
 #include "engine/base/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -24,6 +25,9 @@ constexpr long kFramesBeforeStart = 600;
 
 MissionResult MissionRunner::play(int level, AutoPlayer& bot, const MissionLimits& limits) {
   game::GameManager::level_no = level;
+  // As the results panel's buttons and the main menu do: the last mission's end
+  // would otherwise keep the next mission's soldiers from fighting.
+  game::game_data::is_game_end = false;
   engine::scenes().load(kMissionScene);  // outside a frame: at once
   const double opened = engine::time().frame_time();
   const long max_frames = static_cast<long>(limits.game_seconds / limits.step) + kFramesBeforeStart;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "enemies/enemy_attacking_base.h"
 #include "engine/base/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "vehicles/heli_controller.h"
+#include "vehicles/humvee_controller.h"
 
 namespace app {
 namespace {
@@ -16,6 +19,8 @@ namespace {
 constexpr int kPlayerLayer = 8;
 constexpr float kMaxRange = 1000;      // a shot reaches no farther
 constexpr float kSoldierPenalty = 60;  // degrees of turn a soldier counts extra against a vehicle
+constexpr float kQuietPenalty = 30;    // and a soldier who does not fight yet against one who does
+constexpr float kBoxInset = 0.4f;      // of a vehicle's box size from its centre: inside its faces
 
 engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) {
   for (engine::Object* child : root.children()) {
@@ -31,7 +36,19 @@ engine::Vec3 centre_of(const engine::Object& part) {
   return part.transform_point(collider ? collider->center : engine::Vec3{0.f});
 }
 
-// Where a marksman aims: the head when the soldier has one, else its chest.
+// A vehicle shows any part of its body over cover: its roof, nose, tail and sides.
+void add_box_points(const engine::Object& target, std::vector<engine::Vec3>& points) {
+  const auto* box = target.get<engine::BoxCollider>();
+  if (!box) return;
+  const engine::Vec3 reach = box->size * kBoxInset;
+  for (const engine::Vec3& offset :
+       {engine::Vec3{0, reach.y, 0}, engine::Vec3{0, 0, reach.z}, engine::Vec3{0, 0, -reach.z},
+        engine::Vec3{reach.x, 0, 0}, engine::Vec3{-reach.x, 0, 0}})
+    points.push_back(target.transform_point(box->center + offset));
+}
+
+// Where a marksman aims: the head when the soldier has one, else its chest;
+// a vehicle anywhere on its body.
 std::vector<engine::Vec3> aim_points(engine::Object& target) {
   static const engine::Tag kHead("head"), kBody("body");
   std::vector<engine::Vec3> points;
@@ -41,12 +58,30 @@ std::vector<engine::Vec3> aim_points(engine::Object& target) {
     points.push_back(centre_of(*chest));
   }
   points.push_back(target.position() + engine::Vec3{0, 1.2f, 0});
+  add_box_points(target, points);
   return points;
 }
 
 bool hits_tree(const engine::physics::RayHit& hit, const engine::Object& target) {
   engine::Object* o = hit.object();
   return o && o->root() == &target;
+}
+
+// Once alarmed a soldier hands over from its walk to an attacking behaviour.
+bool fights(const engine::Object& soldier) {
+  const auto* attacking = soldier.get<game::enemy_attacking_base>();
+  return attacking && attacking->enabled();
+}
+
+TargetKind kind_of(const engine::Object& target) {
+  if (target.get<game::humvee_controller>()) return TargetKind::humvee;
+  if (target.get<game::heli_controller>()) return TargetKind::helicopter;
+  return TargetKind::soldier;
+}
+
+float penalty(const Target& t) {
+  if (t.kind != TargetKind::soldier) return 0;
+  return kSoldierPenalty + (t.fighting ? 0 : kQuietPenalty);
 }
 
 // Turn from the view's forward to a direction, in degrees.
@@ -70,7 +105,9 @@ std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, en
     const float distance = glm::length(to);
     if (distance < 0.5f || distance > kMaxRange) continue;
     auto hit = engine::physics::raycast(eye, to, distance + 1, engine::physics::all_layers_except(kPlayerLayer));
-    if (hit && hits_tree(*hit, target)) return Target{&target, point, distance};
+    if (!hit || !hits_tree(*hit, target)) continue;
+    const TargetKind kind = kind_of(target);
+    return Target{&target, point, distance, kind, kind != TargetKind::soldier || fights(target)};
   }
   return std::nullopt;
 }
@@ -85,14 +122,20 @@ std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::O
     if (!seen) continue;
     if (o == current) return seen;
     // Vehicles first: their guns hurt most, and the waves wait for them.
-    const float turn = turn_to(camera, seen->aim_point - camera.object().position()) +
-                       (o->tag() == engine::Tag("Enemy") ? 0.f : kSoldierPenalty);
+    const float turn = turn_to(camera, seen->aim_point - camera.object().position()) + penalty(*seen);
     if (turn < best_turn) {
       best_turn = turn;
       best = seen;
     }
   }
   return best;
+}
+
+int TargetPicker::fighting_soldiers() {
+  static const engine::Tag kSoldier("enemy_soldier");
+  int count = 0;
+  for (engine::Object* s : engine::find_all_with_tag(kSoldier)) count += fights(*s) ? 1 : 0;
+  return count;
 }
 
 bool TargetPicker::under_crosshair(const engine::Camera& camera, const engine::Object& target) {

@@ -15,20 +15,28 @@ class Camera;
 
 namespace app {
 
+enum class TargetKind { soldier, helicopter, humvee };
+
 struct Target {
   engine::Object* object = nullptr;  // the soldier's or vehicle's root
   engine::Vec3 aim_point{0.f};
   float distance = 0;
+  TargetKind kind = TargetKind::soldier;
+  bool fighting = false;  // a soldier in its fighting stance, or any vehicle (their guns fire on their own)
 };
 
 class TargetPicker {
  public:
   // The visible target nearest to the crosshair, preferring `current` while
-  // it stays visible so that the aim does not jump between targets.
+  // it stays visible so that the aim does not jump between targets. Vehicles
+  // come first, then soldiers who fight, then the ones still walking about.
   std::optional<Target> pick(const engine::Camera& camera, engine::Object* current) const;
 
   // True when the ray through the screen centre hits `target`'s tree first.
   static bool under_crosshair(const engine::Camera& camera, const engine::Object& target);
+
+  // Live soldiers that fight back, seen or not: their shots give them away.
+  static int fighting_soldiers();
 
   // Soldiers the bot gave up on (out of the view's reach) are left alone a while.
   void avoid(engine::Object* target, double until_game_time);

@@ -1,0 +1,47 @@
+#include "app/WeaponChoice.h"
+
+#include "core/PrefKeys.h"
+#include "engine/scene/World.h"
+#include "player/Gun.h"
+
+namespace app {
+namespace {
+
+// Nearer than this even a quiet soldier is worth the machine gun's burst.
+constexpr float kSniperRange = 60;
+
+game::Gun* gun_in_hand() {
+  engine::Object* o = engine::find_with_tag("gun");
+  return o ? o->get<game::Gun>() : nullptr;
+}
+
+}  // namespace
+
+std::optional<Weapon> WeaponChoice::equipped() {
+  const game::Gun* gun = gun_in_hand();
+  if (!gun) return std::nullopt;
+  if (gun->is_rocket_launcher) return Weapon::rocket_launcher;
+  if (gun->is_machine_gun) return Weapon::machine_gun;
+  return gun->SemiAuto ? Weapon::auto_rifle : Weapon::sniper_rifle;
+}
+
+bool WeaponChoice::rockets_left() {
+  if (game::get(game::keys::rocket_count) > 0) return true;
+  const game::Gun* gun = gun_in_hand();
+  return gun && gun->is_rocket_launcher && gun->AmmoIn > 0;  // one still loaded
+}
+
+Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting) {
+  switch (target.kind) {
+    case TargetKind::humvee:
+      return Weapon::rocket_launcher;
+    case TargetKind::helicopter:
+      return Weapon::machine_gun;
+    case TargetKind::soldier:
+      break;
+  }
+  const bool quiet_and_far = soldiers_fighting == 0 && target.distance > kSniperRange;
+  return quiet_and_far ? Weapon::sniper_rifle : Weapon::machine_gun;
+}
+
+}  // namespace app

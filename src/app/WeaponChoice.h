@@ -1,0 +1,25 @@
+#pragma once
+// Which of the player's guns suits a target, as a good player would pick:
+// the scoped rifle for a far soldier while nobody fires yet (one quiet shot
+// before the fight), the machine gun once soldiers fight back (it kills in a
+// few hits at a fast rate) and for helicopters, the rocket launcher for
+// humvees, which fall to nothing else (see rockets_left).
+#include <optional>
+
+#include "app/TargetPicker.h"
+
+namespace app {
+
+// In the order the WEAPON button cycles through them.
+enum class Weapon { sniper_rifle, auto_rifle, machine_gun, rocket_launcher };
+
+class WeaponChoice {
+ public:
+  // The gun in the player's hands, nothing while none is out.
+  static std::optional<Weapon> equipped();
+  // The launcher loads from the rockets the player owns.
+  static bool rockets_left();
+  static Weapon for_target(const Target& target, int soldiers_fighting);
+};
+
+}  // namespace app
