@@ -212,7 +212,9 @@ def gui():
         "children": [
             hud(),
             start_panel(),
-            node("tips_panel", (760, 60), (0, -110), (0.5, 1), [{"type": "Image", "color": [0, 0, 0, 0.45]}],
+            # The first level's hint, gone after a few seconds of play.
+            node("tips_panel", (760, 60), (0, -110), (0.5, 1),
+                 [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
                  ident="tips_panel", active=False, children=[label(
                      "tip", "Drag on the left half to aim. Raise the scope, then fire.", 24, (760, 60))]),
             full("tutorial_panel", ident="tutorial_panel", active=False),
