@@ -8,15 +8,10 @@
 #include "mission/array_class_of_trans.h"
 #include "mission/dest_positions.h"
 #include "player/golden_effect_controller.h"
+#include "testing/SoldierFigure.h"
 
 namespace {
-// The soldier's bones, as the figure and its clips name them.
-const char* kFigure = R"([{"name": "hips", "children": [
-    {"name": "spine", "children": [{"name": "head"},
-      {"name": "upper_arm_l", "children": [{"name": "forearm_l"}]},
-      {"name": "upper_arm_r", "children": [{"name": "forearm_r"}]}]},
-    {"name": "thigh_l", "children": [{"name": "shin_l"}]},
-    {"name": "thigh_r", "children": [{"name": "shin_r"}]}]}])";
+const char* kFigure = testing_support::kSoldierFigure;
 }  // namespace
 
 void FightWorld::SetUp() {

@@ -2,6 +2,8 @@
 // code binds to, and pose the soldier figure's bones.
 #include <gtest/gtest.h>
 
+#include "testing/SoldierFigure.h"
+
 #include <filesystem>
 #include <set>
 
@@ -13,13 +15,7 @@ namespace {
 const char* const kBones[] = {"hips",      "spine",   "head",    "upper_arm_l", "upper_arm_r", "forearm_l",
                               "forearm_r", "thigh_l", "thigh_r", "shin_l",      "shin_r"};
 
-// The soldier's bones, nested as the figure and the ragdoll build them.
-const char* kFigure = R"([{"name": "hips", "children": [
-    {"name": "spine", "children": [{"name": "head"},
-      {"name": "upper_arm_l", "children": [{"name": "forearm_l"}]},
-      {"name": "upper_arm_r", "children": [{"name": "forearm_r"}]}]},
-    {"name": "thigh_l", "children": [{"name": "shin_l"}]},
-    {"name": "thigh_r", "children": [{"name": "shin_r"}]}]}])";
+const char* kFigure = testing_support::kSoldierFigure;
 
 std::string last_part(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
