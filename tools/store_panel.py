@@ -59,10 +59,10 @@ def store_panel(p, play_caption, loading_ident):
         highlights[page] = f"#{p}store_tab_{page}"
         kids.append(_button(f"tab_{page}", caption, f"#{p}store", "button_item_clicked", (240, 56), (x, 100),
                             arg=page, color=OLIVE, ink=INK, font=22, children=[
-                                node("chosen", (0, 6), (0, 0), (0.5, 0), ident=f"{p}store_tab_{page}", active=False,
+                                node("chosen", (240, 6), (0, 0), (0.5, 0), ident=f"{p}store_tab_{page}", active=False,
                                      pivot=(0.5, 0), comps=[{"type": "Image", "color": ORANGE}])]))
         pages[page] = f"#{p}store_page_{page}"
-        kids.append(node(f"page_{page}", (760, 220), (0, -40), ident=f"{p}store_page_{page}", active=False,
+        kids.append(node(f"page_{page}", (760, 220), (0, -50), ident=f"{p}store_page_{page}", active=False,
                          children=[_offer(p, page, i, items, price, handler, caption)
                                    for i, (items, price) in enumerate(packs)]))
     kids += [_button("back", "BACK", f"#{p}store", "back_pressed", (220, 64), (-130, -220), color=OLIVE, ink=INK),

@@ -93,9 +93,15 @@ void weapon_selection::buy_weapon(engine::Object* coins_req) {
 void weapon_selection::set_game_data_values() {
   game_data* data = game_data::Instance();
   data->set_ist_weapon_no(current_weapon);
-  data->ist_clip_size = get(keys::weapon_upgrade(current_weapon, keys::kClipSize));
-  data->ist_damage = get(keys::weapon_upgrade(current_weapon, keys::kDamage));
-  data->zoom = get(keys::weapon_upgrade(current_weapon, keys::kStability));
+  // A level the upgrade screen never wrote is the first one: read as 0 it
+  // would send the weapon into the mission with an empty clip.
+  auto level = [this](std::string_view upgrade) {
+    const BuiltKey<int> key = keys::weapon_upgrade(current_weapon, upgrade);
+    return has(key) ? get(key) : 1;
+  };
+  data->ist_clip_size = level(keys::kClipSize);
+  data->ist_damage = level(keys::kDamage);
+  data->zoom = level(keys::kStability);
 }
 
 void weapon_selection::next_pressed() {
