@@ -237,7 +237,7 @@ UPGRADE_PRICES = [0, 0, 100, 200, 350, 500]  # price of reaching level i
 def weapon_view(n):
     """Weapon n's card on the weapon screen: locked with its price, or owned with upgrade and equip."""
     name, blurb, price = WEAPONS[n]
-    w = f"#Weapon_Selection"
+    w = "#Weapon_Selection"
     locked = node("locked", (700, 110), (0, -110), ident=f"weapon_{n}_locked", active=False, children=[
         label("caption", "PRICE", 24, (160, 60), (-250, 0), color=SAND),
         label("price", str(price), 40, (200, 60), (-90, 0), ident=f"weapon_{n}_price"),
