@@ -15,6 +15,7 @@ import sys
 from pathlib import Path
 
 from make_mission_scene import CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, label, node, text
+from store_panel import nec_panel, store_panel
 
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
@@ -223,14 +224,91 @@ def level_selection_panel():
                     ink=INK)], ident="level_selection_panel", active=False)
 
 
+# The four weapons by number (0 is none), with the price written on each locked card.
+WEAPONS = [None, ("SNIPER RIFLE", "Bolt action. One shot, one kill.", 0),
+           ("AUTOMATIC RIFLE", "Quick follow-up shots at mid range.", 500),
+           ("MACHINE GUN", "A long belt for crowded waves.", 1200),
+           ("ROCKET LAUNCHER", "Humvees and helicopters go down in one hit.", 2500)]
+UPGRADES = [("clipsize", "CLIP SIZE"), ("damage", "DAMAGE"), ("stability", "STABILITY")]
+UPGRADE_LEVELS = 5  # the bars fill 0.2 a level
+UPGRADE_PRICES = [0, 0, 100, 200, 350, 500]  # price of reaching level i
+
+
+def weapon_view(n):
+    """Weapon n's card on the weapon screen: locked with its price, or owned with upgrade and equip."""
+    name, blurb, price = WEAPONS[n]
+    w = "#Weapon_Selection"
+    locked = node("locked", (700, 110), (0, -110), ident=f"weapon_{n}_locked", active=False, children=[
+        label("caption", "PRICE", 24, (160, 60), (-250, 0), color=SAND),
+        label("price", str(price), 40, (200, 60), (-90, 0), ident=f"weapon_{n}_price"),
+        button("buy", "BUY", w, "buy_weapon", (220, 72), (170, 0), arg={"object": f"#weapon_{n}_price"})])
+    owned = node("owned", (700, 110), (0, -110), ident=f"weapon_{n}_owned", active=False, children=[
+        button("upgrade", "UPGRADE", w, "upgrade_weapon", (200, 72), (-240, 0), arg=n, color=OLIVE, ink=INK, font=26),
+        button("equip", "EQUIP", f"#weapon_{n}", "btn_equip", (200, 72), (0, 0), ident=f"weapon_{n}_equip", font=26),
+        node("equipped", (200, 72), (0, 0), ident=f"weapon_{n}_equipped", active=False,
+             comps=[{"type": "Image", "color": [0, 0, 0, 0.35]}],
+             children=[label("label", "EQUIPPED", 26, (0, 0), anchor="stretch", color=SAND)]),
+        menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34)])
+    kids = [label("title", name, 44, (700, 60), (0, 160), color=SAND),
+            label("number", f"WEAPON {n} OF {len(WEAPONS) - 1}", 20, (700, 30), (0, 115), color=INK),
+            label("blurb", blurb, 28, (640, 80), (0, 40), color=INK),
+            locked, owned,
+            button("prev", "<", w, "prev_weapon_btn_click", (80, 120), (-440, 0), color=OLIVE, ink=INK, font=50),
+            button("next", ">", w, "next_weapon_btn_click", (80, 120), (440, 0), arg=n + 1, color=OLIVE, ink=INK,
+                   font=50)]
+    return node(f"weapon_{n}", (780, 420), (0, -10), ident=f"weapon_{n}", active=False, children=kids, comps=[
+        {"type": "Image", "color": CARD},
+        {"type": "guns", "this_weapon_no": n, "locked_obj": f"#weapon_{n}_locked", "unlocked_obj": f"#weapon_{n}_owned"},
+        {"type": "equip_weapon_buttons", "equip_btn_obj": f"#weapon_{n}_equip",
+         "equiped_btn_obj": f"#weapon_{n}_equipped", "play_button": f"#weapon_{n}_play"}])
+
+
 def weapon_panel():
-    """The weapon screen; the armoury's cards come with the weapon shop."""
-    return card("Weapon_Selection", (700, 420), "READY FOR DEPLOYMENT", [
-        node("text", (600, 110), (0, 40), comps=[text("Rifle loaded, supplies packed. The chopper is waiting.",
-                                                       28, INK)]),
-        menu_button("play", "PLAY", "play_game", (260, 80), (-150, -120), font=38),
-        menu_button("supplies", "SUPPLIES", "store_open", (260, 80), (150, -120), color=OLIVE, ink=INK)],
-        ident="Weapon_Selection")
+    """The weapon screen: one weapon at a time, bought, upgraded and equipped with coins."""
+    views = [weapon_view(n) for n in range(1, len(WEAPONS))]
+    return full("Weapon_Selection", [
+        {"type": "Image", "color": [0.04, 0.06, 0.05, 0.55]},
+        {"type": "weapon_selection", "guns": [None] + [f"#weapon_{n}" for n in range(1, len(WEAPONS))],
+         "not_enough_coinobj": "#nec_panel", "main_menu_panel": "#level_selection_panel",
+         "upgrade_panel": "#Weapon_Upgrade"}], [
+        label("title", "ARMOURY", 52, (800, 70), (0, -50), (0.5, 1), color=SAND),
+        coins("weapon_coins", (-30, -30)),
+        *views,
+        button("back", "BACK", "#Weapon_Selection", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE, ink=INK),
+        menu_button("supplies", "SUPPLIES", "store_open", (240, 70), (-60, 40), (1, 0), color=OLIVE, ink=INK)],
+        ident="Weapon_Selection", active=False)
+
+
+def upgrade_row(n, attribute, caption, y):
+    ident = f"upgrade_{n}_{attribute}"
+    return node(attribute, (700, 80), (0, y), ident=ident, comps=[
+        {"type": "inventory", "inventory_name": attribute, "weapon_number": n, "initial_value": 1,
+         "final_value": UPGRADE_LEVELS, "upgrade_price_text": f"#{ident}_price", "upgrade_btn": f"#{ident}_button",
+         "not_enough_coinobj": "#nec_panel", "bar_image": f"#{ident}_bar", "upgrade_prices": UPGRADE_PRICES}],
+        children=[label("caption", caption, 24, (180, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+                  bar(f"{ident}_bar", (250, 30), (-60, 0)),
+                  label("price", "", 28, (120, 60), (140, 0), ident=f"{ident}_price"),
+                  button("buy", "UPGRADE", f"#{ident}", "upgrade_pressed", (150, 60), (270, 0), ident=f"{ident}_button",
+                         font=22)])
+
+
+def upgrade_panel():
+    """The upgrade screen: one weapon's three bars. The bars find it by its name under the root."""
+    views = []
+    for n in range(1, len(WEAPONS)):
+        rows = [upgrade_row(n, attribute, caption, 60 - 100 * i) for i, (attribute, caption) in enumerate(UPGRADES)]
+        views.append(node(f"upgrade_{n}", (780, 440), (0, -10), ident=f"upgrade_{n}", active=False,
+                          comps=[{"type": "Image", "color": CARD}],
+                          children=[label("title", WEAPONS[n][0], 44, (700, 60), (0, 170), color=SAND)] + rows))
+    return full("Weapon_Upgrade", [
+        {"type": "Image", "color": [0.04, 0.06, 0.05, 0.55]},
+        {"type": "weapons_upgrade", "guns": [None] + [f"#upgrade_{n}" for n in range(1, len(WEAPONS))],
+         "weapons_selection_panel": "#Weapon_Selection"}], [
+        label("title", "UPGRADES", 52, (800, 70), (0, -50), (0.5, 1), color=SAND),
+        coins("upgrade_coins", (-30, -30)),
+        *views,
+        button("back", "BACK", "#Weapon_Upgrade", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE, ink=INK)],
+        ident="Weapon_Upgrade", active=False)
 
 
 def rate_panels():
@@ -246,8 +324,8 @@ def rate_panels():
             ident="rate_us_panel")]
 
 
-PANELS = ["main_menu_panel", "setting_menu_panel", "level_selection_panel", "Weapon_Selection", "rate_us_panel",
-          "want_to_rate"]
+PANELS = ["main_menu_panel", "setting_menu_panel", "level_selection_panel", "Weapon_Selection", "Weapon_Upgrade",
+          "rate_us_panel", "want_to_rate", "store_panel", "nec_panel"]
 
 
 def menu_loading_panel():
@@ -255,7 +333,7 @@ def menu_loading_panel():
     return full("loading_panel", [{"type": "Image", "color": NIGHT},
                                   {"type": "loading_text", "loading_string": "#menu_loading_string",
                                    "percentage_loaded": "#menu_loading_percent", "loading_bar": "#menu_loading_bar",
-                                   "objs": [f"#{p}" for p in PANELS]}], [
+                                   "objs": [f"#{p}" for p in PANELS if p != "store_panel"] + ["#store"]}], [
         label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="menu_loading_string"),
         bar("menu_loading_bar", (640, 34), (0, -30)),
         label("percent", "0%", 28, (200, 40), (0, -80), ident="menu_loading_percent")],
@@ -283,11 +361,12 @@ def backdrop():
 
 def main_menu_scene():
     refs = {p: f"#{p}" for p in PANELS}
+    refs["store_panel"] = "#store"
     refs["loading_panel"] = "#loading_panel"
     ui = {"id": "menu", "name": "menu",
           "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs}],
-          "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), *rate_panels(),
-                       menu_loading_panel()]}
+          "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
+                       store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
     return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui]}

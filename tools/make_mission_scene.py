@@ -252,6 +252,15 @@ def with_loading_panel(gui_root):
     return gui_root
 
 
+def with_store_panel(gui_root):
+    """The supplies store over the HUD: its buttons open it on a page, and it pauses the game while open."""
+    from store_panel import nec_panel, store_panel
+    hud = next(c for c in gui_root["components"] if c["type"] == "InGameGUI")
+    hud["store_panel"] = "#store"
+    gui_root["children"] += [store_panel("", "RESUME", "loading_obj"), nec_panel("")]
+    return gui_root
+
+
 def scene():
     env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
     objects = [
@@ -286,7 +295,7 @@ def scene():
         {"name": "rocket_impact", "tag": "rocket_damage_controller",
          "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
-        with_loading_panel(gui()),
+        with_store_panel(with_loading_panel(gui())),
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}
 

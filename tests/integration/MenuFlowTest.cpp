@@ -74,7 +74,11 @@ TEST_F(MenuFlow, BootToTheMenuIntoLevelTwoAndHomeAgain) {
   frames(25);  // the list scrolls to the newest level
   press("slot_2/level_2");
   EXPECT_EQ(GameManager::level_no, 2);
-  press("Weapon_Selection/card/play");
+  // A fresh install has equipped nothing: the sniper rifle's card offers equip, then play.
+  EXPECT_EQ(named("weapon_1_play"), nullptr);
+  press("weapon_1/owned/equip");
+  EXPECT_EQ(game::get(game::keys::weapon_sel_1), 1);
+  press("weapon_1/owned/play");
   ASSERT_TRUE(frames_until_scene("assult_scene", 120));
   engine::Object* env = engine::find_with_tag("env");
   ASSERT_NE(env, nullptr);
