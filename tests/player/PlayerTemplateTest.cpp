@@ -22,21 +22,26 @@ class PlayerTemplate : public testing_support::GameWorld {
 
 // The weapon number picks the weapon; the switch button steps round all four.
 TEST_F(PlayerTemplate, EquipsTheChosenWeaponAndSwitchesRoundTheFour) {
-  game::game_data::Instance()->set_ist_weapon_no(2);
+  // The shop numbers weapons 1 to 4; a fresh install holds weapon 0, the sniper rifle again.
+  game::game_data::Instance()->set_ist_weapon_no(3);
   engine::Object* player =
       engine::instantiate(engine::TemplateLibrary::instance().get("player"), {0, 0, 0}, engine::identity_rotation());
   frames(2);
   auto* holder = player->get<game::GunHanddle>();
-  ASSERT_EQ(holder->Guns.size(), 4u);
-  EXPECT_EQ(holder->GunIndex, 2);
+  ASSERT_EQ(holder->Guns.size(), 5u);
+  EXPECT_EQ(holder->GunIndex, 3);
   EXPECT_TRUE(holder->CurrentGun->is_machine_gun);
+  EXPECT_EQ(holder->Guns[0].get(), holder->Guns[1].get());
   std::vector<std::string> shown;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     player->send_message("SwitchGun");
-    for (auto& g : holder->Guns)
-      if (g->object().active_self()) shown.push_back(g->object().name());
+    int active = 0;
+    for (auto& g : holder->Guns) active += g->object().active_self();
+    EXPECT_EQ(active, holder->GunIndex <= 1 ? 2 : 1);  // entries 0 and 1 are one rifle
+    shown.push_back(holder->CurrentGun->object().name());
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"rocket_launcher", "sniper_rifle", "auto_rifle", "machine_gun"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"rocket_launcher", "sniper_rifle", "sniper_rifle", "auto_rifle", "machine_gun"}));
   for (auto& g : holder->Guns) EXPECT_GE(g->ZoomFOVLists.size(), 4u) << g->object().name();
   EXPECT_EQ(holder->CurrentGun->NormalCamera.get(), engine::Camera::main());
 }
