@@ -143,7 +143,9 @@ class Battlefield:
             spots, lists = [], []
             for i, p in enumerate(attacks):
                 aid = f"{holder}_{i}"
-                spots.append({"id": aid, "name": aid, "position": r3(p)})
+                # Every attack point is behind low cover: a soldier on the navigation mesh fires from it as from a blocker.
+                spots.append({"id": aid, "name": aid, "position": r3(p),
+                              "components": [{"type": "target_properties", "is_blocker": True}]})
                 lists.append({"id": f"{holder}_list_{i}", "name": f"{holder}_list_{i}",
                               "components": [{"type": "class_of_trans", "trasn": [f"#{aid}"]}]})
             kids.append({"name": holder, "tag": holder,

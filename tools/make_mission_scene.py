@@ -278,7 +278,7 @@ def scene():
         {"instance": "ingame_music", "id": "music"},
         {"id": "starter", "name": "game_starter", "components": [{
             "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
-            "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier"], "player": "#player",
+            "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier", "enemy_nav_soldier"], "player": "#player",
             "start_panel": "#start_panel", "tips_panel": "#tips_panel", "tutorial_panel": "#tutorial_panel",
             "level_show_text": "#level_number"}]},
         {"id": "spawner", "name": "enemy_spawner", "tag": "enemy_spawner", "components": [{
