@@ -264,7 +264,7 @@ def with_store_panel(gui_root):
 def with_tutorial(objects):
     """The move, zoom and shoot hints in the tutorial panel, and the hint manager the mission start wakes.
 
-    The hints let touches through to the HUD's buttons they point at (bottom right, by the combat HUD)."""
+    The hints let touches through to the combat HUD buttons they point at."""
     def hint(name, caption, box, pos, anchor, arrow, arrow_pos):
         back = {"type": "Image", "color": [0, 0, 0, 0.55], "raycast_target": False}
         return node(name, box, pos, anchor, [back], ident=name, active=False, children=[
@@ -276,10 +276,11 @@ def with_tutorial(objects):
     panel["components"].append({"type": "tutorial", "move_tut_panel": "#move_tut_panel",
                                 "zoom_btn_panel": "#zoom_btn_panel", "shoot_tut_panel": "#shoot_tut_panel"})
     panel["children"] = [
-        hint("move_tut_panel", "Drag on the left half of the screen to look around", (640, 70), (0, 0), (0.5, 0.5),
-             "<  >", (0, -60)),
-        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-120, 200), (1, 0), "v", (65, -55)),
-        hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 230), (1, 0), "v", (85, -55))]
+        hint("move_tut_panel", "Drag on the left half of the screen to look around", (600, 70), (-320, -80),
+             (0.5, 0.5), "<  >", (0, -60)),
+        # Left of the scope button, above the supplies bar.
+        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), ">", (255, 0)),
+        hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "v", (85, -60))]
     objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{"type": "tut_manager"}]})
     return objects
 
