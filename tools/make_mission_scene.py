@@ -261,6 +261,30 @@ def with_store_panel(gui_root):
     return gui_root
 
 
+def with_tutorial(objects):
+    """The move, zoom and shoot hints in the tutorial panel, and the hint manager the mission start wakes.
+
+    The hints let touches through to the combat HUD buttons they point at."""
+    def hint(name, caption, box, pos, anchor, arrow, arrow_pos):
+        back = {"type": "Image", "color": [0, 0, 0, 0.55], "raycast_target": False}
+        return node(name, box, pos, anchor, [back], ident=name, active=False, children=[
+            label("text", caption, 26, (box[0] - 20, box[1])),
+            label("arrow", arrow, 40, (80, 50), arrow_pos, color=ORANGE)])
+    gui_root = next(o for o in objects if o.get("id") == "gui")
+    panel = next(o for o in gui_root["children"] if o.get("id") == "tutorial_panel")
+    panel["tag"] = "tutorial"
+    panel["components"].append({"type": "tutorial", "move_tut_panel": "#move_tut_panel",
+                                "zoom_btn_panel": "#zoom_btn_panel", "shoot_tut_panel": "#shoot_tut_panel"})
+    panel["children"] = [
+        hint("move_tut_panel", "Drag on the left half of the screen to look around", (600, 70), (-320, -80),
+             (0.5, 0.5), "<  >", (0, -60)),
+        # Left of the scope button, above the supplies bar.
+        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), ">", (255, 0)),
+        hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "v", (85, -60))]
+    objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{"type": "tut_manager"}]})
+    return objects
+
+
 def scene():
     env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
     objects = [
@@ -297,7 +321,7 @@ def scene():
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
         with_store_panel(with_loading_panel(gui())),
     ]
-    return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}
+    return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": with_tutorial(objects)}
 
 
 def main():
