@@ -19,7 +19,7 @@ std::string PromoSettings::android_store_prefix() {
   return setting(keys::promo_android_store, kAndroidStore);
 }
 std::string PromoSettings::ios_store_prefix() {
-  return setting(keys::promo_ios_store, "https://apps.apple.com/app/id");
+  return setting(keys::promo_ios_store, kIosStore);
 }
 std::string PromoSettings::catalogue_page() { return kCatalogue; }
 std::string PromoSettings::privacy_page() {

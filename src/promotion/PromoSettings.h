@@ -11,6 +11,7 @@ namespace game {
 class PromoSettings {
  public:
   static constexpr const char* kAndroidStore = "https://play.google.com/store/apps/details?id=";
+  static constexpr const char* kIosStore = "https://apps.apple.com/app/id";
   static constexpr const char* kCatalogue = "https://play.google.com/store/apps/dev?id=farshotgames";
   static constexpr const char* kPrivacy = "https://farshotgames.example/privacy-policy";
 

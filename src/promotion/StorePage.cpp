@@ -11,7 +11,7 @@ namespace {
 
 bool open_page(const std::string& page, std::string_view id) {
   if (page.empty()) {
-    engine::log::warning("not a store id: \"" + std::string(id.substr(0, 60)) + "\"");
+    engine::log::warning("not a store id (" + std::to_string(id.size()) + " characters)");
     return false;
   }
   return engine::LinkOpener::open(page);

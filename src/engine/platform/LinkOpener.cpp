@@ -46,11 +46,18 @@ void percent_encode(std::string& out, std::string_view text) {
   }
 }
 
+// For the log: a link from data must not write lines of its own.
+std::string printable(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, 80)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+  return out;
+}
+
 }  // namespace
 
 bool LinkOpener::open(const std::string& url) {
   if (!net::is_web_url(url)) {
-    log::warning("refused to open a link that is not http or https: \"" + url.substr(0, 80) + "\"");
+    log::warning("refused to open a link that is not http or https: \"" + printable(url) + "\"");
     return false;
   }
   return hand_over(url);
