@@ -28,7 +28,10 @@ std::vector<std::string> remote_more_games_base::prefixes(const std::string& ser
 
 void remote_more_games_base::on_enable() {
   if (scene_loaded_) return;
-  scene_loaded_ = engine::world().subscribe_scene_loaded([this] { OnLevelFinishedLoading(); });
+  // The load that created it comes before start, which fetches anyway.
+  scene_loaded_ = engine::world().subscribe_scene_loaded([this] {
+    if (started_) OnLevelFinishedLoading();
+  });
 }
 
 void remote_more_games_base::on_disable() {
@@ -44,6 +47,7 @@ void remote_more_games_base::on_destroy() {
 }
 
 void remote_more_games_base::start() {
+  started_ = true;
   choose_account();
   fetch_new_url();
 }

@@ -43,6 +43,7 @@ class remote_more_games_base : public engine::Component {
   engine::Routine WaitForRequest(std::shared_ptr<PromoFetch::Job> job);
   std::uint64_t routine_ = 0;
   std::uint64_t scene_loaded_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace game
