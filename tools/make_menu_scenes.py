@@ -359,6 +359,12 @@ def backdrop():
         model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30)]}
 
 
+def promotion():
+    """The store links and the share the menu's rate-us, more-games, privacy and share buttons send to."""
+    return [{"name": "links", "components": [{"type": "links", "plate_form": "android"}]},
+            {"name": "share", "components": [{"type": "Share"}]}]
+
+
 def main_menu_scene():
     refs = {p: f"#{p}" for p in PANELS}
     refs["store_panel"] = "#store"
@@ -369,7 +375,7 @@ def main_menu_scene():
                        store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
-    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui]}
+    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui, *promotion()]}
 
 
 SCENE_MAKERS = {

@@ -261,6 +261,12 @@ def with_store_panel(gui_root):
     return gui_root
 
 
+def promotion():
+    """The store links and the share the HUD's rate-us, more-games and share buttons send to."""
+    return [{"name": "links", "components": [{"type": "links", "plate_form": "android"}]},
+            {"name": "share", "components": [{"type": "Share"}]}]
+
+
 def scene():
     env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
     objects = [
@@ -296,6 +302,7 @@ def scene():
          "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
         with_store_panel(with_loading_panel(gui())),
+        *promotion(),
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": objects}
 

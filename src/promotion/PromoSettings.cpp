@@ -15,16 +15,10 @@ std::string setting(const Key<std::string>& key, const char* builtin) {
 
 }  // namespace
 
-std::string PromoSettings::android_store_prefix() {
-  return setting(keys::promo_android_store, kAndroidStore);
-}
-std::string PromoSettings::ios_store_prefix() {
-  return setting(keys::promo_ios_store, kIosStore);
-}
+std::string PromoSettings::android_store_prefix() { return setting(keys::promo_android_store, kAndroidStore); }
+std::string PromoSettings::ios_store_prefix() { return setting(keys::promo_ios_store, kIosStore); }
 std::string PromoSettings::catalogue_page() { return kCatalogue; }
-std::string PromoSettings::privacy_page() {
-  return setting(keys::promo_privacy, kPrivacy);
-}
+std::string PromoSettings::privacy_page() { return setting(keys::promo_privacy, kPrivacy); }
 std::string PromoSettings::ad_privacy_page() {
   return setting(keys::promo_ad_privacy, "https://farshotgames.example/ad-privacy");
 }

@@ -20,8 +20,8 @@ class PromoSettings {
   static std::string catalogue_page();        // the maker's catalogue
   static std::string privacy_page();
   static std::string ad_privacy_page();      // the ad network's privacy page
-  static std::string promo_server();          // first promotion server
-  static std::string global_promo_server();   // second promotion server
+  static std::string promo_server();         // first promotion server
+  static std::string global_promo_server();  // second promotion server
 
   // "com.maker.game": letters, digits, '_' and '.', starting with a letter.
   static bool valid_package_id(std::string_view id);

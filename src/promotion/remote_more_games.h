@@ -6,8 +6,21 @@
 namespace game {
 
 enum class account_is {
-  account_1, account_2, account_3, account_4, account_5, account_6, account_7, account_8,
-  account_9, account_10, account_11, account_12, account_13, account_14, account_15
+  account_1,
+  account_2,
+  account_3,
+  account_4,
+  account_5,
+  account_6,
+  account_7,
+  account_8,
+  account_9,
+  account_10,
+  account_11,
+  account_12,
+  account_13,
+  account_14,
+  account_15
 };
 
 class remote_more_games : public remote_more_games_base {

@@ -16,8 +16,7 @@ FARSHOT_REGISTER(remote_more_games_base) {
   c.handler<&Self::fetch_new_url>("fetch_new_url");
 }
 
-std::vector<std::string> remote_more_games_base::prefixes(const std::string& server, const char* code_stem,
-                                                          int count) {
+std::vector<std::string> remote_more_games_base::prefixes(const std::string& server, const char* code_stem, int count) {
   std::vector<std::string> out;
   for (int i = 1; i <= count; ++i) {
     const std::string code = code_stem + std::to_string(i);

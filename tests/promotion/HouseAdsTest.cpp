@@ -39,8 +39,8 @@ TEST_F(HouseAds, TheTileRotatesThroughMatchingNamesAndPackages) {
     const std::string shown_name = any_named("name")->get<engine::Text>()->text;
     const auto i = std::find(names.begin(), names.end(), shown_name) - names.begin();
     ASSERT_LT(i, 3) << shown_name;
-    EXPECT_EQ(tile->pkg_id, "com.example." + std::string(1, static_cast<char>(std::tolower(names[i][0]))) +
-                                names[i].substr(1));
+    EXPECT_EQ(tile->pkg_id,
+              "com.example." + std::string(1, static_cast<char>(std::tolower(names[i][0]))) + names[i].substr(1));
     seen[static_cast<std::size_t>(i)] = true;
     frames(1, 2.05f);  // one rotation (2 s of game time)
   }
@@ -61,8 +61,8 @@ TEST_F(HouseAds, StorePagesOpenOnlyForWellFormedIds) {
   open_scene(R"({"name": "banner", "components": [{"type": "custom_banner_timer"}, {"type": "open_adv_games"}]})");
   engine::Object* o = any_named("banner");
   auto* timer = o->get<game::custom_banner_timer>();
-  for (const char* bad : {"", "com.x&id=evil", "../etc", "-n", "com x", "1com.x", "com.x\nhttps://evil.example",
-                          "https://evil.example"})
+  for (const char* bad :
+       {"", "com.x&id=evil", "../etc", "-n", "com x", "1com.x", "com.x\nhttps://evil.example", "https://evil.example"})
     timer->open_link(bad);
   EXPECT_TRUE(opened().empty());
   timer->open_link("com.example.ok_2");

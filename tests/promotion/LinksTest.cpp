@@ -79,9 +79,9 @@ TEST_F(Links, TheMessagesOfTheMenuAndHudOpenTheirLinks) {
 
 TEST_F(Links, OpensNothingButWebLinks) {
   open_scene(links_object("android"));
-  for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "https://",
-                          "https://a.example/x y", "https://a.example/\n--new-window", "mailto:x@example.com",
-                          "smb://host/share", "https:///path"}) {
+  for (const char* bad :
+       {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "https://", "https://a.example/x y",
+        "https://a.example/\n--new-window", "mailto:x@example.com", "smb://host/share", "https:///path"}) {
     links::rate_us_link = bad;
     any_named("links")->send_message("open_rate_us_link");
   }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/PrefKeys.h"

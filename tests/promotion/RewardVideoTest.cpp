@@ -46,7 +46,8 @@ TEST_F(RewardVideo, AWatchedVideoPaysAsTheButtonSays) {
       {R"("is_double_coins": true)", false, 100, false, false, ""},
       {R"("is_any_panel_to_enable": true, "how_much_coins_to_give": 25)", false, 125, true, true, "25"},
       {R"("is_any_panel_to_enable": true, "random_coins_or_not": true, "random_range_start": 7,
-          "random_range_end": 8)", false, 107, true, true, "7"},
+          "random_range_end": 8)",
+       false, 107, true, true, "7"},
       {R"("is_any_panel_to_enable": false)", false, 100, true, false, ""},
   };
   int i = 0;
@@ -59,7 +60,7 @@ TEST_F(RewardVideo, AWatchedVideoPaysAsTheButtonSays) {
     any_named("button")->send_message("double_coins_pressed");
     EXPECT_TRUE(engine::ads::rewarded_video_playing());
     EXPECT_EQ(coins(), 100);  // nothing before the end of the video
-    frames(40, 0.1f);  // the 3 s video
+    frames(40, 0.1f);         // the 3 s video
     EXPECT_EQ(coins(), c.coins_after);
     EXPECT_EQ(shown("button"), c.button_shown);
     EXPECT_EQ(shown("panel"), c.panel_shown);

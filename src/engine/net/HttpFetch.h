@@ -8,8 +8,8 @@
 namespace engine::net {
 
 struct FetchLimits {
-  long timeout_ms = 5000;         // the whole transfer, connection included
-  std::size_t max_bytes = 4096;   // a longer answer is an error
+  long timeout_ms = 5000;        // the whole transfer, connection included
+  std::size_t max_bytes = 4096;  // a longer answer is an error
 };
 
 struct FetchResult {
