@@ -64,6 +64,7 @@ inline constexpr Key<std::string> promo_server{"promo_server"};
 inline constexpr Key<std::string> promo_global_server{"promo_global_server"};
 inline constexpr Key<std::string> promo_privacy{"promo_privacy"};
 inline constexpr Key<std::string> promo_ad_privacy{"promo_ad_privacy"};
+inline constexpr Key<std::string> geo_service{"geo_service"};  // the country lookup's address
 // The ad service's own record of the user's consent.
 inline constexpr Key<int> UserConsent{"UserConsent"};
 

@@ -15,13 +15,6 @@ PromoFetch::Fetcher& injected() {
 constexpr engine::net::FetchLimits kLimits{5000, 2048};
 
 void finish(PromoFetch::Job& job, engine::net::FetchResult result) {
-  if (result.ok) {
-    job.link = PromoFetch::link_in(result.body);
-    if (job.link.empty()) {
-      result.ok = false;
-      result.error = "the answer is not one web link";
-    }
-  }
   job.result = std::move(result);
   job.done = true;
 }
@@ -43,6 +36,7 @@ std::shared_ptr<PromoFetch::Job> PromoFetch::start(const std::string& url) {
   Fetcher fetcher = injected();
   if (!fetcher) {
     if (engine::application::headless()) {
+      job->skipped = true;
       finish(*job, {false, {}, "headless runs fetch nothing"});
       return job;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// One download of a promotional link, on a worker thread so the frame never
-// waits. The answer must be a single http or https link; anything else is
-// an error. Headless runs fetch nothing unless a test gave a fetcher.
+// One small download (a promotional link, the country lookup) on a worker
+// thread so the frame never waits. Headless runs fetch nothing unless a test
+// gave a fetcher: the job is then done at once and marked skipped.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -19,10 +19,9 @@ class PromoFetch {
   struct Job {
     std::atomic<bool> done{false};
     engine::net::FetchResult result;  // read only once done
-    std::string link;                 // the validated link when result.ok
+    bool skipped = false;             // nothing was fetched (a headless run)
   };
 
-  // The job is done at once (with an error) when nothing may be fetched.
   static std::shared_ptr<Job> start(const std::string& url);
   // The trimmed link when `text` is one web link, else empty.
   static std::string link_in(std::string_view text);

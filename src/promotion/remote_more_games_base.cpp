@@ -84,13 +84,16 @@ void remote_more_games_base::MoreApps() {
 engine::Routine remote_more_games_base::WaitForRequest(std::shared_ptr<PromoFetch::Job> job) {
   co_await engine::wait_until([job] { return job->done.load(); });
   routine_ = 0;
-  if (job->result.ok) {
-    links::more_games_link1 = job->link;
-    engine::log::info("promotional link: " + job->link);
+  // The answer must be a single web link; anything else counts as a failure.
+  const std::string link = job->result.ok ? PromoFetch::link_in(job->result.body) : std::string();
+  if (!link.empty()) {
+    links::more_games_link1 = link;
+    engine::log::info("promotional link: " + link);
   } else {
-    engine::log::info("promotional fetch failed: " + job->result.error);
+    engine::log::info("promotional fetch failed: " +
+                      (job->result.ok ? std::string("the answer is not one web link") : job->result.error));
   }
-  fetched(job->result.ok);
+  fetched(!link.empty());
 }
 
 }  // namespace game
