@@ -103,14 +103,14 @@ def boot_scene():
     ui = {"id": "boot", "name": "boot",
           "components": [{"type": "Canvas", "reference_resolution": [1280, 800]},
                          {"type": "preloadingscene", "loading_panel": "#loading_panel", "dialog": "#dialog",
-                          "can_show_direct_rate_us": False}],
+                          "can_show_direct_rate_us": False, "date_checker": "#date_checker"}],
           "children": [
               label("title", "FARSHOT", 120, (900, 150), (0, 120), color=SAND),
               label("subtitle", "SNIPER OPERATIONS", 32, (900, 50), (0, 30), color=INK),
               boot_loading_panel(),
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
-            "objects": [camera("#141a12"), ui]}
+            "objects": [camera("#141a12"), ui, *promotion("boot")]}
 
 
 # The main menu scene.
@@ -359,6 +359,16 @@ def backdrop():
         model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30)]}
 
 
+def promotion(scene):
+    """Boot: the release-date gates and the country lookup (the testing mode moves the release year of
+    `date_checker`). Menu: the store links and the share its rate-us, more-games, privacy and share buttons use."""
+    if scene == "boot":
+        return [{"id": "date_checker", "name": "date_checker", "components": [
+            {"type": "read_date"}, {"type": "read_date_starter"}, {"type": "GeoData"}]}]
+    return [{"name": "links", "components": [{"type": "links", "plate_form": "android"}]},
+            {"name": "share", "components": [{"type": "Share"}]}]
+
+
 def main_menu_scene():
     refs = {p: f"#{p}" for p in PANELS}
     refs["store_panel"] = "#store"
@@ -369,7 +379,7 @@ def main_menu_scene():
                        store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
-    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui]}
+    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui, *promotion("main_menu")]}
 
 
 SCENE_MAKERS = {

@@ -285,6 +285,12 @@ def with_tutorial(objects):
     return objects
 
 
+def promotion():
+    """The store links and the share the HUD's rate-us, more-games and share buttons send to."""
+    return [{"name": "links", "components": [{"type": "links", "plate_form": "android"}]},
+            {"name": "share", "components": [{"type": "Share"}]}]
+
+
 def scene():
     env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
     objects = [
@@ -320,6 +326,7 @@ def scene():
          "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
         with_store_panel(with_loading_panel(gui())),
+        *promotion(),
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": with_tutorial(objects)}
 

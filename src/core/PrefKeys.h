@@ -57,6 +57,14 @@ inline constexpr Key<int> language_selected{"language_selected"};
 // Armour of the drawn-by-code store.
 inline constexpr Key<int> armour_selected{"armour_selected"};
 inline constexpr Key<int> armour_equipped{"armour_equipped"};
+// Promotion addresses: an empty or absent value means the built-in one.
+inline constexpr Key<std::string> promo_android_store{"promo_android_store"};
+inline constexpr Key<std::string> promo_ios_store{"promo_ios_store"};
+inline constexpr Key<std::string> promo_server{"promo_server"};
+inline constexpr Key<std::string> promo_global_server{"promo_global_server"};
+inline constexpr Key<std::string> promo_privacy{"promo_privacy"};
+inline constexpr Key<std::string> promo_ad_privacy{"promo_ad_privacy"};
+inline constexpr Key<std::string> geo_service{"geo_service"};  // the country lookup's address
 // The ad service's own record of the user's consent.
 inline constexpr Key<int> UserConsent{"UserConsent"};
 

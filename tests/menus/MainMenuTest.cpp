@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Application.h"
 #include "engine/platform/AdService.h"
+#include "engine/platform/LinkOpener.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "menus/GameManager1.h"
@@ -15,6 +16,9 @@
 #include "menus/main_menu_1.h"
 #include "mission/GameManager.h"
 #include "player/MouseLook.h"
+#include "promotion/PromoSettings.h"
+#include "promotion/Share.h"
+#include "promotion/links.h"
 
 using game::GameManager1;
 using game::main_menu_1;
@@ -187,4 +191,28 @@ TEST_F(MainMenu, VolumeSliderStoresItsValueAndSetsTheSharedVolume) {
   slider("music")->set_value(0.25f);
   EXPECT_FLOAT_EQ(game::get(game::keys::music_value), 0.25f);
   EXPECT_FLOAT_EQ(GameManager1::music_volume, 0.25f);
+}
+
+TEST_F(MainMenu, TheLinkAndShareButtonsReachThePromotionLayer) {
+  engine::LinkOpener::reset();
+  game::links::reset_statics();
+  open_menu();
+  engine::world().create_object("links")->add<game::links>();
+  engine::world().create_object("share")->add<game::Share>();
+  frames(1);
+  menu()->rate_us_btn_pressed();
+  menu()->more_game_pressed();
+  menu()->open_more_games1();
+  menu()->privacy();
+  menu()->share_game();
+  const auto& opened = engine::LinkOpener::opened();
+  ASSERT_EQ(opened.size(), 5u);
+  EXPECT_EQ(opened[0], game::links::rate_us_link);
+  EXPECT_EQ(opened[0].rfind(game::PromoSettings::kAndroidStore, 0), 0u) << opened[0];
+  EXPECT_EQ(opened[1], game::links::more_games_link);
+  EXPECT_EQ(opened[2], game::links::more_games_link1);
+  EXPECT_EQ(opened[3], game::PromoSettings::kPrivacy);
+  EXPECT_EQ(opened[4].rfind("mailto:?subject=Real%20awesome%20game&body=Try%20this%20game", 0), 0u) << opened[4];
+  EXPECT_EQ(clicks(), 5);
+  engine::LinkOpener::reset();
 }

@@ -69,7 +69,14 @@ void request_interstitial(const std::string& network) {
 bool interstitial_ready() { return s().interstitial_loaded; }
 
 bool show_interstitial() {
-  if (!s().interstitial_loaded) return false;
+  if (!s().interstitial_loaded) {
+    if (s().custom_interstitial) {
+      note("custom_interstitial");
+      auto handler = s().custom_interstitial;  // it may unsubscribe itself
+      handler();
+    }
+    return false;
+  }
   s().interstitial_loaded = false;
   s().interstitial_on_screen = true;
   note("show_interstitial", s().interstitial_network);
@@ -81,7 +88,6 @@ void close_interstitial() {
   if (!s().interstitial_on_screen) return;
   s().interstitial_on_screen = false;
   note("close_interstitial");
-  if (s().custom_interstitial) s().custom_interstitial();
 }
 
 void on_custom_interstitial(std::function<void()> handler) { s().custom_interstitial = std::move(handler); }
@@ -97,6 +103,7 @@ void show_rewarded_video(std::function<void(bool)> done, float seconds) {
   note("rewarded");
 }
 bool rewarded_video_playing() { return static_cast<bool>(s().reward_done); }
+bool rewarded_video_ready() { return s().initialised && !s().reward_done; }
 
 void update(float real_seconds) {
   if (!s().reward_done) return;

@@ -38,16 +38,19 @@ BannerPosition banner_position();
 // Loads an interstitial; a known network name selects it.
 void request_interstitial(const std::string& network = "");
 bool interstitial_ready();
-// Shows the loaded one (returns false when none is ready).
+// Shows the loaded one. With none ready it returns false and raises the
+// custom-interstitial event instead (a house interstitial), when one is set.
 bool show_interstitial();
 bool interstitial_showing();
 void close_interstitial();
-// The custom-interstitial event: called when a house interstitial closes.
+// The custom-interstitial event's one handler; null unsubscribes.
 void on_custom_interstitial(std::function<void()> handler);
 
 // Rewarded video: plays for `seconds` of real time, then calls back.
 void show_rewarded_video(std::function<void(bool completed)> done, float seconds = 3.f);
 bool rewarded_video_playing();
+// Whether a rewarded video could start now: the service runs and none plays.
+bool rewarded_video_ready();
 // Advances the video clock; the frame loop calls it.
 void update(float real_seconds);
 

@@ -401,6 +401,23 @@ void World::add_system(std::unique_ptr<System> s) {
 
 void World::notify_scene_loaded() {
   for (auto& s : systems_) s->scene_loaded();
+  // A copy: a handler may subscribe or unsubscribe while they run.
+  auto handlers = scene_loaded_handlers_;
+  for (auto& [id, handler] : handlers) {
+    const bool still = std::any_of(scene_loaded_handlers_.begin(), scene_loaded_handlers_.end(),
+                                   [id = id](auto& h) { return h.first == id; });
+    if (still) handler();
+  }
+}
+
+std::uint64_t World::subscribe_scene_loaded(std::function<void()> handler) {
+  const std::uint64_t id = next_scene_loaded_id_++;
+  scene_loaded_handlers_.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void World::unsubscribe_scene_loaded(std::uint64_t id) {
+  std::erase_if(scene_loaded_handlers_, [id](auto& h) { return h.first == id; });
 }
 
 void World::notify_scene_unloading() {

@@ -12,10 +12,12 @@
 //   6. delayed calls and routines that are due
 //   7. systems: end_frame (audio, drawing)
 //   8. removals requested this frame, then a requested scene change
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -88,6 +90,9 @@ class World {
   void clear_scene();
   void notify_scene_loaded();
   void notify_scene_unloading();
+  // Game code that acts after every scene load; the id unsubscribes.
+  std::uint64_t subscribe_scene_loaded(std::function<void()> handler);
+  void unsubscribe_scene_loaded(std::uint64_t id);
 
   // Used by Object and Component.
   void on_tag_changed(Object& o, Tag old_tag);
@@ -122,6 +127,8 @@ class World {
   std::vector<Ref<Object>> pending_removals_;
   std::vector<Ref<Component>> pending_component_removals_;
   std::vector<std::unique_ptr<System>> systems_;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> scene_loaded_handlers_;
+  std::uint64_t next_scene_loaded_id_ = 1;
   Scheduler scheduler_;
   RoutineRunner routines_;
   std::unique_ptr<SceneManager> scenes_;

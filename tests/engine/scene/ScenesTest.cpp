@@ -134,3 +134,19 @@ TEST_F(Scenes, InstancesOfTemplatesWithOverrides) {
   EXPECT_EQ(l->target.get(), d->find_child("head"));
   EXPECT_EQ(engine::TemplateLibrary::instance().get("dummy")->get<Recorder>()->label, "x");
 }
+
+TEST_F(Scenes, SceneLoadedHandlersRunAfterEveryLoadUntilUnsubscribed) {
+  std::vector<std::string> heard;
+  std::uint64_t second = 0;
+  const std::uint64_t first = engine::world().subscribe_scene_loaded([&] {
+    heard.push_back("first saw " + std::string(engine::world().find_object("only") ? "second" : "first"));
+    // Unsubscribing another handler while they run skips it.
+    engine::world().unsubscribe_scene_loaded(second);
+  });
+  second = engine::world().subscribe_scene_loaded([&] { heard.push_back("second"); });
+  engine::scenes().load("second");
+  engine::scenes().load("first");
+  engine::world().unsubscribe_scene_loaded(first);
+  engine::scenes().load("second");
+  EXPECT_EQ(heard, (std::vector<std::string>{"first saw second", "first saw first"}));
+}

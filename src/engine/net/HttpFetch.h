@@ -1,0 +1,28 @@
+#pragma once
+// A small text download over http or https (libcurl): bounded in time and
+// size, no other protocol even through a redirect. The answer is data only.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::net {
+
+struct FetchLimits {
+  long timeout_ms = 5000;        // the whole transfer, connection included
+  std::size_t max_bytes = 4096;  // a longer answer is an error
+};
+
+struct FetchResult {
+  bool ok = false;
+  std::string body;
+  std::string error;  // why it failed; empty when ok
+};
+
+// Whether `url` is an absolute http or https address with a host and no
+// spaces or control characters.
+bool is_web_url(std::string_view url);
+
+// Blocks for at most the limit's time; call it off the frame thread.
+FetchResult fetch_text(const std::string& url, const FetchLimits& limits = {});
+
+}  // namespace engine::net

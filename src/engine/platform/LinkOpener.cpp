@@ -1,0 +1,107 @@
+#include "engine/platform/LinkOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "engine/base/Application.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpFetch.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+struct State {
+  LinkOpener::Launcher launcher;
+  std::vector<std::string> opened;
+};
+State& s() {
+  static State st;
+  return st;
+}
+
+bool desktop_launch(const std::string& link) {
+  if (application::headless()) {
+    log::info("headless: not opening " + link);
+    return true;
+  }
+  return LinkOpener::run_program({"xdg-open", link}, false) == 0;
+}
+
+void percent_encode(std::string& out, std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : text) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '_' || c == '.' || c == '~';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+}
+
+// For the log: a link from data must not write lines of its own.
+std::string printable(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, 80)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+  return out;
+}
+
+}  // namespace
+
+bool LinkOpener::open(const std::string& url) {
+  if (!net::is_web_url(url)) {
+    log::warning("refused to open a link that is not http or https: \"" + printable(url) + "\"");
+    return false;
+  }
+  return hand_over(url);
+}
+
+std::string LinkOpener::mail_link(std::string_view subject, std::string_view body) {
+  std::string link = "mailto:?subject=";
+  percent_encode(link, subject);
+  link += "&body=";
+  percent_encode(link, body);
+  return link;
+}
+
+bool LinkOpener::open_mail(std::string_view subject, std::string_view body) {
+  return hand_over(mail_link(subject, body));
+}
+
+bool LinkOpener::hand_over(const std::string& link) {
+  s().opened.push_back(link);
+  return s().launcher ? s().launcher(link) : desktop_launch(link);
+}
+
+void LinkOpener::set_launcher(Launcher launcher) { s().launcher = std::move(launcher); }
+const std::vector<std::string>& LinkOpener::opened() { return s().opened; }
+void LinkOpener::reset() { s() = State(); }
+
+int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait) {
+  if (argv.empty()) return -1;
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) {
+    log::warning("could not start " + argv[0]);
+    return -1;
+  }
+  if (!wait) {
+    // Reaped off the frame thread so the opener leaves no zombie.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return 0;
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace engine

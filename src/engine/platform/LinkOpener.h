@@ -1,0 +1,37 @@
+#pragma once
+// Hands web links to the desktop's opener (xdg-open) as an argument vector,
+// never through a shell. Only http and https links pass, plus the mail links
+// the game builds itself; headless runs record the link and open nothing.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class LinkOpener {
+ public:
+  // Receives a link that passed the checks; returns whether it was handed over.
+  using Launcher = std::function<bool(const std::string& link)>;
+
+  // An http or https link; anything else is refused (false) and logged.
+  static bool open(const std::string& url);
+  // A new mail with this subject and body (percent-encoded here).
+  static bool open_mail(std::string_view subject, std::string_view body);
+  static std::string mail_link(std::string_view subject, std::string_view body);
+
+  // Tests replace the launcher; null restores the desktop one.
+  static void set_launcher(Launcher launcher);
+  // Every link handed to the launcher, in order.
+  static const std::vector<std::string>& opened();
+  static void reset();
+
+  // Starts `argv[0]` (looked up in PATH) with these arguments; with `wait`
+  // returns its exit status, else 0 once it started. -1 when it could not start.
+  static int run_program(const std::vector<std::string>& argv, bool wait);
+
+ private:
+  static bool hand_over(const std::string& link);
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "menus/GeoData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/PrefKeys.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpFetch.h"
+#include "engine/scene/World.h"
+#include "menus/read_date_base.h"
+
+namespace game {
+
+FARSHOT_REGISTER(GeoData) { c.handler<&Self::look_up>("look_up"); }
+
+void GeoData::awake() {
+  engine::world().survive_scene_change(&object());
+  scene_loaded_ = engine::world().subscribe_scene_loaded([this] {
+    if (get(keys::which_country) == read_date_base::kExcludedCountry) look_up();
+  });
+  look_up();
+}
+
+void GeoData::on_destroy() {
+  if (scene_loaded_) engine::world().unsubscribe_scene_loaded(scene_loaded_);
+  scene_loaded_ = 0;
+}
+
+void GeoData::look_up() {
+  if (routine_) stop_routine(routine_);
+  std::string service = get(keys::geo_service);
+  if (service.empty()) service = kDefaultService;
+  if (!engine::net::is_web_url(service)) {
+    engine::log::warning("country lookup: the service setting is not a web address");
+    return;
+  }
+  routine_ = start_routine(WaitForRequest(PromoFetch::start(service)));
+}
+
+std::string GeoData::country_in(std::string_view answer) {
+  const auto doc = nlohmann::json::parse(answer, nullptr, false);
+  if (!doc.is_object()) return {};
+  for (const char* key : {"country_name", "country"}) {
+    const auto it = doc.find(key);
+    if (it == doc.end() || !it->is_string()) continue;
+    const std::string name = it->get<std::string>();
+    // A name, not markup or a sentence: it is stored and compared, never shown raw.
+    const bool sane = !name.empty() && name.size() <= 60 && std::all_of(name.begin(), name.end(), [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return std::isalpha(u) || c == ' ' || c == '-' || c == '.' || c == '\'' || c == '(' || c == ')' || u >= 0x80;
+    });
+    if (sane) return name;
+  }
+  return {};
+}
+
+engine::Routine GeoData::WaitForRequest(std::shared_ptr<PromoFetch::Job> job) {
+  co_await engine::wait_until([job] { return job->done.load(); });
+  routine_ = 0;
+  if (job->skipped) co_return;  // a headless run: nothing was asked
+  if (!job->result.ok) {
+    // Shut until a later lookup succeeds.
+    set(keys::which_country, read_date_base::kExcludedCountry);
+    engine::log::info("country lookup failed: " + job->result.error);
+    co_return;
+  }
+  const std::string country = country_in(job->result.body);
+  if (!country.empty()) set(keys::which_country, country);
+}
+
+}  // namespace game

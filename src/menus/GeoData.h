@@ -1,0 +1,35 @@
+#pragma once
+// The country lookup: asks an IP-geolocation service (a setting) for the
+// player's country and stores its name as "which_country". It lasts for the
+// run and looks again after every scene load while the stored country is
+// the excluded one (a failed lookup stores that one).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/ClassBuilder.h"
+#include "engine/scene/Routine.h"
+#include "promotion/PromoFetch.h"
+
+namespace game {
+
+class GeoData : public engine::Component {
+  FARSHOT_COMPONENT(GeoData, engine::Component)
+ public:
+  static constexpr const char* kDefaultService = "https://ipapi.co/json/";
+
+  void awake() override;
+  void on_destroy() override;
+  void look_up();
+  // The country name in the service's answer (its "country_name", else
+  // "country"), or empty when there is none of a sane shape.
+  static std::string country_in(std::string_view answer);
+
+ private:
+  engine::Routine WaitForRequest(std::shared_ptr<PromoFetch::Job> job);
+  std::uint64_t scene_loaded_ = 0;
+  std::uint64_t routine_ = 0;
+};
+
+}  // namespace game

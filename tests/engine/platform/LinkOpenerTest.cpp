@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/base/Application.h"
+#include "engine/platform/LinkOpener.h"
+
+namespace fs = std::filesystem;
+
+class LinkOpenerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::LinkOpener::reset(); }
+  void TearDown() override { engine::LinkOpener::reset(); }
+};
+
+TEST_F(LinkOpenerTest, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
+  const fs::path dir = fs::temp_directory_path() / ("farshot-opener-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  // A shell would split this name and run the rest as a command.
+  const std::string name = "a b;touch pwned $(touch pwned2)";
+  EXPECT_EQ(engine::LinkOpener::run_program({"touch", (dir / name).string()}, true), 0);
+  EXPECT_TRUE(fs::exists(dir / name));
+  EXPECT_FALSE(fs::exists("pwned"));
+  EXPECT_FALSE(fs::exists("pwned2"));
+  EXPECT_FALSE(fs::exists(dir / "pwned"));
+  EXPECT_EQ(engine::LinkOpener::run_program({"false"}, true), 1);
+  EXPECT_EQ(engine::LinkOpener::run_program({"no-such-program-farshot"}, true), -1);
+  EXPECT_EQ(engine::LinkOpener::run_program({}, true), -1);
+  fs::remove_all(dir);
+}
+
+TEST_F(LinkOpenerTest, HeadlessRunsRecordLinksAndOpenNothing) {
+  ASSERT_TRUE(engine::application::headless());
+  EXPECT_TRUE(engine::LinkOpener::open("https://a.example/page"));
+  EXPECT_FALSE(engine::LinkOpener::open("file:///etc/passwd"));
+  EXPECT_EQ(engine::LinkOpener::opened(), std::vector<std::string>{"https://a.example/page"});
+}
+
+TEST_F(LinkOpenerTest, TheLauncherSeesOnlyCheckedLinks) {
+  std::vector<std::string> launched;
+  engine::LinkOpener::set_launcher([&](const std::string& link) {
+    launched.push_back(link);
+    return false;  // the desktop could not open it
+  });
+  EXPECT_FALSE(engine::LinkOpener::open("https://a.example/"));
+  EXPECT_FALSE(engine::LinkOpener::open("--version"));
+  EXPECT_TRUE(engine::LinkOpener::open_mail("s", "b") == false);
+  EXPECT_EQ(launched, (std::vector<std::string>{"https://a.example/", "mailto:?subject=s&body=b"}));
+}
