@@ -51,6 +51,12 @@ class RateUsAndGate : public promo_test::PromoWorld {
   }
   int scenes_ = 0;
   void open(const std::string& objects) { open_scene(objects, "gate" + std::to_string(++scenes_)); }
+  // The links object, then more objects of the same scene.
+  void open_with_links(const char* more) {
+    std::string objects(kLinks);
+    objects.append(more);
+    open(objects);
+  }
 };
 
 TEST_F(RateUsAndGate, TheGateOpensOnTheReleaseDayInAnAllowedCountry) {
@@ -116,7 +122,7 @@ TEST_F(RateUsAndGate, TheDualButtonReadsMoreGamesOnlyAfterANo) {
     SCOPED_TRACE(c.answer);
     reset();
     game::set(game::keys::yes_no_rate_us, c.answer);
-    open(std::string(kLinks) + R"(, {"name": "dual", "components": [{"type": "Button",
+    open_with_links(R"(, {"name": "dual", "components": [{"type": "Button",
         "on_click": [{"target": "#x", "method": "anything"}]}, {"type": "rate_us_check"}],
       "children": [{"name": "caption", "components": [{"type": "Text"}]}]}, {"id": "x", "name": "x"})");
     EXPECT_EQ(any_named("caption")->get<engine::Text>()->text, c.caption);
@@ -128,7 +134,7 @@ TEST_F(RateUsAndGate, TheDualButtonReadsMoreGamesOnlyAfterANo) {
 }
 
 TEST_F(RateUsAndGate, TheMissionPopUpRatesOnceTheMenuPopUpQuitsAfterRating) {
-  open(std::string(kLinks) + R"(, {"name": "popup", "components": [{"type": "rate_us_panel"}]})");
+  open_with_links(R"(, {"name": "popup", "components": [{"type": "rate_us_panel"}]})");
   EXPECT_TRUE(game::rate_us_panel::is_rate_us);
   any_named("popup")->send_message("rate_us_ingame_pressed");
   EXPECT_EQ(game::get(game::keys::rate_us_pressed), 1);
