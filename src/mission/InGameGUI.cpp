@@ -9,7 +9,6 @@
 #include "engine/base/Application.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AdService.h"
-#include "engine/scene/ClassInfo.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -110,15 +109,6 @@ void show(const engine::Ref<engine::Object>& o, bool shown) {
 
 void write(const engine::Ref<engine::Text>& label, int value) {
   if (label) label->text = std::to_string(value);
-}
-
-// The first component of a class that a later subsystem provides, anywhere in
-// the scene; null while that class is not part of the game.
-engine::Component* scene_component(std::string_view class_name) {
-  const engine::ClassInfo* cls = engine::ClassRegistry::find(class_name);
-  if (!cls) return nullptr;
-  auto all = engine::world().find_all_components(*cls);
-  return all.empty() ? nullptr : all.front();
 }
 
 }  // namespace
@@ -383,7 +373,7 @@ void InGameGUI::yes_or_no(int answer) {
   } else if (answer == 0) {
     show(rate_us_check, false);
     set(keys::yes_no_rate_us, 0);
-    if (engine::Component* rate = scene_component("rate_us_check"))
+    if (engine::Component* rate = scene_component_named("rate_us_check"))
       rate->object().send_message("Do_Rate_Us_Things");
   }
 }
@@ -404,18 +394,18 @@ void InGameGUI::check_is_heyzap_avail() {
 // The store links and the share sheet belong to the promotion layer: their
 // components answer these messages when the scene holds them.
 void InGameGUI::rate_us_pressed() {
-  if (engine::Component* links = scene_component("links"))
+  if (engine::Component* links = scene_component_named("links"))
     links->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
   click_sound();
 }
 
 void InGameGUI::open_more_games() {
-  if (engine::Component* links = scene_component("links"))
+  if (engine::Component* links = scene_component_named("links"))
     links->object().send_message("open_more_games_link", {}, engine::Send::dont_require_receiver);
 }
 
 void InGameGUI::simple_share() {
-  if (engine::Component* share = scene_component("Share")) share->object().send_message("share_game");
+  if (engine::Component* share = scene_component_named("Share")) share->object().send_message("share_game");
 }
 
 void InGameGUI::share_game() {
