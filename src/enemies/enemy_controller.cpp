@@ -3,16 +3,17 @@
 #include <string>
 
 #include "core/Wiring.h"
+#include "enemies/enemy_bullet_mover.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/FieldAccess.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "player/Damage.h"
 
 namespace game {
 
@@ -140,8 +141,7 @@ void enemy_controller::fire_bullet() {
   engine::Vec3 base = cam_transform ? cam_transform->position() : player_pos;
   engine::Vec3 target = base + engine::Vec3(static_cast<float>(rng.range(-2, 1)), rng.range(-1.5f, 0.5f), 0);
   if (++bullet_count % 5 == 0) target = player_pos;
-  if (engine::Component* mover = component_named(bullet, "enemy_bullet_mover"))
-    engine::set_field(*mover, "target", target);
+  if (auto* mover = bullet ? bullet->get<enemy_bullet_mover>() : nullptr) mover->target = target;
 }
 
 engine::Routine enemy_controller::start_shooting_paraTrooper() {
@@ -159,10 +159,9 @@ void enemy_controller::start_shooting() {
 void enemy_controller::on_trigger_enter(engine::Collider& other) {
   engine::Object& projectile = other.object();
   if (!projectile.compare_tag("Bullet")) return;
-  engine::Component* impact = component_named(&projectile, "Damage");
-  auto hit = impact ? engine::get_field(*impact, "Damage") : std::nullopt;
-  if (hit) {
-    const int amount = hit->as_int();
+  auto* impact = projectile.get<Damage>();
+  if (impact) {
+    const int amount = impact->DamageBase::Damage;
     take_damage(amount);
     if (amount > 80) {
       for (engine::Object* s : engine::find_all_with_tag(kSoldier))

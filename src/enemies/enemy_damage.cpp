@@ -1,13 +1,18 @@
 #include "enemies/enemy_damage.h"
 
 #include "core/Wiring.h"
+#include "enemies/enemy_attacking_1.h"
+#include "enemies/enemy_movement1.h"
+#include "enemies/enemy_movement2.h"
+#include "enemies/enemy_movement_tower.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/HumanoidRagdoll.h"
 #include "engine/physics/RagdollBodyPart.h"
-#include "engine/scene/FieldAccess.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "util/Arrow_disable.h"
+#include "vehicles/Parachute.h"
 
 namespace game {
 
@@ -31,10 +36,11 @@ FARSHOT_REGISTER(enemy_damage) {
 }
 
 namespace {
-// A behaviour of a later subsystem on this object, when it takes part.
-engine::Component* active_behaviour(engine::Object& o, std::string_view cls) {
-  engine::Component* c = component_named(&o, cls);
-  return c && c->is_active_and_enabled() ? c : nullptr;
+// A behaviour on this object, when it takes part.
+template <class B>
+B* active_behaviour(engine::Object& o) {
+  B* b = o.get<B>();
+  return b && b->is_active_and_enabled() ? b : nullptr;
 }
 
 void copy_here(const engine::Template& t, const engine::Object& at) {
@@ -63,8 +69,8 @@ void enemy_damage::damage_is(float d) {
 
 void enemy_damage::die() {
   for (engine::Object* child : object().children())
-    if (component_named(child, "Arrow_disable")) child->send_message("disable_arrow");
-  if (engine::Component* para = component_named(&object(), "Parachute")) engine::call_handler(*para, "rotate_para");
+    if (child->get<Arrow_disable>()) child->send_message("disable_arrow");
+  if (auto* para = object().get<Parachute>()) para->rotate_para();
   death_actions();
 }
 
@@ -87,8 +93,8 @@ void enemy_damage::death_actions() {
 }
 
 void enemy_damage::hit_reactions() {
-  if (engine::Component* m = active_behaviour(object(), "enemy_movement2")) engine::call_handler(*m, "hit_play_2");
-  if (engine::Component* a = active_behaviour(object(), "enemy_attacking_1")) engine::call_handler(*a, "play_hit_2");
+  if (auto* m = active_behaviour<enemy_movement2>(object())) m->hit_play_2();
+  if (auto* a = active_behaviour<enemy_attacking_1>(object())) a->play_hit_2();
 }
 
 void enemy_damage::die_with_barrel_explosion() {
@@ -104,24 +110,22 @@ void enemy_damage::die_with_air_strike() {
 }
 
 void enemy_damage::start_shooting() {
-  if (engine::Component* m = component_named(&object(), "enemy_movement1")) {
-    engine::call_handler(*m, "start_firing");
+  if (auto* m = object().get<enemy_movement1>()) {
+    m->start_firing();
     if (animator_) animator_->set_bool("scared_run", true);
   }
-  if (engine::Component* m = active_behaviour(object(), "enemy_movement2")) engine::call_handler(*m, "start_action");
-  if (engine::Component* t = active_behaviour(object(), "enemy_movement_tower")) {
-    auto para = engine::get_field(*t, "is_para");
-    if (!para || !para->as_bool()) engine::call_handler(*t, "start_action");
+  if (auto* m = active_behaviour<enemy_movement2>(object())) m->start_action();
+  if (auto* t = active_behaviour<enemy_movement_tower>(object())) {
+    if (!t->is_para) t->start_action();
   }
 }
 
 void enemy_damage::golden_shot_stop_navmesh_agent() {
-  if (engine::Component* m = active_behaviour(object(), "enemy_movement2")) {
-    engine::set_field(*m, "golden_bullet_start", true);
-    engine::set_field(*m, "is_normal_moving", false);
+  if (auto* m = active_behaviour<enemy_movement2>(object())) {
+    m->golden_bullet_start = true;
+    m->is_normal_moving = false;
   }
-  if (engine::Component* a = active_behaviour(object(), "enemy_attacking_1"))
-    engine::set_field(*a, "is_running", false);
+  if (auto* a = active_behaviour<enemy_attacking_1>(object())) a->is_running = false;
 }
 
 void enemy_damage::destroy_me() { engine::destroy(&object()); }

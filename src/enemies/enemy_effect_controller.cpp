@@ -2,9 +2,9 @@
 
 #include "core/Wiring.h"
 #include "engine/anim/Animation.h"
-#include "engine/scene/FieldAccess.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "util/curve_fadeout_image.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ FARSHOT_REGISTER(enemy_effect_controller) {
 void enemy_effect_controller::start() {
   player_obj = engine::find_with_tag("Player");
   touch_script = player_obj ? component_named(player_obj.get(), "MouseLook") : nullptr;
-  fade_inout_script = fade_in_object ? component_named(fade_in_object.get(), "curve_fadeout_image") : nullptr;
+  fade_inout_script = fade_in_object ? fade_in_object->get<curve_fadeout_image>() : nullptr;
 }
 
 void enemy_effect_controller::start_the_effect(engine::Animation* enemy) {
@@ -38,8 +38,7 @@ void enemy_effect_controller::start_the_effect(engine::Animation* enemy) {
 // Without a fade there is nothing to wait for.
 bool enemy_effect_controller::fade_done() const {
   if (!fade_inout_script) return true;
-  auto step = engine::get_field(*fade_inout_script, "incrementStep");
-  return !step || step->as_float() >= 1;
+  return fade_inout_script->incrementStep >= 1;
 }
 
 engine::Routine enemy_effect_controller::Wait_for_effect_disable() {

@@ -12,13 +12,15 @@ class Animation;
 
 namespace game {
 
+class curve_fadeout_image;
+
 class enemy_effect_controller : public engine::Component {
   FARSHOT_COMPONENT(enemy_effect_controller, engine::Component)
  public:
   engine::Ref<engine::Object> fade_in_object;
   engine::Ref<engine::Object> player_obj;
-  engine::Ref<engine::Component> touch_script;       // the player's MouseLook
-  engine::Ref<engine::Component> fade_inout_script;  // curve_fadeout_image of fade_in_object
+  engine::Ref<engine::Component> touch_script;         // the player's MouseLook
+  engine::Ref<curve_fadeout_image> fade_inout_script;  // of fade_in_object
   engine::Ref<engine::Animation> enemy_anim;
 
   void start() override;

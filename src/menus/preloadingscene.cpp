@@ -1,13 +1,12 @@
 #include "menus/preloadingscene.h"
 
 #include "core/DefaultWriters.h"
-#include "core/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AdService.h"
-#include "engine/scene/FieldAccess.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "menus/read_date.h"
 #include "mission/show_values.h"
 
 namespace game {
@@ -56,9 +55,7 @@ void preloadingscene::awake() {
 
 void preloadingscene::MakeTestingModeEnable() {
   if (date_checker && !doNotAlterDateChecker) {
-    // The gate comes with the rate-us prompt; until then there is nothing to alter.
-    if (engine::Component* gate = component_named(date_checker.get(), "read_date"))
-      engine::set_field(*gate, "expected_year", engine::Value(kPassedReleaseYear));
+    if (auto* gate = date_checker->get<read_date>()) gate->expected_year = kPassedReleaseYear;
   }
   can_ignour_country = true;
   default_coins = doNotIncreaseCoins ? 20 : 999999;
