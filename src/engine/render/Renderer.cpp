@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "engine/base/Overlay.h"
 #include "engine/base/Screen.h"
+#include "engine/render/GL.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/ShaderSources.h"
@@ -143,7 +142,7 @@ struct Renderer::Gl {
   }
 
   static std::string variant(const char* body, bool textured) {
-    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + body;
+    return std::string(gl::kShaderVersion) + "#define TEXTURED " + (textured ? "1" : "0") + "\n" + body;
   }
 
   static MeshProgram make_mesh_program(bool textured) {
@@ -178,7 +177,8 @@ struct Renderer::Gl {
 
   static SkyProgram make_sky_program(bool textured) {
     SkyProgram p;
-    p.id = link(shaders::kSkyVertex, variant(shaders::kSkyFragmentBody, textured).c_str());
+    p.id = link((std::string(gl::kShaderVersion) + shaders::kSkyVertexBody).c_str(),
+                variant(shaders::kSkyFragmentBody, textured).c_str());
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.inverse_view_projection = u("u_inverse_view_projection");
     p.sky_turn = u("u_sky_turn");

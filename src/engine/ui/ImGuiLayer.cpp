@@ -1,9 +1,9 @@
 #include "engine/ui/ImGuiLayer.h"
 
+#include "engine/render/GL.h"
 #include "engine/scene/Object.h"
 
 #include <backends/imgui_impl_opengl3.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 #include <stb_image.h>
 
@@ -22,6 +22,11 @@ namespace {
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Glyphs are rasterised at this size and scaled to each text's size.
 constexpr float kFontPixels = 40.f;
+#ifdef __EMSCRIPTEN__
+constexpr const char* kImGuiShaderVersion = "#version 300 es";  // WebGL 2
+#else
+constexpr const char* kImGuiShaderVersion = "#version 330 core";
+#endif
 
 const ImWchar* glyph_ranges() {
   static const ImWchar ranges[] = {
@@ -161,7 +166,7 @@ void ImGuiLayer::remap_textures() {
 void ImGuiLayer::render() {
   if (!has_frame_ || !screen::has_window() || !screen::gl_context()) return;
   if (!gl_ready_) {
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplOpenGL3_Init(kImGuiShaderVersion)) {
       log::error("Interface drawing: the OpenGL 3 backend did not start");
       has_frame_ = false;
       return;
