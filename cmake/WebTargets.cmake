@@ -30,7 +30,8 @@ add_custom_command(
   VERBATIM)
 add_custom_target(web_data DEPENDS ${web_page}/farshot.data)
 
-add_executable(farshot_web ${PROJECT_SOURCE_DIR}/src/app/web/web_main.cpp ${PROJECT_SOURCE_DIR}/src/app/web/WebSaves.cpp)
+add_executable(farshot_web ${PROJECT_SOURCE_DIR}/src/app/web/web_main.cpp ${PROJECT_SOURCE_DIR}/src/app/web/WebSaves.cpp
+  ${PROJECT_SOURCE_DIR}/src/app/web/WebProbe.cpp)
 set_target_properties(farshot_web PROPERTIES OUTPUT_NAME farshot SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${web_page})
 target_include_directories(farshot_web PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_dependencies(farshot_web web_data)
@@ -47,8 +48,8 @@ target_link_libraries(farshot_web PRIVATE farshot_app)
 target_link_options(farshot_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1 -lidbfs.js -lhtml5.js
-  -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']
-  -sEXPORTED_FUNCTIONS=['_main']
+  -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','addRunDependency','removeRunDependency']
+  -sEXPORTED_FUNCTIONS=['_main','_farshot_probe']
   -sENVIRONMENT=web -sMODULARIZE=0 -sEXIT_RUNTIME=0 -sINVOKE_RUN=1
   --pre-js ${CMAKE_BINARY_DIR}/farshot-data.js
   --js-library ${PROJECT_SOURCE_DIR}/src/engine/platform/web/web_library.js)
