@@ -1,6 +1,6 @@
 // What the page's test reads of the running game (tools/web/test/): the
 // open scene, the saved coins, the kill count, the main camera's field of
-// view, where a shown interface
+// view, whether an object by name shows and where a shown interface
 // element is and where the soldier nearest the crosshair stands on the
 // screen. The test then touches those places as a player would. Positions
 // are CSS pixels from the page's top-left corner.
@@ -58,12 +58,13 @@ double camera_fov() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* farshot_probe(const char* element_name) {
   static std::string out;
-  out = "{\"scene\":\"" + engine::scenes().active_scene() + "\",\"frame\":" +
-        std::to_string(engine::time().frame_count()) +
+  out = "{\"scene\":\"" + engine::scenes().active_scene() +
+        "\",\"frame\":" + std::to_string(engine::time().frame_count()) +
         ",\"coins\":" + std::to_string(game::get(game::keys::total_coins)) +
-        ",\"kills\":" + std::to_string(game::GameManager::soldier_killed) + ",\"width\":" +
-        std::to_string(engine::screen::width()) + ",\"height\":" + std::to_string(engine::screen::height()) +
-        ",\"fov\":" + number(camera_fov()) + ",\"element\":" + element(element_name) + ",\"target\":" + target() +
-        "}";
+        ",\"kills\":" + std::to_string(game::GameManager::soldier_killed) +
+        ",\"width\":" + std::to_string(engine::screen::width()) +
+        ",\"height\":" + std::to_string(engine::screen::height()) + ",\"fov\":" + number(camera_fov()) +
+        ",\"shown\":" + (element_name && *element_name && app::HudView::shows(element_name) ? "true" : "false") +
+        ",\"element\":" + element(element_name) + ",\"target\":" + target() + "}";
   return out.c_str();
 }

@@ -212,11 +212,20 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     let kills = 0, firstKill = false;
     const until = Date.now() + 240000;
     while (Date.now() < until) {
-      const won = (await phone.probe('level_success_panel')).element;
-      if (won) break;
-      assert.ok(!(await phone.probe('level_fail_panel')).element, 'the level was lost');
-      const aimed = await aimAtSoldier(phone, 20);
-      if (!aimed) continue;
+      if ((await phone.probe('level_success_panel')).shown) break;
+      assert.ok(!(await phone.probe('level_fail_panel')).shown, 'the level was lost');
+      const aimed = await aimAtSoldier(phone, 12);
+      if (!aimed) {
+        // None in sight: the soldiers left are behind cover. An air strike
+        // reaches them, as it would for a player.
+        const strike = (await phone.probe('air_strike_button')).element;
+        if (strike) {
+          await phone.tap(strike, 4);
+          console.log('no soldier in sight: air strike');
+          await phone.page.waitForTimeout(6000);
+        }
+        continue;
+      }
       const before = aimed.kills;
       await phone.down(0, PHONE.width * 0.3, PHONE.height * 0.45);
       await phone.tap(fire, 1);
@@ -228,12 +237,13 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
       }, 'the shot to land', 3).catch(() => null);
       if (after && after.kills > before) {
         kills = after.kills;
+        console.log(`soldier ${kills} shot by touch`);
         if (!firstKill) { firstKill = true; await phone.shot('06-soldier-shot.png'); }
       }
       await phone.page.waitForTimeout(900);  // the bolt goes back
     }
     assert.ok(kills > 0, 'no soldier was shot by touch');
-    await phone.shown('level_success_panel', 10);
+    await phone.waitFor(async () => (await phone.probe('level_success_panel')).shown, 'the won panel', 10);
     await phone.page.waitForTimeout(700);
     await phone.shot('07-won.png');
     const won = await phone.waitFor(async () => {
