@@ -212,8 +212,10 @@ void InGameGUI::air_strike_pressed() {
 }
 
 void InGameGUI::medi_kit_pressed() {
-  if (total_medic_packs > 0) supplies("use_medic_kit");
-  else open_store(2, true);
+  if (total_medic_packs > 0)
+    supplies("use_medic_kit");
+  else
+    open_store(2, true);
 }
 
 void InGameGUI::rocket_kit_pressed() { open_store(1, false); }
@@ -235,7 +237,9 @@ engine::Routine InGameGUI::permit_to_fire() {
   can_fire = true;
 }
 
-void InGameGUI::check_for_rockets() { set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining)); }
+void InGameGUI::check_for_rockets() {
+  set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining));
+}
 
 void InGameGUI::coins_add_pressed() { show(not_enough_panel, true); }
 
@@ -345,11 +349,11 @@ void InGameGUI::calculate_scores() {
   const int unlocked = get(keys::levels_unlocked);
   if (level_no >= unlocked) {  // the first win of this level
     total_coins *= 2;
-    if (unlocked == 9) set(keys::air_strike_count, get(keys::air_strike_count) + 3);
-    set(keys::levels_unlocked, unlocked + 1);
+    if (unlocked == 9) add(keys::air_strike_count, 3);
+    add(keys::levels_unlocked, 1);
   }
   total_coins += 5 * h;
-  set(keys::total_coins, get(keys::total_coins) + total_coins);
+  add(keys::total_coins, total_coins);
   if (engine::Object* cam = main_camera_object())
     cam->send_message("play_mission_accomplish_sound", {}, engine::Send::dont_require_receiver);
   hide_end_panels();
@@ -361,8 +365,10 @@ void InGameGUI::calculate_scores() {
 
 void InGameGUI::oprn_rate_check() {
   const int answer = get(keys::yes_no_rate_us);
-  if (answer == -1) show(rate_us_check, true);
-  else if (answer == 1) check_is_heyzap_avail();
+  if (answer == -1)
+    show(rate_us_check, true);
+  else if (answer == 1)
+    check_is_heyzap_avail();
 }
 
 void InGameGUI::yes_or_no(int answer) {
@@ -417,13 +423,13 @@ void InGameGUI::share_game() {
 }
 
 void InGameGUI::share_add_coins() {
-  set(keys::total_coins, get(keys::total_coins) + 100);
+  add(keys::total_coins, 100);
   total_coins += 100;
   write(game_end_total_coins, total_coins);
 }
 
 void InGameGUI::reward_video_add_coins() {
-  set(keys::total_coins, get(keys::total_coins) + total_coins);
+  add(keys::total_coins, total_coins);
   show(doubled_panel, true);
   total_coins *= 2;
   write(double_coins_text, total_coins);
