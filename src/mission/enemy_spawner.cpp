@@ -54,10 +54,8 @@ void enemy_spawner::awake() {
   defaults::wave_spawner();
   engine::Object* hud = engine::find_with_tag("ingamegui");
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
-  if (gui_script)
-    gui_script->total_level_rockets = max_rockets;
-  else
-    engine::log::info("enemy spawner::: issue in finding ingamegui script");
+  if (gui_script) gui_script->total_level_rockets = max_rockets;
+  else engine::log::info("enemy spawner::: issue in finding ingamegui script");
   max_rockets = engine::saturating_add(max_rockets, get(keys::saved_missiles));
 }
 
@@ -118,8 +116,7 @@ void enemy_spawner::start_wave() {
 
 void enemy_spawner::spawn_soldier() {
   engine::Object* at = nullptr;
-  if (start_positions_script && start_rand < max_start_pos)
-    at = start_positions_script->array_enemy_pos[start_rand].get();
+  if (start_positions_script && start_rand < max_start_pos) at = start_positions_script->array_enemy_pos[start_rand].get();
   if (at && enemy_soldier_prefab) {
     engine::Object* soldier = engine::instantiate(enemy_soldier_prefab, at->position(), engine::identity_rotation());
     soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
