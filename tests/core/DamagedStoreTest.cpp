@@ -288,3 +288,30 @@ TEST_F(DamagedStore, EachCaseTellsThePlayerAndKeepsWhatItCan) {
     fs::remove_all(dir);
   }
 }
+
+TEST_F(DamagedStore, ADiskThatFillsDuringPlayStopsTheSaveAndKeepsTheLastOne) {
+  const fs::path dir = fs::temp_directory_path() / ("farshot-filling-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  {
+    ScratchDisk disk(dir, 1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "needs root to mount a small file system";
+    engine::prefs::open(dir / "prefs.sqlite");
+    set(keys::total_coins, 100);
+    disk.fill();
+    std::string error;
+    try {
+      for (int i = 0; i < 1000; ++i) set(keys::total_coins, 101 + i);  // until the journal needs a new page
+    } catch (const engine::StoreError& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find("cannot store \"total_coins\": the disk is full"), std::string::npos) << error;
+    const int shown = get(keys::total_coins);  // the last value that was stored
+    engine::prefs::close();
+    disk.restore();
+    engine::prefs::open(dir / "prefs.sqlite");
+    EXPECT_EQ(get(keys::total_coins), shown);
+    EXPECT_GE(shown, 100);
+    engine::prefs::close();
+  }
+  fs::remove_all(dir);
+}
