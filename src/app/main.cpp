@@ -37,6 +37,7 @@ void set_up(const app::Options& o) {
   data_lock = std::make_unique<engine::DataDirLock>(engine::data_dir::path());
   if (!data_lock->held()) throw std::runtime_error(data_lock->error());
   engine::log::open_file(engine::data_dir::path() / "farshot.log");
+  engine::log::catch_crashes();
   if (!o.assets_dir.empty()) engine::assets::set_root(o.assets_dir);
   if (std::string problem = engine::assets::problem(); !problem.empty()) throw std::runtime_error(problem);
   engine::application::set_headless(o.headless);
