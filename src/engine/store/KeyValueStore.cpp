@@ -82,6 +82,30 @@ int code_of(ValueType t) {
 
 KeyValueStore::KeyValueStore(std::filesystem::path file, std::chrono::milliseconds lock_wait)
     : file_(std::move(file)), lock_wait_(lock_wait) {
+  check_folder();
+  Opened r = open_and_check();
+  if (r == Opened::damaged) {
+    close();
+    move_aside();
+    r = open_and_check();
+  }
+  if (r != Opened::ok) {
+    close();
+    throw StoreError("saved progress " + file_.string() + " cannot be opened: " + trouble_ + "; it was left as it is");
+  }
+  keep_private();
+  try {
+    load_all();
+  } catch (...) {
+    close();  // a constructor that throws runs no destructor
+    throw;
+  }
+}
+
+KeyValueStore::~KeyValueStore() { close(); }
+
+// A folder the store cannot live in is the folder's trouble, not damage.
+void KeyValueStore::check_folder() const {
   const std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : ".";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -95,21 +119,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, std::chrono::millisecon
     throw StoreError("the disk of the data folder " + dir.string() + " is full (" +
                      std::to_string(disk.f_bavail * disk.f_frsize / 1024) +
                      " KiB free): the saved progress in it was left as it is");
-  Opened r = open_and_check();
-  if (r == Opened::damaged) {
-    close();
-    move_aside();
-    r = open_and_check();
-  }
-  if (r != Opened::ok) {
-    close();
-    throw StoreError("saved progress " + file_.string() + " cannot be opened: " + trouble_ + "; it was left as it is");
-  }
-  keep_private();
-  load_all();
 }
-
-KeyValueStore::~KeyValueStore() { close(); }
 
 void KeyValueStore::fail(const std::string& what) const {
   std::string msg = "saved progress " + file_.string() + ": " + what;

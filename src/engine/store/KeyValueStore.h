@@ -72,6 +72,7 @@ class KeyValueStore {
   };
   enum class Opened { ok, damaged, failed };
 
+  void check_folder() const;
   Opened open_and_check();
   Opened classify(int code);
   void close();
