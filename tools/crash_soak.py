@@ -5,6 +5,9 @@ sound database and that nothing the game had reported as stored was lost.
 
   tools/crash_soak.py --game build/bin/farshot --kills 300
 
+It runs until the game has been killed --kills times (a run that ends on its
+own before its moment is checked too, and does not count as a kill).
+
 The game prints "stored: total_coins N, levels_unlocked M" after each level.
 After a kill the file must pass PRAGMA integrity_check, and each value must be
 at least the last one reported (and the last one read from the file): the
@@ -70,7 +73,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", required=True, help="the farshot executable")
     parser.add_argument("--kills", type=int, default=300)
-    parser.add_argument("--levels", default="1-4", help="what the bot plays each run")
+    parser.add_argument("--levels", default="1-10", help="what the bot plays each run")
     parser.add_argument("--max-delay", type=float, default=4.0, help="latest kill, seconds after the start")
     parser.add_argument("--seed", type=int, default=None)
     args = parser.parse_args()
@@ -78,10 +81,12 @@ def main():
     data_dir = tempfile.mkdtemp(prefix="farshot-soak-")
     store = os.path.join(data_dir, "prefs.sqlite")
     floor = {key: 0 for key in KEYS}  # the least the file may hold now
-    kills = integrity_failures = lost = unexpected = 0
+    kills = integrity_failures = lost = unexpected = runs = 0
     started = time.monotonic()
     try:
-        for run in range(1, args.kills + 1):
+        while kills < args.kills and runs < 3 * args.kills:
+            runs += 1
+            run = runs
             code, reports, tail = play_and_kill(args, data_dir, run, rng.uniform(0.0, args.max_delay))
             if code == -signal.SIGKILL:
                 kills += 1
@@ -109,10 +114,10 @@ def main():
     finally:
         shutil.rmtree(data_dir, ignore_errors=True)
     seconds = time.monotonic() - started
-    print(f"{kills} kills in {args.kills} runs ({seconds:.0f} s): {integrity_failures} integrity failures, "
+    print(f"{kills} kills in {runs} runs ({seconds:.0f} s): {integrity_failures} integrity failures, "
           f"{lost} lost progress, {unexpected} unexpected exits; final total_coins {floor['total_coins']}, "
           f"levels_unlocked {floor['levels_unlocked']}")
-    return 0 if integrity_failures == 0 and lost == 0 and unexpected == 0 else 1
+    return 0 if kills == args.kills and integrity_failures == 0 and lost == 0 and unexpected == 0 else 1
 
 
 if __name__ == "__main__":
