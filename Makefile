@@ -6,8 +6,9 @@ WEB_DIR ?= build-web
 WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 ARGS ?=
+KILLS ?= 300
 
-.PHONY: all setup configure build run test bench clean format web serve-web test-web
+.PHONY: all setup configure build run test bench soak clean format web serve-web test-web
 
 all: build
 
@@ -28,6 +29,11 @@ test: build
 
 bench: build
 	@bash tools/run_benchmarks.sh $(BUILD_DIR)
+
+# The bot plays while it is killed KILLS times; the saved progress must stay
+# sound and keep all it had stored.
+soak: build
+	@python3 tools/crash_soak.py --game $(BUILD_DIR)/bin/farshot --kills $(KILLS)
 
 # The browser build (docs/web.md): libraries from Debian's source packages,
 # then the page in $(WEB_DIR)/page.
