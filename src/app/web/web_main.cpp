@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "app/Options.h"
@@ -69,6 +70,7 @@ void set_up(const app::Options& o) {
   engine::log::set_level(engine::log::parse_level(o.log_level, engine::log::Level::info));
   engine::data_dir::set("/persist");
   engine::assets::set_root("/game/assets");
+  if (std::string problem = engine::assets::problem(); !problem.empty()) throw std::runtime_error(problem);
   engine::AudioClipLibrary::set_folder("/game/sounds");
   engine::application::set_headless(false);
   if (o.seed) engine::random().seed(*o.seed);
