@@ -141,6 +141,8 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     await phone.shown('accept');
     await phone.shot('01-consent.png');
     await phone.tapShown('accept');
+    // That first touch asked for fullscreen (and a landscape lock).
+    await phone.waitFor(() => phone.page.evaluate(() => !!document.fullscreenElement), 'fullscreen after the first touch', 5);
 
     // The boot's loading bar hands over to the menu.
     const menu = await phone.waitFor(async () => {
@@ -150,6 +152,18 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     await phone.page.waitForTimeout(500);
     await phone.shot('02-menu.png');
     const coinsAtStart = menu.coins;
+
+    // A link opens in a tab of its own; the game's tab cannot be reached from it.
+    const requested = [];
+    const listen = (r) => { if (r.frame().page() !== phone.page) requested.push(r.url()); };
+    phone.context.on('request', listen);
+    const [tab] = await Promise.all([phone.context.waitForEvent('page', { timeout: 10000 }), phone.tapShown('privacy')]);
+    await phone.waitFor(async () => requested.length > 0, 'the privacy page to be asked for', 10);
+    phone.context.off('request', listen);
+    assert.match(requested[0], /^https?:\/\//);
+    assert.strictEqual(await tab.evaluate(() => window.opener), null);
+    await tab.close();
+    assert.strictEqual((await phone.probe()).scene, 'main_menu');
 
     // Play, the first level, then in the armoury: equip the rifle and play.
     await phone.tapShown('play');
@@ -171,6 +185,9 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     await phone.shot('03-level-start.png');
     await phone.tapShown('start_button');
     await phone.shown('fire_btn');
+    // The sound plays: its Web Audio context runs, as the touches allowed.
+    await phone.waitFor(async () => (await phone.page.evaluate(() => Module.audioState())) === 'running',
+                        'the sound to play', 10);
     await phone.page.waitForTimeout(1500);
     await phone.shot('04-playing.png');
 

@@ -24,6 +24,15 @@ mergeInto(LibraryManager.library, {
         if (c && c.audioCtx && c.audioCtx.state === 'suspended') c.audioCtx.resume();
       }
     };
+    // 'none' before the game opened its sound device, else the state of its
+    // Web Audio context ('suspended' until a gesture, then 'running').
+    Module.audioState = function() {
+      for (var id in AL.contexts) {
+        var c = AL.contexts[id];
+        if (c && c.audioCtx) return c.audioCtx.state;
+      }
+      return 'none';
+    };
   },
   farshot_first_frame_drawn: function() {
     if (Module.onFirstFrame) Module.onFirstFrame();
