@@ -3,10 +3,8 @@
 // SQLite files to /persist (emscripten's IDBFS, restored by the page before
 // the game starts); after any frame that changed them, the folder is
 // written back to IndexedDB, so a reload or a closed tab keeps every coin.
-#include <sys/types.h>
-
-#include <ctime>
 #include <string>
+#include <utility>
 
 namespace app {
 

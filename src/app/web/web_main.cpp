@@ -1,8 +1,8 @@
 // The browser's program: the same set-up as the desktop executable, then
 // one world frame per browser frame (the browser's frame callback drives
-// the loop; nothing here blocks). The page (tools/web/farshot.html) packs
-// the data into /game and restores the saved progress into /persist from
-// IndexedDB before main() runs.
+// the loop; nothing here blocks). Before main() runs, the data pack is
+// loaded into /game and the page (tools/web/farshot.html) restores the saved
+// progress into /persist from IndexedDB.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -24,8 +24,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "mission/GameManager.h"
 
-extern "C" {
-// web_library.js: tells the page that the first frame is on the screen.
+extern "C" {  // engine/platform/web/web_library.js: the page's side
 void farshot_install_page_hooks();
 void farshot_first_frame_drawn();
 void farshot_report_failure(const char* text);
