@@ -32,6 +32,10 @@ class Phone {
 
   async load() {
     await this.page.goto(PAGE);
+    return this.firstFrame();
+  }
+
+  async firstFrame() {
     await this.page.waitForFunction(() => window.farshotTiming.firstFrame || window.farshotTiming.failure, null,
                                     { timeout: 90000 });
     const timing = await this.page.evaluate(() => window.farshotTiming);
@@ -134,8 +138,22 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
   assert.ok(PAGE, 'FARSHOT_PAGE names the served page');
   const phone = await Phone.open();
   try {
-    const timing = await phone.load();
-    console.log(`first frame ${Math.round(timing.firstFrame - timing.pageStart)} ms after the page started`);
+    // On a slow line the page shows how far the data has come.
+    await phone.cdp.send('Network.enable');
+    await phone.cdp.send('Network.emulateNetworkConditions',
+                         { offline: false, latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 1e6 });
+    await phone.page.goto(PAGE, { waitUntil: 'commit' });
+    const bar = await phone.waitFor(() => phone.page.evaluate(() => {
+      const share = parseFloat(document.getElementById('fill').style.width) || 0;
+      return share > 10 && share < 90 ? share : null;
+    }), 'the loading bar part-way', 30);
+    await phone.shot('00-loading.png');
+    console.log(`loading bar at ${bar}%`);
+    const timing = await phone.firstFrame();
+    await phone.cdp.send('Network.emulateNetworkConditions',
+                         { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    console.log(`first frame ${Math.round(timing.firstFrame - timing.pageStart)} ms after the page started ` +
+                `(on a 20 Mbit/s line)`);
 
     // A fresh browser: the consent question comes first.
     await phone.shown('accept');
@@ -161,7 +179,10 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     await phone.waitFor(async () => requested.length > 0, 'the privacy page to be asked for', 10);
     phone.context.off('request', listen);
     assert.match(requested[0], /^https?:\/\//);
-    assert.strictEqual(await tab.evaluate(() => window.opener), null);
+    // The tab is still navigating to a page this machine cannot reach: ask once it settles.
+    const opener = await phone.waitFor(() => tab.evaluate(() => ({ opener: window.opener })).catch(() => null),
+                                       'the new tab to settle', 10);
+    assert.strictEqual(opener.opener, null);
     await tab.close();
     assert.strictEqual((await phone.probe()).scene, 'main_menu');
 
