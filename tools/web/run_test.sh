@@ -26,4 +26,4 @@ for _ in $(seq 50); do
 done
 FARSHOT_PAGE=$(head -1 "$log")
 export FARSHOT_PAGE
-NODE_PATH=$modules/node_modules node --test --test-reporter=spec "$here/test/phone.test.cjs"
+NODE_PATH=$modules/node_modules node --test "$here/test/phone.test.cjs"
