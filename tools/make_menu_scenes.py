@@ -14,7 +14,7 @@ import json
 import sys
 from pathlib import Path
 
-from make_mission_scene import CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, label, node, text
+from make_mission_scene import CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, label, language_manager, node, text, texts
 from store_panel import nec_panel, store_panel
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -84,9 +84,9 @@ def bar(ident, size, pos=(0, 0)):
 
 def consent_dialog():
     return card("dialog", (760, 400), "YOUR PRIVACY", [
-        node("text", (660, 150), (0, 30), comps=[text(
+        node("text", (660, 150), (0, 30), comps=texts(
             "We show house ads between missions. May we use your data to pick ads that suit you? "
-            "You can play either way.", 26, INK)]),
+            "You can play either way.", 26, INK)),
         button("accept", "ACCEPT", "#boot", "yes_consent", (260, 72), (-150, -120), arg=True),
         button("decline", "NO THANKS", "#boot", "yes_consent", (260, 72), (150, -120), arg=False,
                color=OLIVE, ink=INK)], ident="dialog")
@@ -110,7 +110,7 @@ def boot_scene():
               boot_loading_panel(),
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
-            "objects": [camera("#141a12"), ui, *promotion("boot")]}
+            "objects": [language_manager(), camera("#141a12"), ui, *promotion("boot")]}
 
 
 # The main menu scene.
@@ -334,7 +334,8 @@ def menu_loading_panel():
                                   {"type": "loading_text", "loading_string": "#menu_loading_string",
                                    "percentage_loaded": "#menu_loading_percent", "loading_bar": "#menu_loading_bar",
                                    "objs": [f"#{p}" for p in PANELS if p != "store_panel"] + ["#store"]}], [
-        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="menu_loading_string"),
+        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="menu_loading_string",
+              translate=False),
         bar("menu_loading_bar", (640, 34), (0, -30)),
         label("percent", "0%", 28, (200, 40), (0, -80), ident="menu_loading_percent")],
         ident="loading_panel", active=False)
@@ -379,7 +380,8 @@ def main_menu_scene():
                        store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
-    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui, *promotion("main_menu")]}
+    return {"name": "main_menu", "settings": {"render": render}, "objects": [language_manager(), camera("#202820"), backdrop(), ui,
+                                                                 *promotion("main_menu")]}
 
 
 SCENE_MAKERS = {

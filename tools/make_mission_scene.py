@@ -54,12 +54,32 @@ def node(name, size, pos=(0, 0), anchor=(0.5, 0.5), comps=(), children=(), ident
     return o
 
 
+# The languages, in the order of their numbers (the stored "language_selected").
+LANGUAGES = [("english", "en"), ("french", "fr"), ("german", "de"), ("spanish", "es"), ("russian", "ru"),
+             ("arabic", "ar")]
+TRANSLATED = {"type": "Langauge_Changer_UI_Text"}
+
+
+def language_manager():
+    """The one localisation manager; it must come before every label of its scene (it survives scene changes)."""
+    return {"name": "languages", "components": [{
+        "type": "Language_Changer_Manager", "languageFiles": [name for name, _ in LANGUAGES],
+        "language_codes": [code for _, code in LANGUAGES]}]}
+
+
 def text(value, size, color=INK, align="middle_center"):
     return {"type": "Text", "text": value, "font_size": size, "alignment": align, "color": color}
 
 
-def label(name, value, size, box, pos=(0, 0), anchor=(0.5, 0.5), color=INK, align="middle_center", ident=None):
-    return node(name, box, pos, anchor, [text(value, size, color, align)], ident=ident)
+def texts(value, size, color=INK, align="middle_center", translate=True):
+    """A label's components: its text is the key of its translation, unless code writes the label."""
+    words = translate and any(ch.isalpha() for ch in value)
+    return [text(value, size, color, align)] + ([TRANSLATED] if words else [])
+
+
+def label(name, value, size, box, pos=(0, 0), anchor=(0.5, 0.5), color=INK, align="middle_center", ident=None,
+          translate=True):
+    return node(name, box, pos, anchor, texts(value, size, color, align, translate), ident=ident)
 
 
 def button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), color=ORANGE, ink=DARK, arg=None,
@@ -100,7 +120,7 @@ def start_panel():
             node("start_button", (300, 84), (0, -90), comps=[
                 {"type": "Image", "color": ORANGE},
                 {"type": "Button", "on_click": [{"target": "#starter", "method": "start_the_game"}]}],
-                children=[full("label", [text("START", 38, DARK)])], ident="start_button")])],
+                children=[full("label", texts("START", 38, DARK))], ident="start_button")])],
         ident="start_panel")
 
 
@@ -123,7 +143,7 @@ def hud():
              children=[
                  label("caption", "KILLS", 20, (100, 50), (14, 0), (0, 0.5), color=SAND, align="middle_left"),
                  label("count", "0", 32, (90, 50), (-14, 0), (1, 0.5), ident="kills", align="middle_right")]),
-        button("pause_button", "II", "paused_btn_pressed", (70, 70), (-190, -40), (1, 1), color=[0, 0, 0, 0.5], ident="pause_button",
+        button("pause_button", "\u275a\u275a", "paused_btn_pressed", (70, 70), (-190, -40), (1, 1), color=[0, 0, 0, 0.5], ident="pause_button",
                ink=INK, font=30),
         # Supplies along the bottom, between the zoom strip and the weapon.
         button("air_strike_button", "AIR STRIKE", "air_strike_pressed", (170, 64), (260, 50), (0, 0),
@@ -243,7 +263,7 @@ def with_loading_panel(gui_root):
         {"type": "Image", "color": [0.05, 0.07, 0.06, 1]},
         {"type": "loading_text", "loading_string": "#loading_string", "percentage_loaded": "#loading_percent",
          "loading_bar": "#loading_bar", "objs": hidden}], [
-        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="loading_string"),
+        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="loading_string", translate=False),
         node("bar_track", (640, 34), (0, -30), comps=[{"type": "Image", "color": [0.18, 0.2, 0.14, 1]}], children=[
             node("bar", (-8, -8), anchor="stretch", ident="loading_bar", comps=[
                 {"type": "Image", "color": ORANGE, "image_type": "filled", "fill_method": "horizontal",
@@ -277,10 +297,10 @@ def with_tutorial(objects):
                                 "zoom_btn_panel": "#zoom_btn_panel", "shoot_tut_panel": "#shoot_tut_panel"})
     panel["children"] = [
         hint("move_tut_panel", "Drag on the left half of the screen to look around", (600, 70), (-320, -80),
-             (0.5, 0.5), "<  >", (0, -60)),
+             (0.5, 0.5), "\u25c0  \u25b6", (0, -60)),
         # Left of the scope button, above the supplies bar.
-        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), ">", (255, 0)),
-        hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "v", (85, -60))]
+        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), "\u25b6", (255, 0)),
+        hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "\u25bc", (85, -60))]
     objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{"type": "tut_manager"}]})
     return objects
 
@@ -328,7 +348,8 @@ def scene():
         with_store_panel(with_loading_panel(gui())),
         *promotion(),
     ]
-    return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": with_tutorial(objects)}
+    return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}},
+            "objects": [language_manager(), *with_tutorial(objects)]}
 
 
 def main():
