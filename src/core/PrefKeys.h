@@ -65,6 +65,12 @@ inline constexpr Key<std::string> promo_global_server{"promo_global_server"};
 inline constexpr Key<std::string> promo_privacy{"promo_privacy"};
 inline constexpr Key<std::string> promo_ad_privacy{"promo_ad_privacy"};
 inline constexpr Key<std::string> geo_service{"geo_service"};  // the country lookup's address
+// When the country lookup last had an answer: seconds since 1970 (UTC), in decimal.
+inline constexpr Key<std::string> country_checked_at{"country_checked_at"};
+// Missions played since the last interstitial (the caps count them).
+inline constexpr Key<int> missions_since_interstitial{"missions_since_interstitial"};
+// The player's setting: 1 turns every use of the network off.
+inline constexpr Key<int> network_off{"network_off"};
 // The ad service's own record of the user's consent.
 inline constexpr Key<int> UserConsent{"UserConsent"};
 
