@@ -14,13 +14,19 @@ import json
 import sys
 from pathlib import Path
 
-from make_mission_scene import CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, label, language_manager, node, text, texts
+from make_mission_scene import (CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, interstitial_caps, label,
+                                language_manager, node, text, texts)
+from promo_panels import (also_on_click, bound_button, banner_placeholder, house_ad_tile, house_banner, house_interstitial,
+                          link_notice, more_games_panel, popup, rewarded_video_screen)
 from store_panel import nec_panel, store_panel
 
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
 MADE_BY = "// Made by tools/make_menu_scenes.py: change the tool, not this file.\n"
 
+# Each language under its own name, by language number (the files' LANG names them the same way).
+LANGUAGE_NAMES = ["English", "Fran\u00e7ais", "Deutsch", "Espa\u00f1ol", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
+                  "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"]
 LEVELS = 10  # the levels the mission scene holds, all in the first mission
 MISSIONS = 2
 LEVEL_SPACING = 230
@@ -48,7 +54,7 @@ def menu_button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), **kw)
 def card(name, size, title, children, ident, active=False):
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=SAND)] + children
     return full(name, [{"type": "Image", "color": SHADE}],
-                [node("card", size, comps=[{"type": "Image", "color": CARD}], children=inner)],
+                [node("card", size, comps=[{"type": "Image", "color": CARD}, popup()], children=inner)],
                 ident=ident, active=active)
 
 
@@ -126,12 +132,35 @@ def main_panel():
     for i, (name, caption, method, color, ink) in enumerate(column):
         kids.append(menu_button(name, caption, method, (360, 78 if i else 92), (0, 70 - 100 * i - (8 if i else 0)),
                                 color=color, ink=ink, font=34 if i else 42))
-    small = [("rate", "RATE US", "rate_us_btn_pressed"), ("more", "MORE GAMES", "more_game_pressed"),
-             ("share", "SHARE", "share_game"), ("privacy", "PRIVACY", "privacy")]
-    for i, (name, caption, method) in enumerate(small):
-        kids.append(menu_button(name, caption, method, (200, 54), (-345 + 230 * i, 40), (0.5, 0),
-                                color=[0, 0, 0, 0.5], ink=INK, font=20))
+    # The music icon wakes with the sound's state (its second choice wins): show the music's once it is up.
+    also_on_click(next(k for k in kids if k["name"] == "settings"), "#music_icon", "sprite_swap")
+    kids += promotion_column() + [house_ad_tile(""), coins_video()]
     return full("main_menu_panel", children=kids, ident="main_menu_panel", active=False)
+
+
+def promotion_column():
+    """Rate us (more games once the player said no to rating), more games, share and privacy, left of the menu."""
+    quiet = {"color": [0, 0, 0, 0.5], "ink": INK, "font": 20}
+    # The dual-purpose button writes its own caption and takes over its click.
+    rate = bound_button("rate", "RATE US", [], (220, 56), (40, 105), (0, 0.5), translate=False,
+                        comps=[{"type": "rate_us_check"}], **quiet)
+    more = bound_button("more", "MORE GAMES", [("#more_games_panel", "open_panel")], (220, 56), (40, 35), (0, 0.5),
+                        comps=[{"type": "can_enable"}], **quiet)
+    return [rate, more, menu_button("share", "SHARE", "share_game", (220, 56), (40, -35), (0, 0.5), **quiet),
+            menu_button("privacy", "PRIVACY", "privacy", (220, 56), (40, -105), (0, 0.5), **quiet)]
+
+
+def coins_video():
+    """A rewarded video that pays coins, under the balance; its reward shows on a small panel."""
+    reward = card("video_reward", (520, 260), "FREE COINS", [
+        node("amount", (300, 70), (0, 10), ident="video_reward_coins", comps=[text("0", 56, SAND)]),
+        bound_button("ok", "OK", [("#coins_video", "panel_close_button")], (200, 64), (0, -80))],
+        ident="video_reward")
+    return bound_button("coins_video", "WATCH A VIDEO: +25 COINS", [("#coins_video", "double_coins_pressed")],
+                        (320, 56), (-30, -100), (1, 1), color=OLIVE, ink=INK, font=18, ident="coins_video",
+                        comps=[{"type": "reward_video_interface", "is_any_panel_to_enable": True,
+                                "how_much_coins_to_give": 25, "panel_to_enable_for_reward": "#video_reward",
+                                "coins_text": "#video_reward_coins"}], children=[reward])
 
 
 def setting_slider(ident, caption, component, y):
@@ -150,22 +179,77 @@ def setting_slider(ident, caption, component, y):
                     {"type": "Image", "color": SAND}]}])])])
 
 
-def toggle_row(caption, on_method, off_method, y):
-    return node(f"{caption.lower()}_toggle", (640, 60), (0, y), children=[
-        label("caption", caption, 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-        menu_button("on", "ON", on_method, (170, 54), (-190, 0), (1, 0.5), font=24),
-        menu_button("off", "OFF", off_method, (170, 54), (0, 0), (1, 0.5), color=OLIVE, ink=INK, font=24)])
+def toggle_row(caption, on_method, off_method, y, icon):
+    """ON and OFF, and an icon beside the caption that shows the stored setting (sprite_swap / sprite_swap2)."""
+    row = caption.lower()
+    swap = "sprite_swap" if row == "music" else "sprite_swap2"
+    redraw = (f"#{row}_icon", swap)
+    return node(f"{row}_toggle", (640, 60), (0, y), children=[
+        label("caption", caption, 24, (190, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        node("icon", (48, 48), (200, 0), (0, 0.5), ident=f"{row}_icon", comps=[
+            {"type": "Image", "color": [1, 1, 1, 1], "sprite": f"icons/{icon}_on", "raycast_target": False},
+            {"type": "sprite_switch", "image_1": f"icons/{icon}_on", "image_2": f"icons/{icon}_off"}]),
+        bound_button("on", "ON", [("#menu", on_method), redraw], (170, 54), (-190, 0), (1, 0.5), font=24),
+        bound_button("off", "OFF", [("#menu", off_method), redraw], (170, 54), (0, 0), (1, 0.5), color=OLIVE,
+                     ink=INK, font=24)])
+
+
+def language_row(y):
+    """The language in use under its own name; the button opens the list of languages."""
+    return node("language_row", (640, 60), (0, y), children=[
+        label("caption", "LANGUAGE", 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        bound_button("choose", LANGUAGE_NAMES[0], [("#setting_menu_panel", "open_language_list")], (360, 54), (0, 0),
+                     (1, 0.5), color=OLIVE, ink=INK, font=24, translate=False, label_ident="current_language_label")])
+
+
+def network_row(y):
+    """ON lets the game use the network (country lookup, promotional link, web pages); OFF stops all of it."""
+    def choice(name, caption, method, x, color, ink):
+        return bound_button(name, caption, [("#network_row", method)], (170, 54), (x, 0), (1, 0.5), color=color,
+                            ink=ink, font=24, children=[
+                                node("chosen", (170, 6), (0, 0), (0.5, 0), ident=f"network_{name}_mark",
+                                     active=False, comps=[{"type": "Image", "color": SAND}])])
+    return node("network_row", (640, 60), (0, y), ident="network_row", comps=[
+        {"type": "network_setting", "on_mark": "#network_on_mark", "off_mark": "#network_off_mark"}], children=[
+        label("caption", "NETWORK", 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        choice("on", "ON", "turn_network_on", -190, ORANGE, DARK),
+        choice("off", "OFF", "turn_network_off", 0, OLIVE, INK)])
+
+
+def language_list():
+    """Every language under its own name, the one in use marked; a choice changes every label at once."""
+    buttons = []
+    for n, name in enumerate(LANGUAGE_NAMES):
+        col, row = n % 2, n // 2
+        buttons.append(bound_button(f"language_{n}", name, [("#setting_menu_panel", "choose_language", n)], (300, 70),
+                                    (-160 + 320 * col, 110 - 90 * row), color=OLIVE, ink=INK, font=28,
+                                    ident=f"language_{n}", translate=False, children=[
+                                        node("chosen", (300, 6), (0, 0), (0.5, 0), ident=f"language_{n}_mark",
+                                             active=False, comps=[{"type": "Image", "color": ORANGE}])]))
+    return full("language_list", [{"type": "Image", "color": [0.03, 0.04, 0.035, 0.97]}], [
+        node("card", (720, 520), comps=[{"type": "Image", "color": CARD}, popup()], children=[
+            label("title", "LANGUAGE", 40, (600, 60), (0, 210), color=SAND), *buttons,
+            bound_button("back", "BACK", [("#setting_menu_panel", "close_language_list")], (240, 64), (0, -200),
+                         color=OLIVE, ink=INK)])], ident="language_list", active=False)
 
 
 def settings_panel():
-    return card("setting_menu_panel", (780, 600), "SETTINGS", [
+    panel = card("setting_menu_panel", (780, 720), "SETTINGS", [
+        language_row(240),
         setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", 170),
         setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", 100),
         setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", 30),
-        toggle_row("MUSIC", "music_clicked_on", "music_clicked_off", -50),
-        toggle_row("SOUND", "sound_clicked_on", "sound_clicked_off", -120),
-        menu_button("back", "BACK", "back_of_setting_pressed", (260, 70), (0, -225), color=OLIVE, ink=INK)],
+        toggle_row("MUSIC", "music_clicked_on", "music_clicked_off", -50, "music"),
+        toggle_row("SOUND", "sound_clicked_on", "sound_clicked_off", -120, "sound"),
+        network_row(-190),
+        menu_button("back", "BACK", "back_of_setting_pressed", (260, 70), (0, -275), color=OLIVE, ink=INK)],
         ident="setting_menu_panel")
+    panel["components"].append({
+        "type": "language_choice", "list_panel": "#language_list", "current_name": "#current_language_label",
+        "language_buttons": [f"#language_{n}" for n in range(len(LANGUAGE_NAMES))],
+        "chosen_marks": [f"#language_{n}_mark" for n in range(len(LANGUAGE_NAMES))]})
+    panel["children"].append(language_list())
+    return panel
 
 
 def mission_list():
@@ -317,11 +401,18 @@ def rate_panels():
             menu_button("yes", "YES", "yes_or_no", (220, 70), (-130, -70), arg=1),
             menu_button("no", "NO", "yes_or_no", (220, 70), (130, -70), arg=0, color=OLIVE, ink=INK)],
             ident="want_to_rate"),
-        card("rate_us_panel", (560, 300), "RATE US", [
+        with_component(card("rate_us_panel", (560, 300), "RATE US", [
             label("text", "Tell other snipers what you think.", 26, (480, 60), (0, 20)),
-            menu_button("rate", "RATE", "rate_us_btn_pressed", (220, 70), (-130, -80)),
-            menu_button("quit", "QUIT", "quit", (220, 70), (130, -80), color=OLIVE, ink=INK)],
-            ident="rate_us_panel")]
+            # The exit's rate prompt: either way the game then closes.
+            bound_button("rate", "RATE", [("#rate_us_panel", "rate_us_pressed")], (220, 70), (-130, -80), font=30),
+            bound_button("quit", "QUIT", [("#rate_us_panel", "close_main_menu_pressed")], (220, 70), (130, -80),
+                         color=OLIVE, ink=INK, font=30)],
+            ident="rate_us_panel"), {"type": "rate_us_panel"})]
+
+
+def with_component(panel, component):
+    panel["components"].append(component)
+    return panel
 
 
 PANELS = ["main_menu_panel", "setting_menu_panel", "level_selection_panel", "Weapon_Selection", "Weapon_Upgrade",
@@ -360,14 +451,24 @@ def backdrop():
         model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30)]}
 
 
+def with_banner_placeholder(panel):
+    """House strips under the store, for when it opens with no banner of the ad service's."""
+    panel["children"].append(banner_placeholder(""))
+    return panel
+
+
 def promotion(scene):
     """Boot: the release-date gates and the country lookup (the testing mode moves the release year of
-    `date_checker`). Menu: the store links and the share its rate-us, more-games, privacy and share buttons use."""
+    `date_checker`), and the promotional fetchers, which last for the run. Menu: the store links and the share
+    its rate-us, more-games, privacy and share buttons use, and the interstitials' caps."""
     if scene == "boot":
         return [{"id": "date_checker", "name": "date_checker", "components": [
-            {"type": "read_date"}, {"type": "read_date_starter"}, {"type": "GeoData"}]}]
+            {"type": "read_date"}, {"type": "read_date_starter"}, {"type": "GeoData"}]},
+            {"name": "promoters", "components": [
+                {"type": "infinite_object"}, {"type": "remote_more_games", "account_name_is": 0},
+                {"type": "remote_more_games_global", "account_name_is": 0}]}]
     return [{"name": "links", "components": [{"type": "links", "plate_form": "android"}]},
-            {"name": "share", "components": [{"type": "Share"}]}]
+            {"name": "share", "components": [{"type": "Share"}]}, interstitial_caps()]
 
 
 def main_menu_scene():
@@ -377,7 +478,9 @@ def main_menu_scene():
     ui = {"id": "menu", "name": "menu",
           "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs}],
           "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
-                       store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
+                       with_banner_placeholder(store_panel("", "PLAY", "loading_panel")), nec_panel(""),
+                       *rate_panels(), more_games_panel("", ("#menu", "more_game_pressed")), house_banner(""),
+                       menu_loading_panel(), house_interstitial(""), rewarded_video_screen(""), link_notice("")]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
     return {"name": "main_menu", "settings": {"render": render}, "objects": [language_manager(), camera("#202820"), backdrop(), ui,

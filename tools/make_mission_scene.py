@@ -60,6 +60,12 @@ LANGUAGES = [("english", "en"), ("french", "fr"), ("german", "de"), ("spanish", 
 TRANSLATED = {"type": "Langauge_Changer_UI_Text"}
 
 
+def interstitial_caps():
+    """How often an interstitial may show: never during play or on the failure panel, one per 3 missions."""
+    return {"name": "ad_caps", "components": [{"type": "interstitial_caps", "missions_between": 3, "on_pause": False,
+                                               "on_failure": False}]}
+
+
 def language_manager():
     """The one localisation manager; it must come before every label of its scene (it survives scene changes)."""
     return {"name": "languages", "components": [{
@@ -105,10 +111,15 @@ def full(name, comps=(), children=(), ident=None, active=True):
     return o
 
 
+# A card grows into place when it is shown (a pop-up that also completes while the game is paused).
+POPUP = {"type": "popup_scaling", "curve": "ease_in_out", "speed": 5, "initial_scale_factor": 0.7,
+         "final_scale_factor": 1}
+
+
 def card(name, size, title, children, ident, active=False, title_color=SAND):
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=title_color)] + children
     return full(name, [{"type": "Image", "color": SHADE}],
-                [node("card", size, comps=[{"type": "Image", "color": CARD}], children=inner)],
+                [node("card", size, comps=[{"type": "Image", "color": CARD}, POPUP], children=inner)],
                 ident=ident, active=active)
 
 
@@ -182,10 +193,7 @@ def results(name, title, color, rows, buttons, ident):
 
 def offers():
     return [
-        card("rate_us_panel", (520, 260), "ENJOYING THE FIGHT?", [
-            button("rate", "RATE US", "rate_us_pressed", (220, 64), (-120, -60)),
-            button("share", "SHARE +100", "share_game", (220, 64), (120, -60), color=OLIVE, ink=INK, font=24)],
-            ident="rate_us_panel"),
+        rate_us_popup(),
         card("rate_us_check", (520, 260), "DO YOU LIKE IT?", [
             button("yes", "YES", "yes_or_no", (200, 64), (-120, -60), arg=1),
             button("no", "NO", "yes_or_no", (200, 64), (120, -60), arg=0, color=OLIVE, ink=INK)],
@@ -202,6 +210,47 @@ def offers():
         card("not_enough_panel", (520, 240), "NOT ENOUGH COINS", [
             button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -50))], ident="not_enough_panel"),
     ]
+
+
+def rate_us_popup():
+    """Rate (the store page, and the HUD stops asking), share for coins, or close."""
+    panel = card("rate_us_panel", (560, 300), "ENJOYING THE FIGHT?", [
+        node("rate", (220, 64), (-120, -40), comps=[
+            {"type": "Image", "color": ORANGE},
+            {"type": "Button", "on_click": [{"target": "#rate_us_panel", "method": "rate_us_ingame_pressed"}]}],
+            children=[label("label", "RATE US", 30, (0, 0), anchor="stretch", color=DARK)]),
+        button("share", "SHARE +100", "share_game", (220, 64), (120, -40), color=OLIVE, ink=INK, font=24),
+        node("close", (200, 50), (0, -110), comps=[
+            {"type": "Image", "color": [0, 0, 0, 0.4]},
+            {"type": "Button", "on_click": [{"target": "#rate_us_panel", "method": "close_ingame_pressed"}]}],
+            children=[label("label", "NOT NOW", 22, (0, 0), anchor="stretch", color=SAND)])],
+        ident="rate_us_panel")
+    panel["components"].append({"type": "rate_us_panel"})
+    return panel
+
+
+def won_panel(buttons):
+    """The won mission's results: its title pulses and a cheer blinks as it shows (Success_animator), and a
+    rewarded video offers the mission's coins once more."""
+    panel = results("level_success_panel", "MISSION ACCOMPLISHED", [0.95, 0.78, 0.3, 1],
+                    [("COINS", "won_coins"), ("KILLS", "won_kills"), ("HEAD SHOTS", "won_heads")], buttons,
+                    ident="level_success_panel")
+    inner = panel["children"][0]
+    title = next(c for c in inner["children"] if c["name"] == "title")
+    title["id"] = "won_title"
+    title["components"].append({"type": "Animator", "controller": "results_title"})
+    cheer = label("cheer", "WELL DONE, SNIPER!", 22, (400, 30), (0, 122), color=SAND, ident="won_cheer")
+    cheer["active"] = False
+    cheer["components"].append({"type": "BlinkingText"})
+    video = node("double_coins", (380, 52), (0, -102), ident="double_coins", comps=[
+        {"type": "Image", "color": [0.2, 0.45, 0.3, 1]},
+        {"type": "Button", "on_click": [{"target": "#double_coins", "method": "double_coins_pressed"}]},
+        {"type": "reward_video_interface", "is_double_coins": True}],
+        children=[label("label", "WATCH A VIDEO: DOUBLE COINS", 20, (0, 0), anchor="stretch", color=INK)])
+    inner["children"] += [cheer, video]
+    panel["components"].append({"type": "Success_animator", "anim": ["#won_title"], "level_obj": "#won_cheer",
+                                "disable": ["#tips_panel"]})
+    return panel
 
 
 def gui():
@@ -236,12 +285,10 @@ def gui():
             node("tips_panel", (760, 60), (0, -110), (0.5, 1),
                  [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
                  ident="tips_panel", active=False, children=[label(
-                     "tip", "Drag on the left half to aim. Raise the scope, then fire.", 24, (760, 60))]),
+                     "tip", "Take out every soldier to win the level.", 24, (760, 60))]),
             full("tutorial_panel", ident="tutorial_panel", active=False),
             pause_panel(),
-            results("level_success_panel", "MISSION ACCOMPLISHED", [0.95, 0.78, 0.3, 1],
-                    [("COINS", "won_coins"), ("KILLS", "won_kills"), ("HEAD SHOTS", "won_heads")], won_buttons,
-                    ident="level_success_panel"),
+            won_panel(won_buttons),
             results("level_fail_panel", "MISSION FAILED", [0.9, 0.35, 0.3, 1], [], lost_buttons,
                     ident="level_fail_panel"),
             *offers(),
@@ -301,8 +348,54 @@ def with_tutorial(objects):
         # Left of the scope button, above the supplies bar.
         hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), "\u25b6", (255, 0)),
         hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "\u25bc", (85, -60))]
-    objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{"type": "tut_manager"}]})
+    objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{
+        "type": "tut_manager", "should_show_help": True, "enemy_hint_obj": "#soldier_mark",
+        "hint_flyer": "#hint_flyer"}]})
+    objects += soldier_marks()
+    gui_root["children"].append(first_hints())
     return objects
+
+
+def soldier_marks():
+    """What the hint manager copies for each soldier of levels 1 to 3: a turning marker over the head, and a
+    spark that flies out from the camera to it."""
+    mark = {"id": "soldier_mark", "name": "soldier_mark", "active": False,
+            "components": [{"type": "rotate", "rotate_along": "y", "speed": 3}], "children": [
+                {"name": "arrow", "rotation": [180, 0, 0], "scale": [0.9, 1.3, 0.9],
+                 "components": [{"type": "MeshRenderer", "mesh": "cone:4", "material": "#ffb41e"}]}]}
+    flyer = {"id": "hint_flyer", "name": "hint_flyer", "active": False, "scale": [0.35, 0.35, 0.35],
+             "components": [{"type": "MeshRenderer", "mesh": "sphere:4,6", "material": "#ffd060"},
+                            {"type": "hint_mover", "speed": 90}]}
+    return [mark, flyer]
+
+
+def first_hints():
+    """Level 1's hints for look, zoom and fire, each beside its control and gone once the player has done it."""
+    def hint(name, caption, box, pos, anchor, pivot=None):
+        return node(name, box, pos, anchor, [{"type": "Image", "color": [0, 0, 0, 0.6], "raycast_target": False}],
+                    ident=name, active=False, pivot=pivot, children=[label("text", caption, 22, (box[0] - 16, box[1]))])
+    return node("first_hints", (0, 0), anchor="stretch", comps=[{
+        "type": "first_time_hints", "level": 1, "look_hint": "#look_hint", "zoom_hint": "#zoom_hint",
+        "fire_hint": "#fire_hint", "zoom_target": "#player/hud_combat/zoom_btn",
+        "fire_target": "#player/hud_combat/fire_btn", "gap": 14}], children=[
+        hint("look_hint", "\u25c0  DRAG TO LOOK AROUND  \u25b6", (420, 56), (410, 440), (0, 0), (0.5, 0.5)),
+        # Placed beside their buttons as the HUD lays them out: left of the scope button, above fire.
+        hint("zoom_hint", "ZOOM IN \u25b6", (160, 56), (0, 0), (0, 0), (1, 0.5)),
+        hint("fire_hint", "FIRE \u25bc", (150, 50), (0, 0), (0, 0), (0.5, 0))])
+
+
+def with_promotion(gui_root):
+    """The house ads, the banner, the rewarded video's screen, the link notice and the scope's fade."""
+    from promo_panels import banner_placeholder, house_banner, house_interstitial, link_notice, rewarded_video_screen
+    fade = {"name": "scope_fade", "tag": "fade", "components": [
+        {"type": "Animation", "clips": ["ui/scope_fade"]}, {"type": "fade", "anim_name": "scope_fade"}],
+        "children": [full(f"shade_{i}", [{"type": "Image", "color": [0, 0, 0, 0.35], "raycast_target": False}],
+                          active=False) for i in (1, 2, 3)]}
+    store = next(o for o in gui_root["children"] if o.get("id") == "store")
+    store["children"].append(banner_placeholder(""))
+    gui_root["children"].insert(0, fade)
+    gui_root["children"] += [house_banner(""), link_notice(""), house_interstitial(""), rewarded_video_screen("")]
+    return gui_root
 
 
 def promotion():
@@ -345,8 +438,12 @@ def scene():
         {"name": "rocket_impact", "tag": "rocket_damage_controller",
          "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
-        with_store_panel(with_loading_panel(gui())),
+        with_promotion(with_store_panel(with_loading_panel(gui()))),
         *promotion(),
+        interstitial_caps(),
+        # The HUD keeps out of the golden bullet's camera.
+        {"name": "kill_camera_hud", "components": [
+            {"type": "hide_during_kill_camera", "hidden": ["#ingame_penel", "#player/hud_combat"]}]},
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}},
             "objects": [language_manager(), *with_tutorial(objects)]}

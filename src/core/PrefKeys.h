@@ -42,6 +42,8 @@ inline constexpr Key<float> sen_value{"sen_value"};
 // Tutorial and mission start.
 inline constexpr Key<int> tut{"tut"};
 inline constexpr Key<int> run{"run"};
+// The first level's hints the player has done: bit 0 look, 1 zoom, 2 fire.
+inline constexpr Key<int> first_hints{"first_hints"};
 // Boot and loading.
 inline constexpr Key<float> fake_loading_time_factor{"fake_loading_time_factor"};
 inline constexpr Key<float> level_end_total_fps{"level_end_total_fps"};

@@ -17,6 +17,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "player/player_damage_controller.h"
@@ -167,12 +168,13 @@ TEST_F(AutoPlay, APlayerWhoNeverShootsLosesLevelOne) {
 
 // Where every actor stands: everything but the player's own view and weapon,
 // whose recoil (the stun of the bolt's kick) settles frame by frame even while
-// paused.
+// paused, and the interface, whose pop-ups finish while paused.
 std::map<const engine::Object*, engine::Vec3> positions() {
   std::map<const engine::Object*, engine::Vec3> all;
   const engine::Object* player = engine::find_with_tag("Player");
   for (const auto& o : engine::world().objects())
-    if (o->active_in_hierarchy() && o->root() != player) all[o.get()] = o->position();
+    if (o->active_in_hierarchy() && o->root() != player && !o->get<engine::RectTransform>())
+      all[o.get()] = o->position();
   return all;
 }
 
