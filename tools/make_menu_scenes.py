@@ -51,10 +51,10 @@ def menu_button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), **kw)
     return button(name, caption, "#menu", method, box, pos, anchor, **kw)
 
 
-def card(name, size, title, children, ident, active=False):
+def card(name, size, title, children, ident, active=False, pos=(0, 0)):
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=SAND)] + children
     return full(name, [{"type": "Image", "color": SHADE}],
-                [node("card", size, comps=[{"type": "Image", "color": CARD}, popup()], children=inner)],
+                [node("card", size, pos, comps=[{"type": "Image", "color": CARD}, popup()], children=inner)],
                 ident=ident, active=active)
 
 
@@ -134,7 +134,7 @@ def main_panel():
                                 color=color, ink=ink, font=34 if i else 42))
     # The music icon wakes with the sound's state (its second choice wins): show the music's once it is up.
     also_on_click(next(k for k in kids if k["name"] == "settings"), "#music_icon", "sprite_swap")
-    kids += promotion_column() + [house_ad_tile(""), coins_video()]
+    kids += promotion_column() + [house_ad_tile(""), *coins_video()]
     return full("main_menu_panel", children=kids, ident="main_menu_panel", active=False)
 
 
@@ -156,11 +156,12 @@ def coins_video():
         node("amount", (300, 70), (0, 10), ident="video_reward_coins", comps=[text("0", 56, SAND)]),
         bound_button("ok", "OK", [("#coins_video", "panel_close_button")], (200, 64), (0, -80))],
         ident="video_reward")
-    return bound_button("coins_video", "WATCH A VIDEO: +25 COINS", [("#coins_video", "double_coins_pressed")],
-                        (320, 56), (-30, -100), (1, 1), color=OLIVE, ink=INK, font=18, ident="coins_video",
-                        comps=[{"type": "reward_video_interface", "is_any_panel_to_enable": True,
-                                "how_much_coins_to_give": 25, "panel_to_enable_for_reward": "#video_reward",
-                                "coins_text": "#video_reward_coins"}], children=[reward])
+    button = bound_button("coins_video", "WATCH A VIDEO: +25 COINS", [("#coins_video", "double_coins_pressed")],
+                          (320, 56), (-30, -100), (1, 1), color=OLIVE, ink=INK, font=18, ident="coins_video",
+                          comps=[{"type": "reward_video_interface", "is_any_panel_to_enable": True,
+                                  "how_much_coins_to_give": 25, "panel_to_enable_for_reward": "#video_reward",
+                                  "coins_text": "#video_reward_coins"}])
+    return [button, reward]
 
 
 def setting_slider(ident, caption, component, y):
@@ -234,16 +235,17 @@ def language_list():
 
 
 def settings_panel():
-    panel = card("setting_menu_panel", (780, 720), "SETTINGS", [
-        language_row(240),
-        setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", 170),
-        setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", 100),
-        setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", 30),
-        toggle_row("MUSIC", "music_clicked_on", "music_clicked_off", -50, "music"),
-        toggle_row("SOUND", "sound_clicked_on", "sound_clicked_off", -120, "sound"),
-        network_row(-190),
-        menu_button("back", "BACK", "back_of_setting_pressed", (260, 70), (0, -275), color=OLIVE, ink=INK)],
-        ident="setting_menu_panel")
+    """One row a setting, above the menu's banner; a row is easily added (the rows are 62 apart)."""
+    rows = [language_row,
+            lambda y: setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", y),
+            lambda y: setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", y),
+            lambda y: setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", y),
+            lambda y: toggle_row("MUSIC", "music_clicked_on", "music_clicked_off", y, "music"),
+            lambda y: toggle_row("SOUND", "sound_clicked_on", "sound_clicked_off", y, "sound"),
+            network_row]
+    panel = card("setting_menu_panel", (780, 640), "SETTINGS", [row(190 - 62 * i) for i, row in enumerate(rows)] + [
+        menu_button("back", "BACK", "back_of_setting_pressed", (260, 64), (0, -265), color=OLIVE, ink=INK)],
+        ident="setting_menu_panel", pos=(0, 45))
     panel["components"].append({
         "type": "language_choice", "list_panel": "#language_list", "current_name": "#current_language_label",
         "language_buttons": [f"#language_{n}" for n in range(len(LANGUAGE_NAMES))],
@@ -477,9 +479,10 @@ def main_menu_scene():
     refs["loading_panel"] = "#loading_panel"
     ui = {"id": "menu", "name": "menu",
           "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs}],
+          # The banner lies under the pop-ups, whose shade dims it, and over the screens.
           "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
-                       with_banner_placeholder(store_panel("", "PLAY", "loading_panel")), nec_panel(""),
-                       *rate_panels(), more_games_panel("", ("#menu", "more_game_pressed")), house_banner(""),
+                       house_banner(""), with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),
+                       nec_panel(""), *rate_panels(), more_games_panel("", ("#menu", "more_game_pressed")),
                        menu_loading_panel(), house_interstitial(""), rewarded_video_screen(""), link_notice("")]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}

@@ -74,7 +74,8 @@ def house_banner(p):
         banners.append(node(f"banner_{i}", (600, 90), ident=f"{p}banner_{i}", active=False, comps=[
             {"type": "Image", "color": [1, 1, 1, 1], "sprite": f"ads/{stem}_banner"},
             {"type": "Button", "on_click": [{"target": strip, "method": "open_link", "arg": pkg}]}], children=[
-            label("name", name, 30, (300, 50), (20, 0), (0, 0.5), color=INK, align="middle_left"),
+            node("plate", (300, 56), (14, 0), (0, 0.5), comps=[{"type": "Image", "color": [0, 0, 0, 0.35]}], children=[
+                label("name", name, 30, (280, 50), (12, 0), (0, 0.5), color=INK, align="middle_left")]),
             node("play", (150, 46), (-16, 0), (1, 0.5), comps=[{"type": "Image", "color": ORANGE}],
                  children=[label("label", "PLAY FREE", 20, (0, 0), anchor="stretch", color=DARK)])]))
     return node("house_banner", (600, 90), (0, 0), (0.5, 0), ident=f"{p}house_banner", children=banners, comps=[
@@ -103,8 +104,8 @@ def house_interstitial(p):
         ads.append(full(f"ad_{i}", [{"type": "Image", "color": OPAQUE}], [
             node("card", (920, 640), comps=[{"type": "Image", "color": CARD}, popup()], children=[
                 picture("art", (880, 420), f"ads/{stem}_art", (0, -20), (0.5, 1)),
-                label("name", name, 44, (600, 60), (0, -90), color=SAND),
-                label("blurb", blurb, 26, (700, 40), (0, -140)),
+                label("name", name, 44, (600, 60), (0, -152), color=SAND),
+                label("blurb", blurb, 26, (700, 40), (0, -200)),
                 bound_button("get", "GET IT", [(root, "open_game", pkg)], (240, 64), (-140, 30), (0.5, 0)),
                 bound_button("close", "CLOSE", [(root, "close_btn")], (240, 64), (140, 30), (0.5, 0), color=OLIVE,
                              ink=INK),
@@ -123,17 +124,17 @@ def more_games_panel(p, all_games_target):
     root = f"#{p}more_games_panel"
     games = []
     for i, (name, stem, pkg, blurb) in enumerate(GAMES):
-        games.append(node(f"game_{i}", (840, 440), (0, 20), ident=f"{p}more_game_{i}", active=False, children=[
-            picture("art", (700, 334), f"ads/{stem}_art", (0, 40)),
-            label("name", name, 40, (600, 50), (0, -165), color=SAND),
-            label("blurb", blurb, 24, (700, 36), (0, -205)),
-            bound_button("get", "GET IT", [(root, "open_link", pkg)], (200, 60), (320, -190), font=24)]))
+        games.append(node(f"game_{i}", (840, 420), (0, 30), ident=f"{p}more_game_{i}", active=False, children=[
+            picture("art", (600, 286), f"ads/{stem}_art", (0, 50)),
+            label("name", name, 36, (600, 46), (0, -125), color=SAND),
+            label("blurb", blurb, 22, (700, 32), (0, -162)),
+            bound_button("get", "GET IT", [(root, "open_link", pkg)], (180, 56), (330, -140), font=22)]))
     return full("more_games_panel", [
         {"type": "Image", "color": OPAQUE}, {"type": "panel_switch"},
         {"type": "more_games", "games_panels": [f"#{p}more_game_{i}" for i in range(len(GAMES))]},
         {"type": "open_adv_games"}], [
-        node("card", (900, 680), comps=[{"type": "Image", "color": CARD}, popup()], children=[
-            label("title", "MORE GAMES", 40, (600, 60), (0, 290), color=SAND), *games,
+        node("card", (900, 600), (0, 45), comps=[{"type": "Image", "color": CARD}, popup()], children=[
+            label("title", "MORE GAMES", 40, (600, 60), (0, 255), color=SAND), *games,
             bound_button("all", "ALL OUR GAMES", [all_games_target], (300, 64), (-170, 40), (0.5, 0), color=OLIVE,
                          ink=INK, font=24),
             bound_button("close", "CLOSE", [(root, "close_panel")], (240, 64), (170, 40), (0.5, 0))])],

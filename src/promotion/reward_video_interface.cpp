@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "mission/InGameGUI.h"
+#include "mission/show_values.h"
 
 namespace game {
 
@@ -67,6 +68,7 @@ void reward_video_interface::CompleteMethod(bool completed, const std::string&) 
     const int amount = reward_amount();
     if (coins_text) coins_text->text = std::to_string(amount);
     set(keys::total_coins, get(keys::total_coins) + amount);
+    show_values::refresh_all();  // the balance on screen shows the reward
   }
 }
 

@@ -74,7 +74,7 @@ TEST_F(LocalisedTexts, LabelsTranslateByTheirFirstTextInTheSelectedLanguage) {
   game::set(game::keys::language_selected, 2);
   open_manager();
   engine::Text* paused = label("PAUSED");
-  engine::Text* unknown = label("Overwatch: sector 4");
+  engine::Text* unknown = label("No file has this key");
   EXPECT_EQ(paused->text, "PAUSE");
   EXPECT_EQ(unknown->text, "Undefined");
 
