@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 from make_mission_scene import (CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, interstitial_caps, label,
-                                language_manager, node, text, texts)
+                                language_manager, node, shade_fading_in, text, texts)
 from promo_panels import (also_on_click, bound_button, banner_placeholder, house_ad_tile, house_banner, house_interstitial,
                           link_notice, more_games_panel, popup, rewarded_video_screen)
 from store_panel import nec_panel, store_panel
@@ -53,15 +53,18 @@ def menu_button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), **kw)
 
 def card(name, size, title, children, ident, active=False, pos=(0, 0)):
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=SAND)] + children
-    return full(name, [{"type": "Image", "color": SHADE}],
+    return full(name, shade_fading_in(),
                 [node("card", size, pos, comps=[{"type": "Image", "color": CARD}, popup()], children=inner)],
                 ident=ident, active=active)
 
 
-def camera(background):
+def camera(background, look=False):
+    """The menus' camera; with `look` it turns on creation to the backdrop's point tagged "look"."""
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 7, -36], "rotation": [6, 0, 0],
             "components": [{"type": "Camera", "field_of_view": 55, "near_clip": 0.3, "far_clip": 900,
                             "background": background},
+                           *([{"type": "lookat"}] if look else []),
+                           {"type": "MenuGUI"},
                            # The menus' clicks: every button ends by sending "Click" here.
                            {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
                            {"type": "AudioPause", "isMusic": False},
@@ -116,7 +119,8 @@ def boot_scene():
               boot_loading_panel(),
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
-            "objects": [language_manager(), camera("#141a12"), ui, *promotion("boot")]}
+            "objects": [language_manager(), {"name": "game_data", "components": [{"type": "game_data"}]},
+                        camera("#141a12"), ui, *promotion("boot")]}
 
 
 # The main menu scene.
@@ -126,7 +130,12 @@ def main_panel():
                                                                     OLIVE, INK),
               ("store", "SUPPLIES", "store_open", OLIVE, INK), ("exit", "EXIT", "exit_rate", OLIVE, INK)]
     # Dark letters: the menu's sky is a bright sunset.
-    kids = [label("title", "FARSHOT", 110, (900, 140), (0, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1]),
+    title = label("title", "FARSHOT", 110, (900, 140), (0, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1])
+    title["components"] += [{"type": "Animation", "clips": ["ui/new_level"], "clip": "ui/new_level",
+                             "play_automatically": True},
+                            {"type": "animation_acc_time", "animation_name": "new_level", "anim_com": "#menu_title"}]
+    title["id"] = "menu_title"
+    kids = [title,
             label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (0, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
             coins("menu_coins", (-30, -30))]
     for i, (name, caption, method, color, ink) in enumerate(column):
@@ -359,6 +368,10 @@ def weapon_panel():
          "upgrade_panel": "#Weapon_Upgrade"}], [
         label("title", "ARMOURY", 52, (800, 70), (0, -50), (0.5, 1), color=SAND),
         coins("weapon_coins", (-30, -30)),
+        node("scope_zoom", (260, 40), (40, -40), (0, 1), comps=[{"type": "test", "zoom_level_text": "#scope_zoom_value"}],
+             children=[label("caption", "SCOPE", 20, (120, 40), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+                       label("value", "10X", 26, (120, 40), (110, 0), (0, 0.5), ident="scope_zoom_value",
+                             align="middle_left", translate=False)]),
         *views,
         button("back", "BACK", "#Weapon_Selection", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE, ink=INK),
         menu_button("supplies", "SUPPLIES", "store_open", (240, 70), (-60, 40), (1, 0), color=OLIVE, ink=INK)],
@@ -450,7 +463,9 @@ def backdrop():
         model("barracks", [4, 0, 52], 5),
         model("sandbags", [-3, 0, -12], 8),
         model("pine", [-30, 0, 14]), model("pine", [-24, 0, 44]), model("pine", [30, 0, 40]),
-        model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30)]}
+        model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30),
+        # Where the menu's camera looks.
+        {"name": "view_point", "tag": "look", "position": [0, 3.2, 30]}]}
 
 
 def with_banner_placeholder(panel):
@@ -478,7 +493,8 @@ def main_menu_scene():
     refs["store_panel"] = "#store"
     refs["loading_panel"] = "#loading_panel"
     ui = {"id": "menu", "name": "menu",
-          "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs}],
+          "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs},
+                         {"type": "GameManager1"}],
           # The banner lies under the pop-ups, whose shade dims it, and over the screens.
           "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
                        house_banner(""), with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),
@@ -486,8 +502,10 @@ def main_menu_scene():
                        menu_loading_panel(), house_interstitial(""), rewarded_video_screen(""), link_notice("")]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
-    return {"name": "main_menu", "settings": {"render": render}, "objects": [language_manager(), camera("#202820"), backdrop(), ui,
-                                                                 *promotion("main_menu")]}
+    return {"name": "main_menu", "settings": {"render": render}, "objects": [language_manager(), camera("#202820", look=True), backdrop(), ui,
+                                                                 *promotion("main_menu"),
+                                                                 {"name": "sky_drift",
+                                                                  "components": [{"type": "sky_box_rotation"}]}]}
 
 
 SCENE_MAKERS = {

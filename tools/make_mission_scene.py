@@ -116,10 +116,23 @@ POPUP = {"type": "popup_scaling", "curve": "ease_in_out", "speed": 5, "initial_s
          "final_scale_factor": 1}
 
 
-def card(name, size, title, children, ident, active=False, title_color=SAND):
+def reward_pop(ok):
+    """A reward's card grows from small; its OK shows once it is halfway."""
+    return {"type": "popup_scaling_disable", "curve": "overshoot", "speed": 3, "initial_scale_factor": 0.3,
+            "final_scale_factor": 1, "next_obj": [ok]}
+
+
+def shade_fading_in(color=SHADE):
+    """A pop-up's backdrop, darkening from clear to its colour as the card grows."""
+    return [{"type": "Image", "color": color},
+            {"type": "curve_fadeout_image", "curve": "ease_in_out", "speed": 5, "initial_offset": 0,
+             "final_offset": color[3]}]
+
+
+def card(name, size, title, children, ident, active=False, title_color=SAND, pop=POPUP):
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=title_color)] + children
-    return full(name, [{"type": "Image", "color": SHADE}],
-                [node("card", size, comps=[{"type": "Image", "color": CARD}, POPUP], children=inner)],
+    return full(name, shade_fading_in(),
+                [node("card", size, comps=[{"type": "Image", "color": CARD}, pop], children=inner)],
                 ident=ident, active=active)
 
 
@@ -203,13 +216,32 @@ def offers():
             button("close", "CLOSE", "share_close_btn", (200, 64), (120, -60), color=OLIVE, ink=INK)],
             ident="share_us_panel"),
         card("share_added_coins", (520, 240), "100 COINS ADDED", [
-            button("ok", "OK", "ok_pressed_share_added_coins", (200, 64), (0, -50))], ident="share_added_coins"),
+            button("ok", "OK", "ok_pressed_share_added_coins", (200, 64), (0, -50), ident="share_added_ok")],
+             ident="share_added_coins", pop=reward_pop("#share_added_ok")),
         card("doubled_panel", (520, 260), "COINS DOUBLED", [
             label("amount", "0", 48, (300, 70), (0, 10), ident="double_coins_text"),
-            button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -75))], ident="doubled_panel"),
+            button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -75), ident="doubled_ok")],
+             ident="doubled_panel", pop=reward_pop("#doubled_ok")),
         card("not_enough_panel", (520, 240), "NOT ENOUGH COINS", [
             button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -50))], ident="not_enough_panel"),
     ]
+
+
+TIPS = ["Take out every soldier to win the level.", "Each head shot earns 5 more coins.",
+        "Only a rocket stops a humvee.", "An air strike brings down every helicopter in the sky.",
+        "Low on health? A med kit heals you at once."]
+
+
+def tips():
+    """The first level's tip panel: one tip of several (show_random_texts), and a call to arms that pulses once."""
+    tip = label("tip", TIPS[0], 24, (760, 60), ident="tip_text")
+    tip["components"].insert(2, {"type": "show_random_texts", "texts": TIPS, "my_text": "#tip_text"})
+    engage = label("engage", "ENGAGE!", 40, (300, 60), (0, -70), color=[0.95, 0.78, 0.3, 1])
+    engage["components"] += [{"type": "Animation", "clips": ["ui/new_level"]},
+                             {"type": "on_enable_anim", "anim_name": "new_level"}]
+    return node("tips_panel", (760, 60), (0, -110), (0.5, 1),
+                [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
+                ident="tips_panel", active=False, children=[tip, engage])
 
 
 def rate_us_popup():
@@ -282,10 +314,7 @@ def gui():
             hud(),
             start_panel(),
             # The first level's hint, gone after a few seconds of play.
-            node("tips_panel", (760, 60), (0, -110), (0.5, 1),
-                 [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
-                 ident="tips_panel", active=False, children=[label(
-                     "tip", "Take out every soldier to win the level.", 24, (760, 60))]),
+            tips(),
             full("tutorial_panel", ident="tutorial_panel", active=False),
             pause_panel(),
             won_panel(won_buttons),
@@ -360,12 +389,14 @@ def soldier_marks():
     """What the hint manager copies for each soldier of levels 1 to 3: a turning marker over the head, and a
     spark that flies out from the camera to it."""
     mark = {"id": "soldier_mark", "name": "soldier_mark", "active": False,
-            "components": [{"type": "rotate", "rotate_along": "y", "speed": 3}], "children": [
-                {"name": "arrow", "rotation": [180, 0, 0], "scale": [0.9, 1.3, 0.9],
-                 "components": [{"type": "MeshRenderer", "mesh": "cone:4", "material": "#ffb41e"}]}]}
-    flyer = {"id": "hint_flyer", "name": "hint_flyer", "active": False, "scale": [0.35, 0.35, 0.35],
+            "components": [{"type": "look_at_player"}, {"type": "Arrow_disable"}], "children": [
+                {"name": "diamond", "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
+                 "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]},
+                {"name": "point", "position": [0, -1.25, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
+                 "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]}]}
+    flyer = {"id": "hint_flyer", "name": "hint_flyer", "active": False, "scale": [0.12, 0.12, 0.12],
              "components": [{"type": "MeshRenderer", "mesh": "sphere:4,6", "material": "#ffd060"},
-                            {"type": "hint_mover", "speed": 90}]}
+                            {"type": "remove_parent"}, {"type": "enable_after"}, {"type": "hint_mover", "speed": 90}]}
     return [mark, flyer]
 
 
@@ -384,6 +415,30 @@ def first_hints():
         hint("fire_hint", "FIRE \u25bc", (150, 50), (0, 0), (0, 0), (0.5, 0))])
 
 
+def mini_map():
+    """A top-down camera 150 m over the player (about 300 m of ground in view), in a small square at the right."""
+    return {"name": "mini_map", "position": [0, 150, 0], "rotation": [90, 0, 0], "components": [
+        {"type": "Camera", "field_of_view": 90, "near_clip": 10, "far_clip": 400, "depth": 2, "culling_mask": -513,
+         "clear_flags": "solid_color", "background": "#1b2418", "viewport": [0.845, 0.39, 0.14, 0.224]},
+        {"type": "Mini_map_follow", "player": "#player"}]}
+
+
+def mini_map_frame():
+    """The mini map's border, on the HUD over the camera's square."""
+    edge = [0.86, 0.82, 0.66, 0.9]
+    bars = [node(f"edge_{i}", size, pos, anchor, [{"type": "Image", "color": edge, "raycast_target": False}])
+            for i, (size, pos, anchor) in enumerate([((0, 3), (0, 0), (0.5, 1)), ((0, 3), (0, 0), (0.5, 0)),
+                                                       ((3, 0), (0, 0), (0, 0.5)), ((3, 0), (0, 0), (1, 0.5))])]
+    for bar, (w, h) in zip(bars, [(180, 3), (180, 3), (3, 180), (3, 180)]):
+        bar["components"][0]["size"] = [w, h]
+    frame = node("mini_map_frame", (179, 179), (-(1280 - 0.985 * 1280), 0.39 * 800), (1, 0), children=bars)
+    frame["children"].append(node("caption", (56, 22), (3, -3), (0, 1), [{"type": "Image", "color": [0, 0, 0, 0.55]}],
+                                  children=[label("text", "MAP", 15, (0, 0), anchor="stretch", color=SAND)]))
+    # The player, at the middle of the map, heading up.
+    frame["children"].append(label("you", "\u25b2", 18, (24, 24), color=[0.95, 0.3, 0.2, 1]))
+    return frame
+
+
 def with_promotion(gui_root):
     """The house ads, the banner, the rewarded video's screen, the link notice and the scope's fade."""
     from promo_panels import banner_placeholder, house_banner, house_interstitial, link_notice, rewarded_video_screen
@@ -394,6 +449,8 @@ def with_promotion(gui_root):
     store = next(o for o in gui_root["children"] if o.get("id") == "store")
     store["children"].append(banner_placeholder(""))
     gui_root["children"].insert(0, fade)
+    ingame = next(o for o in gui_root["children"] if o.get("id") == "ingame_penel")
+    ingame["children"].append(mini_map_frame())
     gui_root["children"] += [house_banner(""), link_notice(""), house_interstitial(""), rewarded_video_screen("")]
     return gui_root
 
@@ -443,6 +500,9 @@ def scene():
         with_promotion(with_store_panel(with_loading_panel(gui()))),
         *promotion(),
         interstitial_caps(),
+        {"name": "golden_bullet_reset", "components": [{"type": "golden_bullet_setter"}]},
+        {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]},
+        mini_map(),
         # The HUD keeps out of the golden bullet's camera.
         {"name": "kill_camera_hud", "components": [
             {"type": "hide_during_kill_camera", "hidden": ["#ingame_penel", "#player/hud_combat"]}]},

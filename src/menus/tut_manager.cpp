@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
+#include "util/Arrow_disable.h"
 
 namespace game {
 
@@ -55,6 +56,13 @@ void tut_manager::send_hint_effect() {
       flyer->send_message("get_enemy_obj", engine::Value(mark));
     }
   }
+}
+
+// A simple soldier shows its own arrow on the early levels; it needs no mark.
+bool tut_manager::shows_an_arrow(const engine::Object& soldier) {
+  for (engine::Object* child : soldier.children())
+    if (child->active_self() && child->get<Arrow_disable>()) return true;
+  return false;
 }
 
 // A soldier that died (retagged) or was removed loses its mark.

@@ -1,7 +1,8 @@
 #pragma once
 // The mission's hint manager (tagged "tut_manager"), woken by the mission
-// start. On levels 1 to 3 it marks every soldier in the field: a copy of
-// `enemy_hint_obj` rides above the soldier's head until the soldier dies,
+// start. On levels 1 to 3 it marks every soldier in the field that shows no
+// arrow of its own: a copy of `enemy_hint_obj` rides above the soldier's
+// head until the soldier dies (its Arrow_disable hears the death),
 // and a copy of `hint_flyer` (a hint_mover) flies out from the camera to
 // the new mark so the eye follows it. Soldiers that arrive later are marked
 // as they come, once a second. The circle texture and its rectangle are
@@ -39,6 +40,7 @@ class tut_manager : public engine::Component {
     engine::Ref<engine::Object> soldier, mark;
   };
   engine::Routine keep_marking();
+  static bool shows_an_arrow(const engine::Object& soldier);
   void remove_marks_of_the_fallen();
   std::vector<Mark> marks_;
 };
