@@ -346,8 +346,8 @@ def weapon_view(n):
         menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34)])
     kids = [label("title", name, 44, (700, 60), (0, 160), color=SAND),
             label("number", f"WEAPON {n} OF {len(WEAPONS) - 1}", 20, (700, 30), (0, 115), color=INK),
-            label("blurb", blurb, 28, (640, 80), (0, 40), color=INK),
-            locked, owned,
+            label("blurb", blurb, 28, (640, 80), (0, 50), color=INK),
+            weapon_levels(n), locked, owned,
             button("prev", "<", w, "prev_weapon_btn_click", (80, 120), (-440, 0), color=OLIVE, ink=INK, font=50),
             button("next", ">", w, "next_weapon_btn_click", (80, 120), (440, 0), arg=n + 1, color=OLIVE, ink=INK,
                    font=50)]
@@ -356,6 +356,19 @@ def weapon_view(n):
         {"type": "guns", "this_weapon_no": n, "locked_obj": f"#weapon_{n}_locked", "unlocked_obj": f"#weapon_{n}_owned"},
         {"type": "equip_weapon_buttons", "equip_btn_obj": f"#weapon_{n}_equip",
          "equiped_btn_obj": f"#weapon_{n}_equipped", "play_button": f"#weapon_{n}_play"}])
+
+
+def weapon_levels(n):
+    """The weapon's upgrade levels as small display bars (bar_fill)."""
+    kids = []
+    for i, (attribute, caption) in enumerate(UPGRADES):
+        ident = f"weapon_{n}_{attribute}_level"
+        kids.append(node(attribute, (220, 40), (-230 + 230 * i, 0), comps=[
+            {"type": "bar_fill", "inventory_name": attribute, "weapon_number": n, "initial_value": 1,
+             "final_value": UPGRADE_LEVELS, "bar_image": f"#{ident}"}], children=[
+            label("caption", caption, 16, (220, 20), (0, 10), (0.5, 1), color=SAND),
+            bar(ident, (180, 14), (0, -8))]))
+    return node("levels", (700, 40), (0, -30), children=kids)
 
 
 def weapon_panel():
@@ -379,16 +392,32 @@ def weapon_panel():
 
 
 def upgrade_row(n, attribute, caption, y):
+    """One attribute's level and its next upgrade. The clip size shows its level as rounds (clip_size_controller),
+    refreshed by the upgrade button; the others as a bar."""
     ident = f"upgrade_{n}_{attribute}"
+    rounds = attribute == "clipsize"
+    level = (clip_rounds(n, ident) if rounds else bar(f"{ident}_bar", (250, 30), (-60, 0)))
+    buy = button("buy", "UPGRADE", f"#{ident}", "upgrade_pressed", (150, 60), (270, 0), ident=f"{ident}_button", font=22)
+    if rounds:
+        also_on_click(buy, f"#{ident}_rounds", "activate_blips")
     return node(attribute, (700, 80), (0, y), ident=ident, comps=[
         {"type": "inventory", "inventory_name": attribute, "weapon_number": n, "initial_value": 1,
          "final_value": UPGRADE_LEVELS, "upgrade_price_text": f"#{ident}_price", "upgrade_btn": f"#{ident}_button",
-         "not_enough_coinobj": "#nec_panel", "bar_image": f"#{ident}_bar", "upgrade_prices": UPGRADE_PRICES}],
-        children=[label("caption", caption, 24, (180, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-                  bar(f"{ident}_bar", (250, 30), (-60, 0)),
-                  label("price", "", 28, (120, 60), (140, 0), ident=f"{ident}_price"),
-                  button("buy", "UPGRADE", f"#{ident}", "upgrade_pressed", (150, 60), (270, 0), ident=f"{ident}_button",
-                         font=22)])
+         "not_enough_coinobj": "#nec_panel", "bar_image": None if rounds else f"#{ident}_bar",
+         "upgrade_prices": UPGRADE_PRICES}],
+        children=[label("caption", caption, 24, (180, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"), level,
+                  label("price", "", 28, (120, 60), (140, 0), ident=f"{ident}_price"), buy])
+
+
+def clip_rounds(n, ident):
+    """The clip-size level as rounds, one per level; the row's inventory sells the next one."""
+    rounds = [node(f"round_{i}", (36, 26), (8 + 48 * (i - 1), 0), (0, 0.5), ident=f"{ident}_round_{i}", active=False,
+                   comps=[{"type": "Image", "color": ORANGE}]) for i in range(1, UPGRADE_LEVELS + 1)]
+    return node("rounds", (250, 30), (-60, 0), ident=f"{ident}_rounds", comps=[
+        {"type": "Image", "color": TRACK},
+        {"type": "clip_size_controller", "weapon_number": n, "initial_value": 1, "final_value": UPGRADE_LEVELS,
+         "blips": [None] + [f"#{ident}_round_{i}" for i in range(1, UPGRADE_LEVELS + 1)],
+         "upgrade_prices": UPGRADE_PRICES}], children=rounds)
 
 
 def upgrade_panel():

@@ -415,6 +415,19 @@ def first_hints():
         hint("fire_hint", "FIRE \u25bc", (150, 50), (0, 0), (0, 0), (0.5, 0))])
 
 
+def weapon_badge():
+    """Over the mission's store: the weapon the player took into the mission (store_item_open shows its name)."""
+    names = [None, "SNIPER RIFLE", "AUTOMATIC RIFLE", "MACHINE GUN", "ROCKET LAUNCHER"]
+    items = [None] + [label(f"weapon_{n}", names[n], 26, (0, 0), anchor="stretch", color=SAND,
+                            ident=f"badge_weapon_{n}") for n in range(1, len(names))]
+    for item in items[1:]:
+        item["active"] = False
+    return node("weapon_badge", (460, 48), (0, -40), (0.5, 1), comps=[
+        {"type": "Image", "color": [0, 0, 0, 0.5]},
+        {"type": "store_item_open", "items": [None] + [f"#badge_weapon_{n}" for n in range(1, len(names))],
+         "items_upgrade": [], "items_button": []}], children=items[1:])
+
+
 def mini_map():
     """A top-down camera 150 m over the player (about 300 m of ground in view), in a small square at the right."""
     return {"name": "mini_map", "position": [0, 150, 0], "rotation": [90, 0, 0], "components": [
@@ -447,7 +460,7 @@ def with_promotion(gui_root):
         "children": [full(f"shade_{i}", [{"type": "Image", "color": [0, 0, 0, 0.35], "raycast_target": False}],
                           active=False) for i in (1, 2, 3)]}
     store = next(o for o in gui_root["children"] if o.get("id") == "store")
-    store["children"].append(banner_placeholder(""))
+    store["children"] += [banner_placeholder(""), weapon_badge()]
     gui_root["children"].insert(0, fade)
     ingame = next(o for o in gui_root["children"] if o.get("id") == "ingame_penel")
     ingame["children"].append(mini_map_frame())

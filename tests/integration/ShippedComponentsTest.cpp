@@ -36,6 +36,12 @@ const std::map<std::string, std::string> kLeftOut = {
     {"camerarotate", "not driven by touch; which look component a scene uses is the scene's decision (MouseLook)"},
     {"ZoomInOut", "a legacy on-screen texture button; the HUD's zoom buttons call the gun instead"},
     {"heli_destroy_trigger", "its rocket explosion would remove a helicopter without counting it as destroyed"},
+    {"enemy_effect_controller", "nothing sends start_the_effect: the kill effect is reachable from scene data only, "
+                                "and what the enemy does on start_killing_player is open"},
+    {"MeshCollider", "the mission's scene toner removes every mesh collider; shipped scenes use other colliders"},
+    {"ImmediateGui", "the base of screens drawn by code; every shipped screen is laid out as data"},
+    {"change_textures", "soldiers are drawn in flat face colours; their models carry no texture to change"},
+    {"texture_no", "relays texture changes to change_textures, which no soldier carries"},
 };
 
 struct Placed {
@@ -77,7 +83,8 @@ TEST(ShippedComponents, EveryComponentIsPlacedInTheShippedGame) {
   std::sort(classes.begin(), classes.end(), [](auto* a, auto* b) { return a->name() < b->name(); });
   auto base_of_placed = [&](const engine::ClassInfo& base) -> std::string {
     for (const auto* c : classes)
-      if (c != &base && c->is_a(base) && placed.first_file.count(c->name())) return c->name();
+      if (c != &base && c->is_a(base) && (placed.first_file.count(c->name()) || kMadeByCode.count(c->name())))
+        return c->name();
     return {};
   };
   std::cout << "component -> where the shipped game has it\n";
