@@ -45,7 +45,7 @@ bool interstitial_caps::request(ad_place place, const std::string& network, bool
 }
 
 void interstitial_caps::mission_ended() {
-  set(keys::missions_since_interstitial, get(keys::missions_since_interstitial) + 1);
+  add(keys::missions_since_interstitial, 1);
 }
 
 }  // namespace game
