@@ -51,9 +51,9 @@ def menu_button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), **kw)
     return button(name, caption, "#menu", method, box, pos, anchor, **kw)
 
 
-def card(name, size, title, children, ident, active=False, pos=(0, 0)):
+def card(name, size, title, children, ident, active=False, pos=(0, 0), shade=SHADE):
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=SAND)] + children
-    return full(name, shade_fading_in(),
+    return full(name, shade_fading_in(shade),
                 [node("card", size, pos, comps=[{"type": "Image", "color": CARD}, popup()], children=inner)],
                 ident=ident, active=active)
 
@@ -98,7 +98,7 @@ def consent_dialog():
             "You can play either way.", 26, INK)),
         button("accept", "ACCEPT", "#boot", "yes_consent", (260, 72), (-150, -120), arg=True),
         button("decline", "NO THANKS", "#boot", "yes_consent", (260, 72), (150, -120), arg=False,
-               color=OLIVE, ink=INK)], ident="dialog")
+               color=OLIVE, ink=INK)], ident="dialog", shade=[0.05, 0.07, 0.06, 1])  # nothing shows through
 
 
 def boot_loading_panel():
