@@ -602,7 +602,8 @@ def bay_ride():
     trees(b, 30, (-125, 125), (-60, 125), lambda x, z: abs(x) < 78 and z < 78, model="tree")
     # The loop on the water round the islands.
     loop = ellipse(0, 6, 56, 52, 10, 0.45)
-    flags = {2: {"can_alert": True}, 3: {"interjection_point": True, "speed": 5}, 6: {"can_alert": True},
+    # The lookouts on the islands see the boat set off (waypoint 1) and again half-way round.
+    flags = {1: {"can_alert": True}, 3: {"interjection_point": True, "speed": 5}, 6: {"can_alert": True},
              7: {"interjection_point": True, "speed": 5}}
     b.path("boat_wandering_pos", [(p, waypoint(**flags.get(i + 1, {}))) for i, p in enumerate(loop)],
            origin=(0, 0.45, 6))
