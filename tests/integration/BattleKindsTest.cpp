@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ const Kind kKinds[] = {
       "MoverBullet", "Damage", "send_message_to_fire", "vehicle_caller", "enemy_controller", "heli_controller_1",
       "heli_destroy_trigger", "humvee_controller", "enemy_weapon_controller", "enemy_bullet_mover", "DamageManager"}},
 };
+
+void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name << " (level " << kind.level << ")"; }
 
 class BattleKinds : public testing_support::GameWorld, public ::testing::WithParamInterface<Kind> {
  protected:
