@@ -6,7 +6,7 @@
 // the crosshair, the scope and the zoom strip for far targets, FIRE held
 // while the crosshair is on the target, MED KIT when the health runs low.
 // At a mounted post it uses the mount's buttons: the machine gun for
-// soldiers, the missiles (once locked on) for vehicles.
+// soldiers and humvees, the missiles (once locked on) for helicopters.
 // Everything goes through the real input path.
 //
 // Call step() once before every world frame.

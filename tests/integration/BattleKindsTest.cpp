@@ -111,13 +111,18 @@ TEST_P(BattleKinds, TheBotWinsItAndItsLevelRunsWhatMakesItThatKind) {
 
   for (const char* cls : kind.ran) EXPECT_TRUE(seen.count(cls)) << cls << " never ran";
   // What the kind is about came to pass, not only its parts.
-  if (engine::Object* env = engine::find_with_tag("env"))
-    if (auto* waves = env->get<game::Wave_manager>()) EXPECT_TRUE(waves->all_groups_shown());
+  if (engine::Object* env = engine::find_with_tag("env")) {
+    if (auto* waves = env->get<game::Wave_manager>()) {
+      EXPECT_TRUE(waves->all_groups_shown());
+    }
+  }
   if (kind.level == 3) {
     auto* advance = engine::find_with_tag("Player")->get<game::Player_move_assult>();
     EXPECT_EQ(advance->current_point, static_cast<int>(advance->move_points.size()) - 1) << "the advance's last point";
   }
-  if (kind.level == 9) EXPECT_TRUE(locked_on) << "the missile launcher never locked on";
+  if (kind.level == 9) {
+    EXPECT_TRUE(locked_on) << "the missile launcher never locked on";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BattleKinds, ::testing::ValuesIn(kKinds),

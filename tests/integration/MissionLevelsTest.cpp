@@ -76,7 +76,9 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
     EXPECT_EQ(named("start_panel"), nullptr);  // hidden
     auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
     EXPECT_EQ(spawner->wave_active, plan.first_wave_at_start);
-    if (plan.first_wave_at_start) EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
+    if (plan.first_wave_at_start) {
+      EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
+    }
     EXPECT_EQ(GameManager::level_no, level);
     // At a post or on a ride the weapon is raised; on an advance it is carried
     // while the player runs; at a mount the rifles are put away.
