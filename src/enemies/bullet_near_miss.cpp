@@ -1,5 +1,7 @@
 #include "enemies/bullet_near_miss.h"
 
+#include <algorithm>
+
 #include "core/Wiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -46,7 +48,8 @@ void bullet_near_miss::on_trigger_enter(engine::Collider& other) {
   if (other.object().compare_tag("Player")) hit_player_ = true;
 }
 
-// Whizzes once the bullet is past its closest approach to the ears.
+// Whizzes where it came closest to the ears, two frames after it passed
+// them: a frame without a physics step may hold back a touch of the player.
 void bullet_near_miss::update() {
   const engine::Vec3 at = object().position();
   if (glm::length(at - last_position_) > 1e-4f) heading_ = glm::normalize(at - last_position_);
@@ -54,24 +57,31 @@ void bullet_near_miss::update() {
   engine::Vec3 listener;
   if (whizzed_ || hit_player_ || !ears(listener)) return;
   const float d = glm::length(at - listener);
-  if (d > closest_ && closest_ < whiz_distance) play_whiz();
-  closest_ = std::min(closest_, d);
+  if (d < closest_) {
+    closest_ = d;
+    closest_point_ = at;
+    frames_past_ = 0;
+  } else if (closest_ < whiz_distance && ++frames_past_ >= 2) {
+    play_whiz();
+  }
 }
 
 void bullet_near_miss::play_whiz() {
   whizzed_ = true;
   if (GameManager1::isSoundMute) return;
-  if (const engine::AudioClip* clip = pick(whiz)) engine::AudioSource::play_clip_at_point(*clip, object().position());
+  if (const engine::AudioClip* clip = pick(whiz)) engine::AudioSource::play_clip_at_point(*clip, closest_point_);
 }
 
 void bullet_near_miss::bullet_arrived() {
   engine::Vec3 listener;
   if (hit_player_ || !ears(listener)) return;
   const engine::Vec3 at = object().position();
-  if (!whizzed_ && glm::length(at - listener) < whiz_distance) play_whiz();
+  if (!whizzed_ && std::min(closest_, glm::length(at - listener)) < whiz_distance) {
+    if (glm::length(at - listener) < closest_) closest_point_ = at;
+    play_whiz();
+  }
   if (glm::length(heading_) < 0.5f || chance() >= ricochet_chance) return;
-  auto hit =
-      engine::physics::raycast(at, heading_, ricochet_reach, engine::physics::all_layers_except(kPlayerLayer));
+  auto hit = engine::physics::raycast(at, heading_, ricochet_reach, engine::physics::all_layers_except(kPlayerLayer));
   if (!hit) return;
   engine::instantiate(ricochet_effect, hit->point, engine::look_rotation(-heading_));
   if (const engine::AudioClip* clip = pick(ricochet); clip && !GameManager1::isSoundMute)

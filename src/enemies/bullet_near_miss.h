@@ -37,6 +37,8 @@ class bullet_near_miss : public engine::Component {
   engine::Vec3 last_position_{0.f};
   engine::Vec3 heading_{0.f};  // the way the bullet last moved
   float closest_ = 1e9f;
+  engine::Vec3 closest_point_{0.f};
+  int frames_past_ = 0;  // frames since the closest approach
   bool whizzed_ = false;
   bool hit_player_ = false;
 };

@@ -4,10 +4,10 @@
 
 #include "enemies/enemy_damage.h"
 #include "engine/render/ParticleEmitter.h"
-#include "player/hit_marker.h"
-#include "player/impact_surface.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "player/hit_marker.h"
+#include "player/impact_surface.h"
 
 namespace game {
 
