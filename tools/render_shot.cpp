@@ -2,12 +2,13 @@
 // Starts a private Xvfb when no display is set.
 //
 //   render_shot [--scene demo] [--out shot.png] [--frame 3] [--size 1280x800] [--level N] [--hide name]
-//               [--start] [--send FRAME:TAG:MESSAGE[:NUMBER]]...
+//               [--start] [--send FRAME:TAG:MESSAGE[:NUMBER]]... [--camera X,Y,Z,PITCH,YAW[,FOV]]
 //
 // --start presses the mission's start button after the first frame, and the
 // frames then advance by a fixed 1/60 s; --send delivers a named message to
 // every object with the tag at that frame (e.g. 200:Enemy:explode), so a
-// shot can show what the fight leaves.
+// shot can show what the fight leaves. --camera adds a camera at that pose,
+// drawn over the scene's own (the interface stays on top).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/DataError.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/VirtualDisplay.h"
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   std::string hide;  // an object to deactivate before the shot (e.g. a start panel)
   bool start = false;
   std::vector<TimedSend> sends;
+  std::vector<float> pose;  // x, y, z, pitch, yaw, field of view
   for (int i = 1; i < argc; i += 2) {
     std::string key = argv[i];
     if (key == "--start") {
@@ -93,6 +96,13 @@ int main(int argc, char** argv) {
       game::GameManager::level_no = std::atoi(value.c_str());
     } else if (key == "--hide") {
       hide = value;
+    } else if (key == "--camera") {
+      std::stringstream in(value);
+      for (std::string part; std::getline(in, part, ',');) pose.push_back(std::strtof(part.c_str(), nullptr));
+      if (pose.size() < 5 || pose.size() > 6) {
+        std::fprintf(stderr, "--camera takes X,Y,Z,PITCH,YAW[,FOV], not %s\n", value.c_str());
+        return 2;
+      }
     } else if (key == "--size") {
       std::sscanf(value.c_str(), "%dx%d", &width, &height);
     } else {
@@ -125,6 +135,17 @@ int main(int argc, char** argv) {
   if (start) {
     engine::world().frame(0);
     for (game::game_starter* s : engine::world().find_all_components<game::game_starter>()) s->start_the_game();
+  }
+  if (!pose.empty()) {
+    engine::Object* eye = engine::create_object("shot_camera");
+    eye->set_position({pose[0], pose[1], pose[2]});
+    eye->set_local_euler_angles({pose[3], pose[4], 0});
+    auto* cam = eye->add<engine::Camera>();
+    cam->depth = 10;
+    cam->far_clip = 1500;
+    cam->culling_mask = ~(1 << 9);  // not the held weapons
+    cam->fill_light = 0.15f;
+    if (pose.size() == 6) cam->field_of_view = pose[5];
   }
   engine::Screenshot::request(out, frame);
   engine::FramePacer pacer;

@@ -69,7 +69,8 @@ struct Renderer::Gl {
   };
   struct MeshProgram {
     GLuint id = 0;
-    GLint view_projection, camera_position, light_direction, light_color, ambient, fog_color, fog_density, texture;
+    GLint view_projection, camera_position, light_direction, light_color, ambient, fog_color, fog_density, texture,
+        fill;
   };
   struct SkyProgram {
     GLuint id = 0;
@@ -128,6 +129,7 @@ struct Renderer::Gl {
     p.fog_color = u("u_fog_color");
     p.fog_density = u("u_fog_density");
     p.texture = u("u_texture");
+    p.fill = u("u_fill");
     return p;
   }
 
@@ -143,6 +145,7 @@ struct Renderer::Gl {
     glUniform3fv(p.fog_color, 1, &l.fog_color.x);
     glUniform1f(p.fog_density, l.fog_density);
     glUniform1i(p.texture, 0);  // -1 (ignored) in the untextured program
+    glUniform1f(p.fill, v.camera->fill_light);
   }
 
   static SkyProgram make_sky_program(bool textured) {

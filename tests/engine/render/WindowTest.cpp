@@ -137,8 +137,8 @@ class WindowTest : public RenderFixture {
 
 std::unique_ptr<engine::VirtualDisplay> WindowTest::display_;
 
-// Lit colour of a face turned to the camera: albedo * (0.5 * 0.8 + 0.5).
-constexpr int kLit = 229;
+// Lit colour of a face turned to the camera: albedo * (0.5 * 0.7 + 0.5).
+constexpr int kLit = 217;
 
 TEST_F(WindowTest, TheScreenshotShowsTheWorldTheGunViewOverItTheSkyAndTheInterface) {
   box({0, 0, 5}, Color(1, 0, 0, 1));  // the world
@@ -234,6 +234,20 @@ TEST_F(WindowTest, UnchangedFramesAreSkippedUntilSomethingChangesOrAPictureIsDue
   EXPECT_FALSE(engine::Screenshot::pending());
   EXPECT_TRUE(std::filesystem::exists(shot_));
   EXPECT_EQ(renderer.stats().frames_drawn, drawn + 3);
+}
+
+// A grey face turned to the camera: 0.5 * 0.85 without the eye's fill light,
+// 0.5 * (0.85 + 0.5 * 0.4) with a fill of 0.4.
+TEST_F(WindowTest, TheEyesFillLightBrightensFacesTurnedToIt) {
+  box({0, 0, 5}, Color(0.5f, 0.5f, 0.5f, 1));
+  capture_next_frame();
+  Picture plain(shot_);
+  ASSERT_TRUE(plain.loaded());
+  expect_pixel(plain, 160, 100, {108, 108, 108}, 3);
+  main_->fill_light = 0.4f;
+  capture_next_frame();
+  Picture filled(shot_);
+  expect_pixel(filled, 160, 100, {134, 134, 134}, 3);
 }
 
 // Looking straight down on a white floor lit from straight above (ambient
