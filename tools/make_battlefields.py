@@ -50,6 +50,24 @@ def model_bounds(name):
     return centre, extent
 
 
+# What a shot meets on each model (the game takes everything else for dirt).
+SURFACES = {"container": "metal", "crane": "metal", "barrel": "metal", "jeep": "metal", "crate": "wood",
+            "watchtower": "wood", "pier": "wood", "tree": "wood", "pine": "wood"}
+# Models whose shadow is a disc rather than their footprint: round things and trees (their crown).
+ROUND_SHADOWS = {"barrel": 1.1, "tree": 0.55, "pine": 0.5, "palm": 0.45}
+
+
+def blob_shadow(model, centre, size):
+    """A soft dark patch under a prop: its footprint, or a disc for round things."""
+    across, along, height = size[0] * 1.08, size[2] * 1.08, size[1]
+    offset = [centre[0], centre[2]]
+    box = model not in ROUND_SHADOWS
+    if not box:
+        across = along = round(max(size[0], size[2]) * ROUND_SHADOWS[model], 2)
+    return {"type": "BlobShadow", "size": [round(across, 2), round(along, 2)], "offset": r3(offset),
+            "box": box, "strength": 0.38, "height": round(min(height, 6.0), 2)}
+
+
 def r3(v):
     return [round(float(x), 2) for x in v]
 
@@ -69,8 +87,9 @@ class Battlefield:
         self.children.append(obj)
         return obj
 
-    def prop(self, model, pos, yaw=0.0, tag="blocker", color=None, scale=None, collider=True):
-        """A model with a box collider around it."""
+    def prop(self, model, pos, yaw=0.0, tag="blocker", color=None, scale=None, collider=True, shadow=True,
+             surface=None):
+        """A model with a box collider around it and its blob shadow on the ground."""
         obj = {"name": self._name(model), "tag": tag, "position": r3(pos), "rotation": [0, round(yaw, 1), 0]}
         if scale is not None:
             obj["scale"] = scale
@@ -78,18 +97,25 @@ class Battlefield:
         if color:
             renderer["material"] = {"color": color}
         comps = [renderer]
+        centre, size = model_bounds(model)
         if collider:
-            centre, size = model_bounds(model)
             comps.append({"type": "BoxCollider", "center": centre, "size": size})
+        if shadow and pos[1] < 1:  # stacked and raised props lean on what is below them
+            comps.append(blob_shadow(model, centre, size))
+        surface = surface or SURFACES.get(model)
+        if surface:
+            comps.append({"type": "impact_surface", "kind": surface})
         obj["components"] = comps
         return self.add(obj)
 
-    def rock(self, pos, size, seed):
+    def rock(self, pos, size, seed, color="rock"):
         return self.add({
             "name": self._name("rock"), "tag": "blocker", "position": r3(pos),
             "rotation": [0, self.rng.randint(0, 359), 0], "scale": r3(size),
-            "components": [{"type": "MeshRenderer", "mesh": f"rock:{seed}", "material": {"color": "rock"}},
-                           {"type": "SphereCollider", "radius": 0.5}]})
+            "components": [{"type": "MeshRenderer", "mesh": f"rock:{seed}", "material": {"color": color}},
+                           {"type": "SphereCollider", "radius": 0.5},
+                           {"type": "BlobShadow", "size": [1.1, 1.1], "strength": 0.35, "height": 0.6,
+                            "on": "world"}]})
 
     def barrel(self, pos):
         obj = self.prop("barrel", pos, self.rng.uniform(0, 360), tag="explosion_barrel")

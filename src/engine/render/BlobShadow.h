@@ -5,8 +5,8 @@
 // at its root's height ("root": a body part that falls with a ragdoll, the
 // patch following it over the ground) or at a fixed world height ("world",
 // `ground_height`: things that fly). It turns with the object about the
-// vertical, slides away from the sun by a share of `height` (how tall the
-// thing is), and fades as the object rises above the ground.
+// vertical, stretches away from the sun over the ground its `height` (how
+// tall the thing is) shades, and fades as the object rises above the ground.
 //
 //   {"type": "BlobShadow", "size": [0.9, 0.9]}                      a soldier
 //   {"type": "BlobShadow", "size": [4, 6], "box": true, "height": 3} a building
@@ -23,9 +23,11 @@ struct EnumNames<ShadowLevel> {
 class BlobShadow : public Component {
   FARSHOT_COMPONENT(BlobShadow, Component)
  public:
-  Vec2 size{1.f, 1.f};    // across (the object's x) and along (its z), metres
-  Vec2 offset{0.f, 0.f};  // of the patch's centre, in the object's x and z
-  bool box = false;       // a soft rectangle instead of a disc
+  // Across (the object's x) and along (its z), and the patch centre's offset,
+  // in the object's own units: its scale applies.
+  Vec2 size{1.f, 1.f};
+  Vec2 offset{0.f, 0.f};
+  bool box = false;  // a soft rectangle instead of a disc
   float strength = 0.45f;
   float height = 1.f;
   ShadowLevel on = ShadowLevel::self;

@@ -43,7 +43,7 @@ out vec4 o_color;
 void main() {
   vec2 a = abs(v_corner);
   float disc = 1.0 - dot(v_corner, v_corner);
-  float rect = (1.0 - smoothstep(0.5, 1.0, a.x)) * (1.0 - smoothstep(0.5, 1.0, a.y));
+  float rect = (1.0 - smoothstep(0.7, 1.0, a.x)) * (1.0 - smoothstep(0.7, 1.0, a.y));
   float alpha = v_box > 0.5 ? rect : disc;
   if (alpha <= 0.0) discard;
   o_color = vec4(v_color.rgb, v_color.a * alpha);

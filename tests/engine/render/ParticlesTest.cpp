@@ -106,23 +106,30 @@ TEST_F(Particles, AFullPoolMakesRoomByDroppingTheOldest) {
   for (const Particle& p : pool().particles()) EXPECT_LT(p.age, 0.5f);
 }
 
-TEST_F(Particles, AShadowLiesOnItsGroundAwayFromTheSunAndFadesWithHeight) {
+TEST_F(Particles, AShadowLiesOnItsGroundStretchesAwayFromTheSunAndFadesWithHeight) {
   struct Case {
     engine::ShadowLevel on;
     Vec3 at;
     Vec3 light;
     Vec3 center;
-    float opacity;
+    float half_across, opacity;
   };
   const Vec3 down{0, -1, 0}, slanted = glm::normalize(Vec3(1, -1, 0));
+  // A 1 x 1 patch of a thing 2 m tall; a sun 45 degrees up shades 0.8 of
+  // that height's length (1.6 m) beyond its foot, and throws the foot of a
+  // thing in the air as far as it is high.
   for (const Case& c : {
-           Case{engine::ShadowLevel::self, {2, 5, 3}, down, {2, 5.04f, 3}, 0.5f},
+           Case{engine::ShadowLevel::self, {2, 5, 3}, down, {2, 5.04f, 3}, 0.5f, 0.5f},
            // Root level: the part is 1 above the root (at y 4), its patch at the root's feet.
-           Case{engine::ShadowLevel::root, {2, 5, 3}, down, {2, 4.04f, 3}, 0.5f * (1 - 1.f / 30)},
-           Case{engine::ShadowLevel::world, {0, 15, 0}, down, {0, 0.04f, 0}, 0.25f},
-           // A slanted sun slides the patch of a 2 m thing half of its middle's shadow: 0.5 * 1 / (1/sqrt 2) * (1/sqrt
-           // 2).
-           Case{engine::ShadowLevel::self, {0, 0, 0}, slanted, {0.5f, 0.04f, 0}, 0.5f},
+           Case{engine::ShadowLevel::root,
+                {2, 5, 3},
+                down,
+                {2, 4.04f, 3},
+                0.5f * (1 + 0.5f / 30),
+                0.5f * (1 - 1.f / 30)},
+           Case{engine::ShadowLevel::world, {0, 15, 0}, down, {0, 0.04f, 0}, 0.5f * 1.25f, 0.25f},
+           Case{engine::ShadowLevel::self, {0, 0, 0}, slanted, {0.8f, 0.04f, 0}, 1.3f, 0.5f},
+           Case{engine::ShadowLevel::world, {0, 15, 0}, slanted, {15.8f, 0.04f, 0}, 1.3f * 1.25f, 0.25f},
        }) {
     SetUp();
     auto* root = engine::create_object("soldier");
@@ -137,6 +144,7 @@ TEST_F(Particles, AShadowLiesOnItsGroundAwayFromTheSunAndFadesWithHeight) {
     EXPECT_NEAR(p.center.x, c.center.x, 1e-3f);
     EXPECT_NEAR(p.center.y, c.center.y, 1e-3f);
     EXPECT_NEAR(p.center.z, c.center.z, 1e-3f);
+    EXPECT_NEAR(glm::length(p.half_across), c.half_across, 1e-3f);
     EXPECT_NEAR(p.opacity, c.opacity, 1e-3f);
     TearDown();
   }
