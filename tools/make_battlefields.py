@@ -78,6 +78,9 @@ class Battlefield:
         self.rng = random.Random(seed)
         self.children = []
         self.counts = {}
+        # Decoration draws from its own generator: adding scenery never moves
+        # the start points, routes and cover that come from `rng`.
+        self.looks_rng = random.Random(seed * 7919 + 1)
 
     def _name(self, base):
         self.counts[base] = self.counts.get(base, 0) + 1
@@ -123,7 +126,8 @@ class Battlefield:
 
     def mesa(self, pos, size, seed, color="rock"):
         """A great rock on the horizon: a silhouette through the haze."""
-        return self.add({"name": self._name("mesa"), "position": r3(pos), "rotation": [0, self.rng.randint(0, 359), 0],
+        return self.add({"name": self._name("mesa"), "position": r3(pos),
+                         "rotation": [0, self.looks_rng.randint(0, 359), 0],
                          "scale": r3(size),
                          "components": [{"type": "MeshRenderer", "mesh": f"rock:{seed}", "material": {"color": color}}]})
 
@@ -291,7 +295,7 @@ def desert():
         b.scenery("awning", (x, 0, z), yaw)
     b.water((58, 0.03, 78), (16, 0.06, 11), shape="round")
     for (x, z) in [(-40, 20), (-45, 27), (48, 68), (64, 72), (52, 88), (68, 86), (42, 96), (-40, 90), (-52, 74)]:
-        b.scenery("palm", (x, 0, z), rng.uniform(0, 360))
+        b.scenery("palm", (x, 0, z), b.looks_rng.uniform(0, 360))
     b.scenery("ruin", (-52, 0, 40), 20)
     b.scenery("ruin", (56, 0, 34), -35)
     for i, (x, z, w, h) in enumerate([(-150, 150, 46, 40), (-55, 178, 36, 34), (62, 182, 54, 38), (155, 146, 42, 44)]):
