@@ -420,6 +420,19 @@ def mountain_pass():
     for z in range(14, 66, 4):
         b.scenery("fence", (-35, 0, z), 90, shadow=False)
         b.scenery("fence", (35, 0, z), 90, shadow=False)
+    # Pines in clumps just outside the fences and behind the barracks, and
+    # patches of old snow on the field.
+    looks = b.looks_rng
+    for (cx, cz) in [(-42, 18), (-44, 48), (42, 30), (45, 58), (16, 92), (24, 84)]:
+        for _ in range(3):
+            b.scenery("pine", (cx + looks.uniform(-4, 4), 0, cz + looks.uniform(-4, 4)), looks.uniform(0, 360),
+                      scale=round(looks.uniform(0.8, 1.25), 2))
+    for _ in range(10):
+        x, z = looks.uniform(-32, 32), looks.uniform(-10, 80)
+        b.add({"name": b._name("snow"), "position": r3((x, 0.02, z)),
+               "rotation": [0, round(looks.uniform(0, 360), 1), 0],
+               "scale": r3((looks.uniform(2, 5), 0.02, looks.uniform(1.5, 3.5))),
+               "components": [{"type": "MeshRenderer", "mesh": "cylinder:9", "material": {"color": "snow"}}]})
     starts = spread_starts(rng, 6, 22, 58, 72)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,

@@ -32,11 +32,16 @@ def game(*args):
     return ("farshot", list(args))
 
 
-def mission(level, frame, *sends):
-    """The mission viewer after START, at a frame, with timed messages FRAME:TAG:MESSAGE[:NUMBER]."""
+def mission(level, frame, *sends, camera=None, spawns=()):
+    """The mission viewer after START, at a frame, with timed messages FRAME:TAG:MESSAGE[:NUMBER];
+    `camera` (X,Y,Z,PITCH,YAW,FOV) looks from elsewhere, `spawns` (FRAME:TEMPLATE:X,Y,Z) copy templates."""
     args = ["--scene", "assult_scene", "--level", str(level), "--start", "--frame", str(frame)]
     for s in sends:
         args += ["--send", s]
+    if camera:
+        args += ["--camera", camera, "--hide", "hud_combat"]
+    for s in spawns:
+        args += ["--spawn", s]
     return viewer(*args)
 
 
@@ -45,16 +50,33 @@ SHOTS = [
     ("desert", "The desert compound from the firing post (level 1).", mission(1, 90)),
     ("harbour", "The harbour from the firing post (level 2).", mission(2, 90)),
     ("pass", "The mountain pass from the firing post (level 3).", mission(3, 90)),
+    ("desert_inside", "The desert compound from among its cover.", mission(1, 60, camera="-4,3,8,4,12,55")),
+    ("harbour_inside", "The harbour between the container rows.", mission(2, 60, camera="6,3,14,3,-10,55")),
+    ("pass_inside", "The pass from the middle of the field.", mission(3, 60, camera="4,3,10,3,8,55")),
     ("rifle", "The sniper rifle in the gun view.", mission(1, 40)),
     ("auto_rifle", "The automatic rifle.", mission(1, 120, "20:Player:SwitchGun:2")),
     ("machine_gun", "The machine gun.", mission(1, 120, "20:Player:SwitchGun:3")),
     ("launcher", "The rocket launcher.", mission(1, 120, "20:Player:SwitchGun:4")),
+    ("muzzle_flash", "The machine gun firing: muzzle flash, smoke and the tracer.",
+     mission(1, 47, "20:Player:SwitchGun:3", "45:Player:Shoot")),
+    ("soldiers_scoped", "Soldiers through the scope at 80 m: dark uniforms, red bands, their shadows.",
+     mission(1, 120, "20:Player:Zoom")),
+    ("impacts", "Where shots land: dust on sandbags, sparks off a barrel, splinters from crates, blood.",
+     mission(1, 54, camera="6,2.2,12,6,0,40",
+             spawns=("50:impact_dirt:4.2,0.6,19.6", "50:impact_metal:8.8,0.6,21.7", "50:impact_wood:8.2,0.7,32.4",
+                     "50:blood_effect:3,0,27"))),
+    ("vehicles", "A humvee and a gunship dropping paratroopers over the pass (level 6).",
+     mission(6, 100, camera="2,4,6,6,0,50", spawns=("40:enemy_heli:-8,9,50", "40:enemy_humvee:7,0,28"))),
     ("barrel_blast", "A barrel going up: fire, smoke and debris.",
      mission(1, 112, "100:explosion_barrel:explode_barrel")),
+    ("barrel_smoke", "The same blasts half a second later: smoke and falling debris.",
+     mission(1, 135, "100:explosion_barrel:explode_barrel")),
     ("vehicle_blast", "Level 6: the vehicles destroyed by an air strike.",
      mission(6, 312, "300:Enemy:damage_is:4000", "300:Enemy:explode")),
-    ("fight_desert", "The bot fighting on level 1: muzzle flash, tracer, hits.",
-     game("--autoplay", "--level", "1", "--seed", "7", "--fixed-dt", "0.0166667", "--screenshot-frame", "330")),
+    ("wreck", "A burning humvee wreck a few seconds on.",
+     mission(6, 200, camera="2,4,6,6,0,50", spawns=("40:humvee_wreck:6,0,26",))),
+    ("fight_desert", "The bot fighting on level 1: hit markers, muzzle smoke, enemy fire.",
+     game("--autoplay", "--level", "1", "--seed", "7", "--fixed-dt", "0.0166667", "--screenshot-frame", "360")),
     ("fight_harbour", "The bot fighting on level 2.",
      game("--autoplay", "--level", "2", "--seed", "7", "--fixed-dt", "0.0166667", "--screenshot-frame", "200")),
     ("menu", "The main menu (its music plays here).", game("--scene", "main_menu", "--screenshot-frame", "30")),
