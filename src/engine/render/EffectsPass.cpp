@@ -130,7 +130,7 @@ void EffectsPass::build_particles(const CameraView& view, const Lighting& lighti
     if (p.stretch > 0 && speed > 1e-3f) {
       // A streak trailing behind the particle along its motion.
       const Vec3 dir = p.velocity / speed;
-      const Vec3 side = glm::cross(dir, glm::normalize(p.position - view.position));
+      const Vec3 side = glm::cross(dir, p.position - view.position);
       const float side_len = glm::length(side);
       const float length = std::max(half, 0.5f * speed * p.stretch);
       u = dir * length;
