@@ -76,7 +76,7 @@ SHOTS = [
     ("wreck", "A burning humvee wreck a few seconds on.",
      mission(6, 200, camera="2,4,6,6,0,50", spawns=("40:humvee_wreck:6,0,26",))),
     ("fight_desert", "The bot fighting on level 1: hit markers, muzzle smoke, enemy fire.",
-     game("--autoplay", "--level", "1", "--seed", "7", "--fixed-dt", "0.0166667", "--screenshot-frame", "360")),
+     game("--autoplay", "--level", "1", "--seed", "7", "--fixed-dt", "0.0166667", "--screenshot-frame", "300")),
     ("fight_harbour", "The bot fighting on level 2.",
      game("--autoplay", "--level", "2", "--seed", "7", "--fixed-dt", "0.0166667", "--screenshot-frame", "200")),
     ("menu", "The main menu (its music plays here).", game("--scene", "main_menu", "--screenshot-frame", "30")),
