@@ -20,9 +20,9 @@ LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
 def clip_names(root):
-    spec = importlib.util.spec_from_file_location("make_sounds", root / "tools" / "make_sounds.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_sounds", root / "tools" / "make_sounds.py")
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return set(module.CLIPS)
 
 
