@@ -58,6 +58,24 @@ def model_bounds(name):
     return centre, extent
 
 
+# What a shot meets on each model (the game takes everything else for dirt).
+SURFACES = {"container": "metal", "crane": "metal", "barrel": "metal", "jeep": "metal", "crate": "wood",
+            "watchtower": "wood", "pier": "wood", "tree": "wood", "pine": "wood"}
+# Models whose shadow is a disc rather than their footprint: round things and trees (their crown).
+ROUND_SHADOWS = {"barrel": 1.1, "tree": 0.55, "pine": 0.5, "palm": 0.45}
+
+
+def blob_shadow(model, centre, size):
+    """A soft dark patch under a prop: its footprint, or a disc for round things."""
+    across, along, height = size[0] * 1.08, size[2] * 1.08, size[1]
+    offset = [centre[0], centre[2]]
+    box = model not in ROUND_SHADOWS
+    if not box:
+        across = along = round(max(size[0], size[2]) * ROUND_SHADOWS[model], 2)
+    return {"type": "BlobShadow", "size": [round(across, 2), round(along, 2)], "offset": r3(offset),
+            "box": box, "strength": 0.38, "height": round(min(height, 6.0), 2)}
+
+
 def r3(v):
     return [round(float(x), 2) for x in v]
 
@@ -68,6 +86,9 @@ class Battlefield:
         self.rng = random.Random(seed)
         self.children = []
         self.counts = {}
+        # Decoration draws from its own generator: adding scenery never moves
+        # the start points, routes and cover that come from `rng`.
+        self.looks_rng = random.Random(seed * 7919 + 1)
         self.groups = []         # the wave manager's groups, shown one by one
         self.towers = []         # templates the wave manager places at the tower places
         self.components = []     # more components on the environment itself
@@ -80,8 +101,9 @@ class Battlefield:
         self.children.append(obj)
         return obj
 
-    def prop(self, model, pos, yaw=0.0, tag="blocker", color=None, scale=None, collider=True):
-        """A model with a box collider around it."""
+    def prop(self, model, pos, yaw=0.0, tag="blocker", color=None, scale=None, collider=True, shadow=True,
+             surface=None):
+        """A model with a box collider around it and its blob shadow on the ground."""
         obj = {"name": self._name(model), "tag": tag, "position": r3(pos), "rotation": [0, round(yaw, 1), 0]}
         if scale is not None:
             obj["scale"] = scale
@@ -89,18 +111,42 @@ class Battlefield:
         if color:
             renderer["material"] = {"color": color}
         comps = [renderer]
+        centre, size = model_bounds(model)
         if collider:
-            centre, size = model_bounds(model)
             comps.append({"type": "BoxCollider", "center": centre, "size": size})
+        if shadow and pos[1] < 1:  # stacked and raised props lean on what is below them
+            comps.append(blob_shadow(model, centre, size))
+        surface = surface or SURFACES.get(model)
+        if surface:
+            comps.append({"type": "impact_surface", "kind": surface})
         obj["components"] = comps
         return self.add(obj)
 
-    def rock(self, pos, size, seed):
+    def rock(self, pos, size, seed, color="rock"):
         return self.add({
             "name": self._name("rock"), "tag": "blocker", "position": r3(pos),
             "rotation": [0, self.rng.randint(0, 359), 0], "scale": r3(size),
-            "components": [{"type": "MeshRenderer", "mesh": f"rock:{seed}", "material": {"color": "rock"}},
-                           {"type": "SphereCollider", "radius": 0.5}]})
+            "components": [{"type": "MeshRenderer", "mesh": f"rock:{seed}", "material": {"color": color}},
+                           {"type": "SphereCollider", "radius": 0.5},
+                           {"type": "BlobShadow", "size": [1.1, 1.1], "strength": 0.35, "height": 0.6,
+                            "on": "world"}]})
+
+    def scenery(self, model, pos, yaw=0.0, scale=None, color=None, shadow=True):
+        """Decoration away from the fight: no collider, so neither shots, soldiers nor vehicles meet it."""
+        return self.prop(model, pos, yaw, tag="Untagged", color=color, scale=scale, collider=False, shadow=shadow)
+
+    def mesa(self, pos, size, seed, color="rock"):
+        """A great rock on the horizon: a silhouette through the haze."""
+        return self.add({"name": self._name("mesa"), "position": r3(pos),
+                         "rotation": [0, self.looks_rng.randint(0, 359), 0],
+                         "scale": r3(size),
+                         "components": [{"type": "MeshRenderer", "mesh": f"rock:{seed}", "material": {"color": color}}]})
+
+    def water(self, pos, size, shape="plane"):
+        """A still water surface: a square plane (10 m a side before scaling) or a round pond."""
+        mesh = "plane" if shape == "plane" else "cylinder:16"
+        return self.add({"name": self._name("water"), "position": r3(pos), "scale": r3(size),
+                         "components": [{"type": "MeshRenderer", "mesh": mesh, "material": {"color": "water"}}]})
 
     def barrel(self, pos):
         obj = self.prop("barrel", pos, self.rng.uniform(0, 360), tag="explosion_barrel")
@@ -301,6 +347,20 @@ def desert():
         b.prop("tree", (x, 0, z), rng.uniform(0, 360), tag="Untagged", collider=False)
     for i, (x, z, s) in enumerate([(-40, 10, 3), (38, 15, 4), (55, 60, 5), (-60, 55, 4)]):
         b.rock((x, 0.4, z), (s, s * 0.6, s), 30 + i)
+    # The town behind the compound and its market outside the walls; an oasis
+    # of palms on the right; ruins on the flanks; mesas on the horizon.
+    b.scenery("dome_house", (-8, 0, 97), 0)
+    b.scenery("dome_house", (24, 0, 104), 180)
+    b.scenery("house", (-26, 0, 102), 10)
+    for (x, z, yaw) in [(-37, 56, 90), (-37, 62, 90), (-37, 68, 90), (37, 64, -90), (37, 70, -90)]:
+        b.scenery("awning", (x, 0, z), yaw)
+    b.water((58, 0.03, 78), (16, 0.06, 11), shape="round")
+    for (x, z) in [(-40, 20), (-45, 27), (48, 68), (64, 72), (52, 88), (68, 86), (42, 96), (-40, 90), (-52, 74)]:
+        b.scenery("palm", (x, 0, z), b.looks_rng.uniform(0, 360))
+    b.scenery("ruin", (-52, 0, 40), 20)
+    b.scenery("ruin", (56, 0, 34), -35)
+    for i, (x, z, w, h) in enumerate([(-150, 150, 46, 40), (-55, 178, 36, 34), (62, 182, 54, 38), (155, 146, 42, 44)]):
+        b.mesa((x, h * 0.3, z), (w, h, w * 0.8), 90 + i, color="#b87a52")  # the rock mesh is centred
     starts = spread_starts(rng, 6, 24, 54, 74)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
@@ -347,6 +407,23 @@ def harbour():
         b.prop("crate", (x, 0, z), rng.uniform(0, 90))
     b.prop("barracks", (-44, 0, 60), 90)
     b.prop("house", (44, 0, 50), 90)
+    # The quay's concrete under the fight, a ship at the piers, sheds and
+    # tanks on the flanks, lamps along the edge, a lighthouse off the point.
+    b.add({"name": "quay", "position": [0, 0.01, 24], "scale": [17, 1, 13.6],
+           "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "#8f8d86"}}]})
+    # Painted lanes between the container rows and along the quay's edge.
+    for (x, z, length, across) in [(0, 80, 150, False), (-38, 36, 90, True), (38, 36, 90, True)]:
+        size = [length / 10, 1, 0.05] if not across else [0.05, 1, length / 10]
+        b.add({"name": b._name("quay_line"), "position": [x, 0.02, z], "scale": size,
+               "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "#d8b030"}}]})
+    b.scenery("cargo_ship", (4, 0, 104), 0, shadow=False)
+    b.scenery("lighthouse", (96, 0, 150), 0, shadow=False)
+    b.scenery("warehouse", (-66, 0, 4), 90)
+    b.scenery("warehouse", (68, 0, -2), -90)
+    for z in (22, 40):
+        b.scenery("fuel_tank", (-98, 0, z), 0)
+    for x in (-60, -30, 30, 60):
+        b.scenery("lamp_post", (x, 0, 82), 180)
     starts = spread_starts(rng, 6, 28, 56, 76)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
@@ -394,6 +471,29 @@ def mountain_pass():
             continue
         s = rng.uniform(1.5, 3.2)
         b.rock((x, s * 0.2, z), (s, s * 0.7, s), 60 + i)
+    # The outpost around the fight: cabins and a camp of tents at the back, a
+    # radio mast, rail fences along the flanks.
+    b.scenery("cabin", (-42, 0, 72), 30)
+    b.scenery("cabin", (40, 0, 84), -20)
+    for (x, z, yaw) in [(28, 96, 10), (36, 90, 25), (-30, 96, -10)]:
+        b.scenery("tent", (x, 0, z), yaw)
+    b.scenery("radio_mast", (-54, 0, 96), 0)
+    for z in range(14, 66, 4):
+        b.scenery("fence", (-35, 0, z), 90, shadow=False)
+        b.scenery("fence", (35, 0, z), 90, shadow=False)
+    # Pines in clumps just outside the fences and behind the barracks, and
+    # patches of old snow on the field.
+    looks = b.looks_rng
+    for (cx, cz) in [(-42, 18), (-44, 48), (42, 30), (45, 58), (16, 92), (24, 84)]:
+        for _ in range(3):
+            b.scenery("pine", (cx + looks.uniform(-4, 4), 0, cz + looks.uniform(-4, 4)), looks.uniform(0, 360),
+                      scale=round(looks.uniform(0.8, 1.25), 2))
+    for _ in range(10):
+        x, z = looks.uniform(-32, 32), looks.uniform(-10, 80)
+        b.add({"name": b._name("snow"), "position": r3((x, 0.02, z)),
+               "rotation": [0, round(looks.uniform(0, 360), 1), 0],
+               "scale": r3((looks.uniform(2, 5), 0.02, looks.uniform(1.5, 3.5))),
+               "components": [{"type": "MeshRenderer", "mesh": "cylinder:9", "material": {"color": "snow"}}]})
     starts = spread_starts(rng, 6, 22, 58, 72)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
@@ -715,7 +815,7 @@ def tower_compound():
     b.prop("house", (24, 0, 88), 0)
     b.add({"name": "radio_mast", "tag": "Enemy", "position": [10, 0, 80],
            "components": [{"type": "MeshRenderer", "mesh": "model:radio_mast"},
-                          {"type": "BoxCollider", "center": [0, 8, 0], "size": [3, 16, 3]},
+                          {"type": "BoxCollider", "center": [0, 11, 0], "size": [3, 22, 3]},
                           {"type": "enemy_damage_manager", "total_health": 400}]})
     b.prop("helipad", (-18, 0, 64), 0, tag="Untagged", collider=False)
     b.add({"instance": "parked_helicopter", "position": [-18, 0.2, 64], "rotation": [0, 30, 0]})

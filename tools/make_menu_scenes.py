@@ -60,7 +60,8 @@ def camera(background):
                            {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
                            {"type": "AudioPause", "isMusic": False},
                            {"type": "playFX", "click": "ui_click", "back_btn_sound": "ui_back",
-                            "buy_btn_sound": "ui_buy", "play_sound": "ui_play"},
+                            "buy_btn_sound": "ui_buy", "play_sound": "ui_play", "purchase_sound": "ui_purchase",
+                            "upgrade_sound": "ui_upgrade", "denied_sound": "ui_denied"},
                            {"type": "play_fx", "click_sound": "ui_click"}]}
 
 
@@ -379,7 +380,16 @@ def main_menu_scene():
                        store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
-    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui, *promotion("main_menu")]}
+    return {"name": "main_menu", "settings": {"render": render},
+            "objects": [camera("#202820"), menu_music(), backdrop(), ui, *promotion("main_menu")]}
+
+
+def menu_music():
+    """The menu's loop at the player's music volume; the music toggle mutes it, as in the mission."""
+    return {"name": "menu_music", "components": [
+        {"type": "AudioSource", "clip": "music_menu", "loop": True, "play_on_awake": False, "spatial_blend": 0},
+        {"type": "AudioPause", "isMusic": True},
+        {"type": "ingame_music", "clip1": "music_menu", "clip2": "music_menu"}]}
 
 
 SCENE_MAKERS = {

@@ -151,13 +151,24 @@ def pause_panel():
         ident="pause_panel")
 
 
+def pop_up(obj, sound, start=0.6):
+    """Grows the object in from `start` with a sound (popup_scaling; its own 2D source plays it)."""
+    obj["components"] += [
+        {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
+        {"type": "popup_scaling", "curve": "ease_in_out", "initial_scale_factor": start, "final_scale_factor": 1,
+         "is_sound_depended": True, "hit_sound": sound}]
+    return obj
+
+
 def results(name, title, color, rows, buttons, ident):
     kids = []
     for i, (caption, tid) in enumerate(rows):
         y = 70 - 56 * i
         kids.append(label(caption.lower(), caption, 26, (220, 48), (-110, y), color=SAND, align="middle_left"))
-        kids.append(label(tid, "0", 32, (160, 48), (130, y), ident=tid, align="middle_right"))
+        value = label(tid, "0", 32, (160, 48), (130, y), ident=tid, align="middle_right")
+        kids.append(pop_up(value, "popup_coin", 0.3) if tid == "won_coins" else value)
     panel = card(name, (620, 470), title, kids + buttons, ident=ident, title_color=color)
+    pop_up(panel["children"][0], "popup_appear")
     # The card slides in from the left, easing into place; the won card tells the HUD at 40 %.
     panel["children"][0]["components"].append(
         {"type": "curveMove", "curve": "ease_in_out", "speed": 2.5, "quickSlideDistance": [-260, 0, 0],

@@ -249,13 +249,16 @@ void Gun::Shoot() {
     show(rocket.get(), false);
     if (in_game_gui) in_game_gui->rocket_used();
   }
-  if (SemiAuto) start_routine(flash_the_muzzel());
+  // Every gun but the launcher flashes (the bolt-action rifle too: a shot
+  // without a flash reads as a misfire).
+  if (!is_rocket_launcher) start_routine(flash_the_muzzel());
 
   engine::Camera* cam = engine::Camera::main();
   engine::Ray ray;
   Vec3 point{0.f};
   Object* target = nullptr;
   hit_part_ = -1;
+  hit_head_ = false;
   if (cam) {
     ray = cam->screen_point_to_ray({screen_width_mid, screen_height_mid});
     if (auto hit = engine::physics::raycast(ray.origin, ray.direction, kRayLength,
@@ -263,6 +266,7 @@ void Gun::Shoot() {
       point = hit->point;
       target = hit->object();
       if (auto* part = engine::RagdollBodyPart::of(hit->collider)) hit_part_ = part->index;
+      hit_head_ = target && target->compare_tag("head");
     }
   }
   if (target) {
@@ -357,6 +361,7 @@ void Gun::fire_projectile(Object* target, float damage, const Vec3& point) {
   if (!mover) return;
   mover->target_object = target;
   mover->damage_is = damage;
+  mover->head_shot = hit_head_;
   if (engine::same_point(point, engine::vec::zero)) {
     Object* cam = main_camera_object();
     mover->target = (cam ? cam->position() : at) + object().forward() * 150.f;
