@@ -69,7 +69,8 @@ def camera(background, look=False):
                            {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
                            {"type": "AudioPause", "isMusic": False},
                            {"type": "playFX", "click": "ui_click", "back_btn_sound": "ui_back",
-                            "buy_btn_sound": "ui_buy", "play_sound": "ui_play"},
+                            "buy_btn_sound": "ui_buy", "play_sound": "ui_play", "purchase_sound": "ui_purchase",
+                            "upgrade_sound": "ui_upgrade", "denied_sound": "ui_denied"},
                            {"type": "play_fx", "click_sound": "ui_click"}]}
 
 
@@ -531,10 +532,17 @@ def main_menu_scene():
                        menu_loading_panel(), house_interstitial(""), rewarded_video_screen(""), link_notice("")]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
-    return {"name": "main_menu", "settings": {"render": render}, "objects": [language_manager(), camera("#202820", look=True), backdrop(), ui,
-                                                                 *promotion("main_menu"),
-                                                                 {"name": "sky_drift",
-                                                                  "components": [{"type": "sky_box_rotation"}]}]}
+    return {"name": "main_menu", "settings": {"render": render},
+            "objects": [language_manager(), camera("#202820", look=True), menu_music(), backdrop(), ui,
+                        *promotion("main_menu"), {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]}]}
+
+
+def menu_music():
+    """The menu's loop at the player's music volume; the music toggle mutes it, as in the mission."""
+    return {"name": "menu_music", "components": [
+        {"type": "AudioSource", "clip": "music_menu", "loop": True, "play_on_awake": False, "spatial_blend": 0},
+        {"type": "AudioPause", "isMusic": True},
+        {"type": "ingame_music", "clip1": "music_menu", "clip2": "music_menu"}]}
 
 
 SCENE_MAKERS = {

@@ -18,8 +18,8 @@ SCENE = ROOT / "assets" / "scenes" / "assult_scene.json"
 HEADER = ("// The mission: every level opens here; the level tables choose its battlefield and waves.\n"
           "// Made by tools/make_mission_scene.py: change the tool, not this file.\n")
 
-LEVELS = 10
-BATTLEFIELDS = ["env_desert", "env_harbour", "env_pass"]
+from levels import LEVELS, table
+
 GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
 INK = [1, 1, 1, 1]
@@ -130,10 +130,10 @@ def shade_fading_in(color=SHADE):
 
 
 def card(name, size, title, children, ident, active=False, title_color=SAND, pop=POPUP):
+    """A pop-up card on a backdrop that fades in; `pop` is its growth (None: the caller gives it its motion)."""
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=title_color)] + children
-    return full(name, shade_fading_in(),
-                [node("card", size, comps=[{"type": "Image", "color": CARD}, pop], children=inner)],
-                ident=ident, active=active)
+    comps = [{"type": "Image", "color": CARD}] + ([pop] if pop else [])
+    return full(name, shade_fading_in(), [node("card", size, comps=comps, children=inner)], ident=ident, active=active)
 
 
 def start_panel():
@@ -195,13 +195,29 @@ def pause_panel():
         ident="pause_panel")
 
 
+def pop_up(obj, sound, start=0.6):
+    """Grows the object in from `start` with a sound (popup_scaling; its own 2D source plays it)."""
+    obj["components"] += [
+        {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
+        {"type": "popup_scaling", "curve": "ease_in_out", "initial_scale_factor": start, "final_scale_factor": 1,
+         "is_sound_depended": True, "hit_sound": sound}]
+    return obj
+
+
 def results(name, title, color, rows, buttons, ident):
     kids = []
     for i, (caption, tid) in enumerate(rows):
         y = 70 - 56 * i
         kids.append(label(caption.lower(), caption, 26, (220, 48), (-110, y), color=SAND, align="middle_left"))
-        kids.append(label(tid, "0", 32, (160, 48), (130, y), ident=tid, align="middle_right"))
-    return card(name, (620, 470), title, kids + buttons, ident=ident, title_color=color)
+        value = label(tid, "0", 32, (160, 48), (130, y), ident=tid, align="middle_right")
+        kids.append(pop_up(value, "popup_coin", 0.3) if tid == "won_coins" else value)
+    panel = card(name, (620, 470), title, kids + buttons, ident=ident, title_color=color, pop=None)
+    pop_up(panel["children"][0], "popup_appear")
+    # The card slides in from the left, easing into place; the won card tells the HUD at 40 %.
+    panel["children"][0]["components"].append(
+        {"type": "curveMove", "curve": "ease_in_out", "speed": 2.5, "quickSlideDistance": [-260, 0, 0],
+         "effect_completed_msg": name == "level_success_panel"})
+    return panel
 
 
 def offers():
@@ -474,8 +490,27 @@ def promotion():
             {"name": "share", "components": [{"type": "Share"}]}]
 
 
+def vehicle_rig():
+    """The player's vehicle on a ride: empty until a battlefield's parts join it."""
+    return {"name": "player_vehicle", "tag": "player_heli",
+            "components": [{"type": "ride_vehicle", "turn_speed": 45, "bank": 0.25, "max_bank": 12}]}
+
+
+def with_kill_effect(objects):
+    """The kill effect's fade over the HUD and its controller (started only by scene data)."""
+    gui_root = next(o for o in objects if o.get("id") == "gui")
+    gui_root["children"].append(full("kill_fade", [
+        {"type": "Image", "color": [0, 0, 0, 0.8], "raycast_target": False},
+        {"type": "curve_fadeout_image", "initial_offset": 0, "final_offset": 0.8, "speed": 2}],
+        ident="kill_fade", active=False))
+    objects.append({"name": "kill_effect", "components": [{"type": "enemy_effect_controller",
+                                                           "fade_in_object": "#kill_fade"}]})
+    return objects
+
+
 def scene():
-    env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
+    env_array = table("battlefield")
+    levels = len(LEVELS)
     objects = [
         {"id": "env_origin", "name": "env_origin"},
         {"id": "damage_flash", "name": "damage_flash",
@@ -490,17 +525,15 @@ def scene():
         {"instance": "interactive_sound", "id": "announcer"},
         {"instance": "ingame_music", "id": "music"},
         {"id": "starter", "name": "game_starter", "components": [{
-            "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
+            "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (levels + 1),
             "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier", "enemy_nav_soldier"], "player": "#player",
             "start_panel": "#start_panel", "tips_panel": "#tips_panel", "tutorial_panel": "#tutorial_panel",
             "level_show_text": "#level_number"}]},
         {"id": "spawner", "name": "enemy_spawner", "tag": "enemy_spawner", "components": [{
             "type": "enemy_spawner",
             # Index 0 is unused: levels count from 1.
-            "number_of_waves": [0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3],
-            "max_number_of_waves": [0, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7],
-            "number_of_helis": [0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1],
-            "number_of_humvees": [0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1],
+            "number_of_waves": table("waves"), "max_number_of_waves": table("wave_size"),
+            "number_of_helis": table("helis"), "number_of_humvees": table("humvees"),
             "min_enemies": 2,
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         {"name": "supplies", "tag": "store_item_controller",
@@ -512,6 +545,7 @@ def scene():
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
         with_promotion(with_store_panel(with_loading_panel(gui()))),
         *promotion(),
+        vehicle_rig(),
         interstitial_caps(),
         {"name": "golden_bullet_reset", "components": [{"type": "golden_bullet_setter"}]},
         {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]},
@@ -521,7 +555,7 @@ def scene():
             {"type": "hide_during_kill_camera", "hidden": ["#ingame_penel", "#player/hud_combat"]}]},
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}},
-            "objects": [language_manager(), *with_tutorial(objects)]}
+            "objects": [language_manager(), *with_kill_effect(with_tutorial(objects))]}
 
 
 def main():

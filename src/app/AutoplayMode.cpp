@@ -70,7 +70,7 @@ int run_bench(const Options& o) {
   limits.game_seconds = o.seconds.value_or(kBenchSeconds);
   limits.run_frame = [&] { meter.frame(limits.step); };
   AutoPlayer bot;
-  MissionResult r = MissionRunner::play(kBenchLevel, bot, limits);
+  MissionResult r = MissionRunner::play(o.level.value_or(kBenchLevel), bot, limits);
   std::printf("frame cost: median %.2f ms, p99 %.2f ms, peak memory %.0f MiB (%zu frames; %s)\n", meter.median_ms(),
               meter.p99_ms(), peak_memory_mib(), meter.count(), MissionRunner::summary(r).c_str());
   return 0;

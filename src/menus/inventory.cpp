@@ -60,7 +60,9 @@ void inventory::upgrade_pressed() {
     fill_bar();
     set(keys::total_coins, coins - *price);
     if (screen) screen->send_message("show_total_coins");
+    menu_ui::sound("play_upgrade_sound");
   } else if (not_enough_coinobj) {
+    menu_ui::sound("play_denied_sound");
     not_enough_coinobj->set_active(true);
     not_enough_coinobj->send_message("set_prev_panel", engine::Value(screen));
     menu_ui::show(screen, false);

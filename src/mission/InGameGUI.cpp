@@ -344,6 +344,8 @@ void InGameGUI::calculate_scores() {
   const int h = Gun::head_shot_count;
   total_coins = 5 * infantry_units_killed + r * soldier_killed + 10 * heli_destroyed;
   if (!game_status) {
+    if (engine::Object* cam = main_camera_object())
+      cam->send_message("play_mission_failed_sound", {}, engine::Send::dont_require_receiver);
     hide_end_panels();
     show(level_fail_panel, true);
     return;

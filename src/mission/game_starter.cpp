@@ -52,11 +52,20 @@ void game_starter::awake() {
   engine::Object* env = create_environment();
   if (!env) return;
   auto* points = env->get<array_start_pos>();
-  bool stays = points && points->is_static;
-  stays_in_place_ = stays;
-  enable_named(player.get(), "bird_movement_1", !stays);
-  enable_named(player.get(), "heli_static_movement", stays);
+  choose_movement(points && points->is_static);
+  advances_ = engine::find_with_tag("player_move_points") != nullptr;
   place_level_elements(*env);
+}
+
+void game_starter::choose_movement(bool stays) {
+  engine::Object* p = player.get();
+  const bool boat = !stays && engine::find_with_tag("boat_wandering_pos");
+  const bool helicopter = !stays && !boat;
+  const bool flies_in = helicopter && component_named(p, "heli_movement");
+  enable_named(p, "heli_static_movement", stays);
+  enable_named(p, "bird_movement_Boat", boat);
+  enable_named(p, "heli_movement", flies_in);
+  enable_named(p, "bird_movement_1", helicopter && !flies_in);
 }
 
 engine::Object* game_starter::create_environment() {
@@ -115,9 +124,9 @@ void game_starter::start_the_game() {
   else
     engine::log::info("tut_manager not found");
   if (gui_script) gui_script->start_routine(gui_script->permit_to_fire());
-  // A player who rides to his first point leaves the running pose on
-  // arrival; one who stays at his post is there from the start.
-  if (stays_in_place_) {
+  // A player who runs to his first stand point leaves the running pose on
+  // arrival; one at a post or on a ride is ready from the start.
+  if (!advances_) {
     if (engine::Object* gun = engine::find_with_tag("gun"))
       gun->send_message("active_panel", {}, engine::Send::dont_require_receiver);
   }

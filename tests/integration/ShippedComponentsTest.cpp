@@ -35,9 +35,6 @@ const std::map<std::string, std::string> kLeftOut = {
     {"simple_bullet_mover", "a plain alternative to the golden bullet's own mover, which the golden bullet uses"},
     {"camerarotate", "not driven by touch; which look component a scene uses is the scene's decision (MouseLook)"},
     {"ZoomInOut", "a legacy on-screen texture button; the HUD's zoom buttons call the gun instead"},
-    {"heli_destroy_trigger", "its rocket explosion would remove a helicopter without counting it as destroyed"},
-    {"enemy_effect_controller", "nothing sends start_the_effect: the kill effect is reachable from scene data only, "
-                                "and what the enemy does on start_killing_player is open"},
     {"MeshCollider", "the mission's scene toner removes every mesh collider; shipped scenes use other colliders"},
     {"ImmediateGui", "the base of screens drawn by code; every shipped screen is laid out as data"},
     {"change_textures", "soldiers are drawn in flat face colours; their models carry no texture to change"},
