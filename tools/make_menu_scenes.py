@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 from make_mission_scene import (CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, interstitial_caps, label,
-                                language_manager, node, shade_fading_in, text, texts)
+                                language_manager, node, shade_fading_in, slide_in, text, texts)
 from promo_panels import (also_on_click, bound_button, banner_placeholder, house_ad_tile, house_banner, house_interstitial,
                           link_notice, more_games_panel, popup, rewarded_video_screen)
 from store_panel import nec_panel, store_panel
@@ -140,11 +140,13 @@ def main_panel():
             label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (0, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
             coins("menu_coins", (-30, -30))]
     for i, (name, caption, method, color, ink) in enumerate(column):
-        kids.append(menu_button(name, caption, method, (360, 78 if i else 92), (0, 70 - 100 * i - (8 if i else 0)),
-                                color=color, ink=ink, font=34 if i else 42))
+        # Slower further down, so they arrive one after another.
+        kids.append(slide_in(menu_button(name, caption, method, (360, 78 if i else 92),
+                                         (0, 70 - 100 * i - (8 if i else 0)), color=color, ink=ink,
+                                         font=34 if i else 42), (-700, 0), speed=3.2 - 0.4 * i))
     # The music icon wakes with the sound's state (its second choice wins): show the music's once it is up.
     also_on_click(next(k for k in kids if k["name"] == "settings"), "#music_icon", "sprite_swap")
-    kids += promotion_column() + [house_ad_tile(""), *coins_video()]
+    kids += promotion_column() + [slide_in(house_ad_tile(""), (340, 0), speed=2.5), *coins_video()]
     return full("main_menu_panel", children=kids, ident="main_menu_panel", active=False)
 
 
@@ -314,8 +316,8 @@ def level_selection_panel():
     return full("level_selection_panel", [{"type": "Image", "color": [0.04, 0.06, 0.05, 0.5]}], [
         label("title", "SELECT LEVEL", 52, (800, 70), (0, -60), (0.5, 1), color=SAND),
         coins("level_coins", (-30, -30)),
-        mission_list(),
-        level_list(),
+        slide_in(mission_list(), (0, 200)),
+        slide_in(level_list(), (900, 0), speed=2.5),
         menu_button("back", "BACK", "back_of_level_selection_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE,
                     ink=INK)], ident="level_selection_panel", active=False)
 
@@ -352,11 +354,12 @@ def weapon_view(n):
             button("prev", "<", w, "prev_weapon_btn_click", (80, 120), (-440, 0), color=OLIVE, ink=INK, font=50),
             button("next", ">", w, "next_weapon_btn_click", (80, 120), (440, 0), arg=n + 1, color=OLIVE, ink=INK,
                    font=50)]
-    return node(f"weapon_{n}", (780, 420), (0, -10), ident=f"weapon_{n}", active=False, children=kids, comps=[
+    # Each card slides in as it is shown, browsing included.
+    return slide_in(node(f"weapon_{n}", (780, 420), (0, -10), ident=f"weapon_{n}", active=False, children=kids, comps=[
         {"type": "Image", "color": CARD},
         {"type": "guns", "this_weapon_no": n, "locked_obj": f"#weapon_{n}_locked", "unlocked_obj": f"#weapon_{n}_owned"},
         {"type": "equip_weapon_buttons", "equip_btn_obj": f"#weapon_{n}_equip",
-         "equiped_btn_obj": f"#weapon_{n}_equipped", "play_button": f"#weapon_{n}_play"}])
+         "equiped_btn_obj": f"#weapon_{n}_equipped", "play_button": f"#weapon_{n}_play"}]), (600, 0), speed=3.5)
 
 
 def weapon_levels(n):
@@ -426,9 +429,10 @@ def upgrade_panel():
     views = []
     for n in range(1, len(WEAPONS)):
         rows = [upgrade_row(n, attribute, caption, 60 - 100 * i) for i, (attribute, caption) in enumerate(UPGRADES)]
-        views.append(node(f"upgrade_{n}", (780, 440), (0, -10), ident=f"upgrade_{n}", active=False,
-                          comps=[{"type": "Image", "color": CARD}],
-                          children=[label("title", WEAPONS[n][0], 44, (700, 60), (0, 170), color=SAND)] + rows))
+        views.append(slide_in(node(f"upgrade_{n}", (780, 440), (0, -10), ident=f"upgrade_{n}", active=False,
+                                   comps=[{"type": "Image", "color": CARD}],
+                                   children=[label("title", WEAPONS[n][0], 44, (700, 60), (0, 170), color=SAND)] + rows),
+                              (0, -500)))
     return full("Weapon_Upgrade", [
         {"type": "Image", "color": [0.04, 0.06, 0.05, 0.55]},
         {"type": "weapons_upgrade", "guns": [None] + [f"#upgrade_{n}" for n in range(1, len(WEAPONS))],
@@ -499,7 +503,9 @@ def backdrop():
 
 
 def with_banner_placeholder(panel):
-    """House strips under the store, for when it opens with no banner of the ad service's."""
+    """House strips under the store, for when it opens with no banner of the ad service's; the store's card
+    slides up as it opens."""
+    slide_in(next(c for c in panel["children"] if c["name"] == "card"), (0, -600))
     panel["children"].append(banner_placeholder(""))
     return panel
 

@@ -116,6 +116,13 @@ POPUP = {"type": "popup_scaling", "curve": "ease_in_out", "speed": 5, "initial_s
          "final_scale_factor": 1}
 
 
+def slide_in(obj, distance, speed=3.0):
+    """The object slides into its place each time it is shown, from `distance` (canvas units) away (curveMove)."""
+    obj["components"].append({"type": "curveMove", "curve": "ease_in_out", "speed": speed,
+                              "quickSlideDistance": [distance[0], distance[1], 0]})
+    return obj
+
+
 def reward_pop(ok):
     """A reward's card grows from small; its OK shows once it is halfway."""
     return {"type": "popup_scaling_disable", "curve": "overshoot", "speed": 3, "initial_scale_factor": 0.3,
@@ -476,6 +483,7 @@ def with_promotion(gui_root):
         "children": [full(f"shade_{i}", [{"type": "Image", "color": [0, 0, 0, 0.35], "raycast_target": False}],
                           active=False) for i in (1, 2, 3)]}
     store = next(o for o in gui_root["children"] if o.get("id") == "store")
+    slide_in(next(c for c in store["children"] if c["name"] == "card"), (0, -600))
     store["children"] += [banner_placeholder(""), weapon_badge()]
     gui_root["children"].insert(0, fade)
     ingame = next(o for o in gui_root["children"] if o.get("id") == "ingame_penel")

@@ -143,10 +143,13 @@ def more_games_panel(p, all_games_target):
 
 def link_notice(p):
     """What the player reads when a link did not open; it goes by itself after a few seconds."""
+    # It drops in from above the screen.
     return node("link_notice", (820, 80), (0, -24), (0.5, 1), ident=f"{p}link_notice", comps=[
         {"type": "link_notice", "panel": f"#{p}link_notice_panel", "message": f"#{p}link_notice_text"}], children=[
         node("panel", (0, 0), anchor="stretch", ident=f"{p}link_notice_panel", active=False,
-             comps=[{"type": "Image", "color": [0.45, 0.1, 0.08, 0.95]}], children=[
+             comps=[{"type": "Image", "color": [0.45, 0.1, 0.08, 0.95]},
+                    {"type": "curveMove", "curve": "ease_in_out", "speed": 4, "quickSlideDistance": [0, 140, 0]}],
+             children=[
                  label("text", "", 24, (-150, 0), (-60, 0), anchor="stretch", ident=f"{p}link_notice_text",
                        translate=False),
                  bound_button("ok", "OK", [(f"#{p}link_notice", "close")], (100, 50), (-14, 0), (1, 0.5),

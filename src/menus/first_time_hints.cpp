@@ -54,9 +54,10 @@ void first_time_hints::start() {
   if (!this_level) set_enabled(false);
 }
 
+// Mode turns 2 only a second after the end; the results panel is up at once.
 bool first_time_hints::playing() const {
   const InGameGUI* hud = engine::world().find_component<InGameGUI>();
-  return hud && hud->Mode == 0;
+  return hud && hud->Mode == 0 && !hud->is_game_ended;
 }
 
 bool first_time_hints::action_seen(Hint h) {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/tut_manager.h"
 #include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
 #include "testing/GameWorld.h"
 
 using app::HudView;
@@ -51,6 +52,15 @@ TEST_F(FirstTimeHelp, TheFirstLevelsHintsStandBesideTheirControlsAndLeaveOnceDon
   EXPECT_NEAR(zoom->min.y + zoom->size.y / 2, scope->min.y + scope->size.y / 2, 1);
   EXPECT_GT(fire_hint->min.y, fire->max().y);
   EXPECT_LT(fire_hint->min.y, fire->max().y + 40);
+
+  // Not over the results panel either, which comes a second before the interface's mode says so.
+  auto* hud = engine::world().find_component<game::InGameGUI>();
+  hud->is_game_ended = true;
+  frames(1);
+  EXPECT_EQ(hints_shown(), 0);
+  hud->is_game_ended = false;
+  frames(1);
+  ASSERT_EQ(hints_shown(), 3);
 
   struct Step {
     const char* what;
