@@ -44,8 +44,6 @@ bool interstitial_caps::request(ad_place place, const std::string& network, bool
   return true;
 }
 
-void interstitial_caps::mission_ended() {
-  add(keys::missions_since_interstitial, 1);
-}
+void interstitial_caps::mission_ended() { add(keys::missions_since_interstitial, 1); }
 
 }  // namespace game

@@ -18,11 +18,11 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
-#include "util/look_at_player.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "player/player_damage_controller.h"
 #include "testing/GameWorld.h"
+#include "util/look_at_player.h"
 
 namespace {
 

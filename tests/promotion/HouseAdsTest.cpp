@@ -103,7 +103,7 @@ TEST_F(HouseAds, TheBannerMovesOnEveryFiveRealSecondsAlsoWhilePaused) {
 TEST_F(HouseAds, TheHouseInterstitialStandsInWhenNoNetworkOneIsReady) {
   open_scene(R"({"name": "inter", "components": [{"type": "Custom_Interstitial", "Ads": ["#a0", "#a1"]}],
     "children": [{"id": "a0", "name": "a0"}, {"id": "a1", "name": "a1"}]})");
-  EXPECT_EQ(which({"a0", "a1"}), "");  // hidden when enabled
+  EXPECT_EQ(which({"a0", "a1"}), "");   // hidden when enabled
   engine::ads::set_network_fill(true);  // a network with an ad to show
   engine::ads::request_interstitial();
   EXPECT_TRUE(engine::ads::show_interstitial());
