@@ -8,6 +8,7 @@
 #include "app/MissionRunner.h"
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
+#include "engine/platform/AdService.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Time.h"
@@ -47,6 +48,8 @@ int play_levels(const Options& o) {
     limits.stop = [] { return !engine::Screenshot::pending(); };
   }
   game::defaults::main_menu_start();  // as if the levels were chosen from the menu
+  // As the boot does once the player has answered the consent question.
+  if (engine::ads::consent_answered()) engine::ads::initialise();
   for (int level : levels_to_play(o)) {
     AutoPlayer bot;
     MissionResult r = MissionRunner::play(level, bot, limits);

@@ -8,13 +8,12 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "menus/preloadingscene.h"
-#include "menus/read_date_starter.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/array_start_pos.h"
 #include "player/Gun.h"
 #include "player/golden_effect_controller.h"
+#include "promotion/interstitial_caps.h"
 
 namespace game {
 
@@ -148,12 +147,11 @@ void game_starter::Hide_Banner() {
 }
 
 void game_starter::show_ad_without_date_checker(const std::string& network) {
-  engine::ads::request_interstitial(network);
+  interstitial_caps::request(ad_place::mission_start, network);
 }
 
 void game_starter::show_ad_with_date_checker(const std::string& network) {
-  bool country_ok = get(keys::which_country) != "Pakistan" || preloadingscene::ignore_country;
-  if (country_ok && read_date_starter::dev_release) engine::ads::request_interstitial(network);
+  interstitial_caps::request(ad_place::mission_start, network, true);
 }
 
 }  // namespace game

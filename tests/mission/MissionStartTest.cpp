@@ -147,6 +147,7 @@ TEST_F(MissionStart, FrozenBehindTheStartPanelUntilStartIsPressedOnce) {
 
 TEST_F(MissionStart, LaterLevelsAskForAnInterstitialAndHideTheTips) {
   game::set(game::keys::tut, 3);
+  game::set(game::keys::missions_since_interstitial, 3);  // the caps allow one
   open(2);
   frames(1);
   EXPECT_EQ(ads("interstitial"), 1);
