@@ -60,6 +60,8 @@ web_interface(PkgConfig::SNDFILE INCLUDES ${web_headers}/stb)
 web_interface(pugixml::pugixml INCLUDES ${web_prefix}/include LIBS ${web_prefix}/lib/libpugixml.a)
 # Web requests go through the browser's fetch.
 web_interface(CURL::libcurl LINK_OPTIONS "-sFETCH=1")
+# Fonts: the packed DejaVu Sans, its characters read with stb_truetype.
+web_interface(PkgConfig::FONTCONFIG INCLUDES ${web_headers}/stb)
 web_interface(PkgConfig::FRIBIDI INCLUDES ${web_prefix}/include/fribidi LIBS ${web_prefix}/lib/libfribidi.a)
 
 # Detour's and Recast's headers are Debian's (librecast-dev); the libraries

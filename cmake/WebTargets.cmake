@@ -1,5 +1,5 @@
 # The page: farshot.html, farshot.js, farshot.wasm and farshot.data (the
-# assets and the sounds, packed by emscripten's file packager and loaded
+# assets, the sounds, the generated pictures and the font, packed by emscripten's file packager and loaded
 # with a progress bar), in build-web/page/.
 set(web_page ${CMAKE_BINARY_DIR}/page)
 set(web_sounds ${CMAKE_BINARY_DIR}/sounds-web)
@@ -14,7 +14,7 @@ add_custom_command(
   COMMENT "Converting the sounds to Ogg Vorbis"
   VERBATIM)
 
-# The interface's font, at the path the desktop build reads it from.
+# The interface's font (engine/ui/WebFontFinder.cpp reads it).
 set(web_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 find_program(FILE_PACKAGER file_packager PATHS /usr/share/emscripten/tools NO_DEFAULT_PATH)
@@ -23,9 +23,10 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${web_page}
   COMMAND Python3::Interpreter /usr/share/emscripten/tools/file_packager.py ${web_page}/farshot.data
     --preload ${PROJECT_SOURCE_DIR}/assets@/game/assets ${web_sounds}@/game/sounds
-      ${web_font}@${web_font}
+      ${CMAKE_BINARY_DIR}/pictures@/game/pictures
+      ${web_font}@/game/fonts/DejaVuSans.ttf
     --js-output=${CMAKE_BINARY_DIR}/farshot-data.js --use-preload-cache --no-heap-copy
-  DEPENDS ${web_assets} ${web_sounds}/manifest.json ${web_font}
+  DEPENDS ${web_assets} ${web_sounds}/manifest.json ${web_font} ${CMAKE_BINARY_DIR}/pictures/done
   COMMENT "Packing the game's data"
   VERBATIM)
 add_custom_target(web_data DEPENDS ${web_page}/farshot.data)

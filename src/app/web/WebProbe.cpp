@@ -1,12 +1,14 @@
 // What the page's test reads of the running game (tools/web/test/): the
 // open scene, the saved coins, the kill count, the main camera's field of
-// view, whether an object by name shows and where a shown interface
-// element is and where the soldier nearest the crosshair stands on the
-// screen. The test then touches those places as a player would. Positions
+// view, whether an object by name shows, where a shown interface element of
+// that name is on the screen, and where the soldier nearest the crosshair
+// stands on it. The test then touches those places as a player would. Positions
 // are CSS pixels from the page's top-left corner.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/HudView.h"
 #include "app/TargetPicker.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
 
 namespace {
@@ -26,9 +29,35 @@ std::string point(float x, float y) {
   return "{\"x\":" + number(x) + ",\"y\":" + number(engine::screen::height() - y) + "}";
 }
 
+// Whether `o` is named by `path`: its own name last, and the names before
+// it ("Weapon_Selection/play") those of ancestors, in order, at any depth.
+bool named(const engine::Object& o, std::string_view path) {
+  const auto slash = path.rfind('/');
+  if (o.name() != path.substr(slash == std::string_view::npos ? 0 : slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  for (const engine::Object* a = o.parent(); a; a = a->parent())
+    if (named(*a, path.substr(0, slash))) return true;
+  return false;
+}
+
+// The first shown object so named whose rectangle's middle lies on the
+// screen: panels that slide keep their other cards active beside it.
+std::optional<engine::Rect> on_screen_rect(std::string_view path) {
+  const float w = static_cast<float>(engine::screen::width()), h = static_cast<float>(engine::screen::height());
+  for (const auto& o : engine::world().objects()) {
+    if (!o->active_in_hierarchy() || !named(*o, path)) continue;
+    auto* rect = o->get<engine::RectTransform>();
+    if (!rect) continue;
+    const engine::Rect r = rect->screen_rect();
+    const engine::Vec2 c = r.min + r.size * 0.5f;
+    if (c.x >= 0 && c.y >= 0 && c.x <= w && c.y <= h) return r;
+  }
+  return std::nullopt;
+}
+
 std::string element(const char* name) {
   if (!name || !*name) return "null";
-  auto r = app::HudView::rect_of(name);
+  auto r = on_screen_rect(name);
   if (!r) return "null";
   const engine::Vec2 lo = r->min, hi = r->max();
   return "{\"x\":" + number(lo.x) + ",\"y\":" + number(engine::screen::height() - hi.y) +

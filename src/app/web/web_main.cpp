@@ -6,6 +6,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,7 @@ void set_up(const app::Options& o) {
   engine::assets::set_root("/game/assets");
   if (std::string problem = engine::assets::problem(); !problem.empty()) throw std::runtime_error(problem);
   engine::AudioClipLibrary::set_folder("/game/sounds");
+  setenv("FARSHOT_PICTURES", "/game/pictures", 1);  // the generated interface pictures
   engine::application::set_headless(false);
   if (o.seed) engine::random().seed(*o.seed);
   if (o.level) game::GameManager::level_no = *o.level;

@@ -57,8 +57,16 @@ class Phone {
     }
   }
 
+  // An element on the screen that has come to rest (screens slide their parts in).
   async shown(name, seconds = 30) {
-    return (await this.waitFor(async () => (await this.probe(name)).element, `"${name}" on the screen`, seconds));
+    let last = null;
+    return this.waitFor(async () => {
+      const at = (await this.probe(name)).element;
+      const still = at && last && at.x === last.x && at.y === last.y;
+      last = at;
+      if (!still) await this.page.waitForTimeout(150);
+      return still ? at : null;
+    }, `"${name}" on the screen`, seconds);
   }
 
   // Chrome's touch emulation: a start or a move lists every finger down,
@@ -164,7 +172,7 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
 
     // The boot's loading bar hands over to the menu.
     const menu = await phone.waitFor(async () => {
-      const s = await phone.probe('play');
+      const s = await phone.probe('main_menu_panel/play');
       return s.scene === 'main_menu' && s.element ? s : null;
     }, 'the main menu', 60);
     await phone.page.waitForTimeout(500);
@@ -187,20 +195,13 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     assert.strictEqual((await phone.probe()).scene, 'main_menu');
 
     // Play, the first level, then in the armoury: equip the rifle and play.
-    await phone.tapShown('play');
-    await phone.tapShown('level_1');
+    await phone.tapShown('main_menu_panel/play');
+    await phone.tapShown('level_selection_panel/level_1');
+    await phone.tapShown('Weapon_Selection/equip');
+    await phone.tapShown('Weapon_Selection/play');
     await phone.waitFor(async () => {
       const s = await phone.probe('start_button');
-      if (s.scene === 'assult_scene' && s.element) return s;
-      if (s.scene !== 'main_menu') return null;
-      for (const name of ['equip', 'play']) {
-        const button = (await phone.probe(name)).element;
-        if (button) {
-          await phone.tap(button);
-          break;
-        }
-      }
-      return null;
+      return s.scene === 'assult_scene' && s.element ? s : null;
     }, 'the mission with its start panel', 90);
     await phone.page.waitForTimeout(500);
     await phone.shot('03-level-start.png');
@@ -295,7 +296,7 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     await phone.page.reload();
     await phone.load();
     const again = await phone.waitFor(async () => {
-      const s = await phone.probe('play');
+      const s = await phone.probe('main_menu_panel/play');
       return s.scene === 'main_menu' && s.element ? s : null;
     }, 'the main menu after the reload (no consent question again)', 60);
     assert.strictEqual(again.coins, won.coins, 'the coins after the reload');
