@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/Assets.h"
+
 namespace engine {
 
 namespace {
@@ -25,9 +27,11 @@ State& state() {
 fs::path discover_folder() {
   if (const char* env = std::getenv("FARSHOT_SOUNDS"); env && *env) return env;
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    fs::path beside = (exe.parent_path() / ".." / "sounds").lexically_normal();
+  const fs::path installed = assets::installed_share_dir() / "farshot" / "sounds";
+  if (fs::is_directory(installed, ec)) return installed;
+  const fs::path program = assets::program_dir();
+  if (!program.empty()) {
+    fs::path beside = (program / ".." / "sounds").lexically_normal();
     if (fs::is_directory(beside, ec)) return beside;
   }
   return fs::current_path(ec) / "sounds";
