@@ -23,7 +23,7 @@ desktop="$share/applications/$app_id.desktop"
 metainfo="$share/metainfo/$app_id.metainfo.xml"
 man="$share/man/man6/farshot.6"
 for f in "$work/prefix/bin/farshot" "$desktop" "$metainfo" "$man" "$share/farshot/assets/scenes/build.json" \
-         "$share/farshot/sounds/manifest.json"; do
+         "$share/farshot/sounds/manifest.json" "$share/farshot/pictures"; do
   [[ -e "$f" ]] || fail "the install has no $f"
 done
 for size in 16 22 24 32 48 64 128 256 512; do

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "menus/Language_Changer_Manager.h"
+#include "menus/ShownTexts.h"
 
 namespace app {
 
@@ -25,16 +26,6 @@ std::string shown_path(const std::filesystem::path& file) {
   if (!home || !*home) return text;
   const std::string prefix = std::string(home) + "/";
   return text.rfind(prefix, 0) == 0 ? "~/" + text.substr(prefix.size()) : text;
-}
-
-// The key's text in the selected language; the key itself (English) when no
-// language is loaded, as in a scene opened directly.
-std::string localised(const char* key) {
-  if (game::Language_Changer_Manager* texts = game::Language_Changer_Manager::Instance()) {
-    std::string text = texts->GetText(key);
-    if (text != "Undefined") return text;
-  }
-  return key;
 }
 
 }  // namespace
@@ -73,12 +64,12 @@ void ScreenshotKey::take() {
 void ScreenshotKey::finish() {
   const bool saved = engine::Screenshot::written() > written_before_;
   file_text_ = shown_path(asked_);
-  show_note(saved ? kSavedKey : kFailedKey);
+  show_note(saved ? game::shown_texts::kScreenshotSaved : game::shown_texts::kScreenshotNotSaved);
   asked_.clear();
 }
 
 void ScreenshotKey::show_note(const char* key) {
-  heading_ = localised(key);
+  heading_ = game::Language_Changer_Manager::text_of(key);
   note_until_ = engine::time().real_time() + kNoteSeconds;
 }
 

@@ -15,8 +15,6 @@ class ScreenshotKey : public engine::ImmediateGui {
   FARSHOT_COMPONENT(ScreenshotKey, engine::ImmediateGui)
  public:
   static constexpr double kNoteSeconds = 4;
-  static constexpr const char* kSavedKey = "SCREENSHOT SAVED";
-  static constexpr const char* kFailedKey = "SCREENSHOT NOT SAVED";
 
   // Puts the key on an object of its own that survives scene changes.
   static ScreenshotKey* install(std::filesystem::path folder);

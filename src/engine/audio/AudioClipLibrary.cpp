@@ -1,6 +1,5 @@
 #include "engine/audio/AudioClipLibrary.h"
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -24,18 +23,7 @@ State& state() {
   return s;
 }
 
-fs::path discover_folder() {
-  if (const char* env = std::getenv("FARSHOT_SOUNDS"); env && *env) return env;
-  std::error_code ec;
-  const fs::path installed = assets::installed_share_dir() / "farshot" / "sounds";
-  if (fs::is_directory(installed, ec)) return installed;
-  const fs::path program = assets::program_dir();
-  if (!program.empty()) {
-    fs::path beside = (program / ".." / "sounds").lexically_normal();
-    if (fs::is_directory(beside, ec)) return beside;
-  }
-  return fs::current_path(ec) / "sounds";
-}
+fs::path discover_folder() { return assets::generated_dir("sounds", "FARSHOT_SOUNDS"); }
 
 void read_manifest(State& s) {
   s.manifest_read = true;

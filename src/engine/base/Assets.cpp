@@ -35,6 +35,20 @@ std::filesystem::path program_dir() {
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
+std::filesystem::path generated_dir(std::string_view name, const char* variable) {
+  namespace fs = std::filesystem;
+  if (const char* env = std::getenv(variable); env && *env) return env;
+  std::error_code ec;
+  const fs::path installed = installed_share_dir() / "farshot" / name;
+  if (fs::is_directory(installed, ec)) return installed;
+  const fs::path program = program_dir();
+  if (!program.empty()) {
+    const fs::path beside = (program / ".." / name).lexically_normal();
+    if (fs::is_directory(beside, ec)) return beside;
+  }
+  return fs::current_path(ec) / name;
+}
+
 std::filesystem::path installed_share_dir() {
   const std::filesystem::path program = program_dir();
   if (program.empty()) return {};

@@ -21,5 +21,9 @@ std::filesystem::path program_dir();
 // The shared-data folder of an installation, <prefix>/share, found from
 // program_dir() the way the build installed it.
 std::filesystem::path installed_share_dir();
+// A folder of files the build makes (sounds, pictures): $<variable>, else an
+// installation's <prefix>/share/farshot/<name>, else <name> beside the
+// program's folder (build/bin/../<name>), else ./<name>.
+std::filesystem::path generated_dir(std::string_view name, const char* variable);
 
 }  // namespace engine::assets
