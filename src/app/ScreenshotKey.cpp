@@ -88,7 +88,9 @@ void ScreenshotKey::on_gui() {
   // Top centre, below the HUD's top row.
   const ImVec2 at((float(ImGui::GetIO().DisplaySize.x) - width) / 2, 110.f * scale.y);
   ImDrawList* list = ImGui::GetForegroundDrawList();
-  list->AddRectFilled(at, ImVec2(at.x + width, at.y + height), IM_COL32(20, 24, 28, 215), 8.f * scale.y);
+  const ImVec2 end(at.x + width, at.y + height);
+  list->AddRectFilled(at, end, IM_COL32(20, 24, 28, 215), 8.f * scale.y);
+  list->AddRect(at, end, IM_COL32(200, 214, 222, 160), 8.f * scale.y, 0, std::max(1.f, 1.5f * scale.y));
   list->AddText(font, size, ImVec2(at.x + (width - heading.x) / 2, at.y + pad), IM_COL32(255, 255, 255, 255),
                 heading_.c_str());
   list->AddText(font, small, ImVec2(at.x + (width - file.x) / 2, at.y + 1.5f * pad + heading.y),
