@@ -7,8 +7,9 @@ WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 ARGS ?=
 KILLS ?= 300
+PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench soak clean format web serve-web test-web
+.PHONY: all setup configure build run test bench soak install clean format web serve-web test-web
 
 all: build
 
@@ -34,6 +35,10 @@ bench: build
 # sound and keep all it had stored.
 soak: build
 	@python3 tools/crash_soak.py --game $(BUILD_DIR)/bin/farshot --kills $(KILLS)
+
+# The game as a desktop application under PREFIX (e.g. PREFIX=~/.local).
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The browser build (docs/web.md): libraries from Debian's source packages,
 # then the page in $(WEB_DIR)/page.

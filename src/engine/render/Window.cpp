@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include <memory>
 
@@ -51,6 +52,21 @@ int watch(void*, SDL_Event* e) {
   return 1;
 }
 
+void set_icon(const std::string& file) {
+  if (file.empty()) return;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!pixels) {
+    log::info("window: no icon (" + file + ": " + stbi_failure_reason() + ")");
+    return;
+  }
+  if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(g.window, icon);
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(pixels);
+}
+
 void fail(const std::string& what) {
   log::error("window: " + what + (SDL_GetError()[0] ? std::string(" (") + SDL_GetError() + ")" : std::string()));
 }
@@ -95,6 +111,7 @@ bool open(const Options& o) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  set_icon(o.icon);
   g.context = SDL_GL_CreateContext(g.window);
 #ifdef __EMSCRIPTEN__
   if (!g.context) {
