@@ -2,12 +2,14 @@
 # Both install missing Debian packages first (as root; otherwise they print
 # the one apt-get line to run), configure and build.
 BUILD_DIR ?= build
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 ARGS ?=
 KILLS ?= 300
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench soak install clean format
+.PHONY: all setup configure build run test bench soak install clean format web serve-web test-web
 
 all: build
 
@@ -38,8 +40,23 @@ soak: build
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+# The browser build (docs/web.md): libraries from Debian's source packages,
+# then the page in $(WEB_DIR)/page.
+web:
+	@bash tools/web/setup.sh
+	@bash tools/web/build_deps.sh $(WEB_DIR) $(JOBS)
+	@test -f $(WEB_DIR)/build.ninja || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	@python3 tools/web/serve.py $(WEB_DIR)/page $(WEB_PORT)
+
+# The page in headless Chromium with a phone's screen and touch.
+test-web: web
+	@bash tools/web/run_test.sh $(WEB_DIR)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WEB_DIR)

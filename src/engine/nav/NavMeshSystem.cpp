@@ -73,6 +73,14 @@ bool NavMeshSystem::build_now() {
     return false;
   };
   if (!geometry.has_ground()) return drop_paths();
+#ifdef FARSHOT_NO_NAVMESH_LIBRARY
+  // A build without Recast/Detour (the browser's, see docs/web.md) has no
+  // mesh: agents hold still and path queries answer false.
+  static bool told = false;
+  if (!told) log::warning("navigation meshes are not part of this build: navigation agents stay where they are");
+  told = true;
+  return drop_paths();
+#endif
   NavMeshBuilder::Result built = NavMeshBuilder::build(geometry, settings_);
   if (!built.tile) {
     log::error("navigation mesh not built: " + built.error);

@@ -1,10 +1,14 @@
 #include "engine/net/HttpFetch.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+
+#ifndef __EMSCRIPTEN__  // the browser build fetches through the browser (WebFetch.cpp)
+#include <curl/curl.h>
+
 #include <mutex>
+#include <thread>
+#endif
 
 namespace engine::net {
 namespace {
@@ -20,6 +24,7 @@ bool starts_with_nocase(std::string_view s, std::string_view prefix) {
   return true;
 }
 
+#ifndef __EMSCRIPTEN__
 struct Sink {
   std::string body;
   std::size_t max = 0;
@@ -57,6 +62,7 @@ void global_init_once() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+#endif
 
 }  // namespace
 
@@ -78,6 +84,7 @@ bool is_web_url(std::string_view url) {
   return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#' && url[rest] != '@';
 }
 
+#ifndef __EMSCRIPTEN__
 FetchResult fetch_text(const std::string& url, const FetchLimits& limits) {
   FetchResult out;
   if (!is_web_url(url)) {
@@ -122,5 +129,11 @@ FetchResult fetch_text(const std::string& url, const FetchLimits& limits) {
   }
   return out;
 }
+
+void fetch_text_async(const std::string& url, const FetchLimits& limits, std::function<void(FetchResult)> done) {
+  // The thread owns everything it needs: a fetch that was given up may still end.
+  std::thread([url, limits, done = std::move(done)] { done(fetch_text(url, limits)); }).detach();
+}
+#endif
 
 }  // namespace engine::net

@@ -1,7 +1,9 @@
 #pragma once
-// A small text download over http or https (libcurl): bounded in time and
-// size, no other protocol even through a redirect. The answer is data only.
+// A small text download over http or https (libcurl; the browser's fetch in
+// the browser build): bounded in time and size, no other protocol even
+// through a redirect. The answer is data only.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,14 @@ struct FetchResult {
 // spaces or control characters.
 bool is_web_url(std::string_view url);
 
+#ifndef __EMSCRIPTEN__
 // Blocks for at most the limit's time; call it off the frame thread.
 FetchResult fetch_text(const std::string& url, const FetchLimits& limits = {});
+#endif
+
+// Starts the download and returns at once; `done` gets the answer later: on
+// a worker thread on the desktop, from the browser's event loop (on the
+// frame thread, between frames) in the browser build.
+void fetch_text_async(const std::string& url, const FetchLimits& limits, std::function<void(FetchResult)> done);
 
 }  // namespace engine::net

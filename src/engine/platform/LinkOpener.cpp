@@ -11,6 +11,9 @@
 #include "engine/net/HttpFetch.h"
 
 extern char** environ;
+#ifdef __EMSCRIPTEN__
+extern "C" int farshot_open_in_new_tab(const char* url);  // platform/web/web_library.js
+#endif
 
 namespace engine {
 namespace {
@@ -65,6 +68,12 @@ static bool desktop_launch(const std::string& link) {
     log::info("headless: not opening " + link);
     return true;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser opens it in a new tab.
+  if (farshot_open_in_new_tab(link.c_str())) return true;
+  log::warning("the browser did not open a new tab for the link");
+  return false;
+#endif
   const std::string shown = link;
   const int started = LinkOpener::run_program({"xdg-open", link}, false, [shown](int status) {
     if (status == 0) return;

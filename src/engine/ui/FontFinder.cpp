@@ -1,3 +1,5 @@
+// The browser build has no fontconfig: WebFontFinder.cpp answers there.
+#ifndef __EMSCRIPTEN__
 #include "engine/ui/FontFinder.h"
 
 #include <fontconfig/fontconfig.h>
@@ -79,3 +81,4 @@ std::string covering(std::u32string_view needed) {
 }
 
 }  // namespace engine::fonts
+#endif
