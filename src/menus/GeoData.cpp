@@ -57,7 +57,8 @@ std::string GeoData::country_in(std::string_view answer) {
 }
 
 engine::Routine GeoData::WaitForRequest(std::shared_ptr<PromoFetch::Job> job) {
-  co_await engine::wait_until([job] { return job->done.load(); });
+  auto done = [job] { return job->done.load(); };  // named: see engine::wait_until
+  co_await engine::wait_until(done);
   routine_ = 0;
   if (job->skipped) co_return;  // a headless run: nothing was asked
   if (!job->result.ok) {
