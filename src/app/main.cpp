@@ -83,6 +83,10 @@ std::filesystem::path bench_data_dir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whichever way main returns, the world ends first, then the rest.
+  struct WorldTeardown {
+    ~WorldTeardown() { engine::shutdown_world(); }
+  } teardown;
   app::Options options;
   if (auto code = app::parse_options(argc, argv, options)) return *code;
   if (options.demo) {
