@@ -10,4 +10,9 @@ const std::filesystem::path& root();
 void set_root(std::filesystem::path root);
 std::filesystem::path path(std::string_view relative);
 
+// A file name that data may give for a file of one asset folder: letters,
+// digits, '_', '-' and '.', not starting with '.', so it cannot leave the
+// folder ("../scenes/build") or name a hidden file.
+bool is_plain_name(std::string_view name);
+
 }  // namespace engine::assets
