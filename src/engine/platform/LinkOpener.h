@@ -1,6 +1,8 @@
 #pragma once
 // Hands web links to the desktop's opener (xdg-open) as an argument vector,
-// never through a shell. Only http and https links pass, plus the mail links
+// never through a shell, and with no open descriptor but the standard three.
+// (SDL_OpenURL would also pass an argument vector, but leaves every
+// descriptor without close-on-exec open in the opener and the browser.) Only http and https links pass, plus the mail links
 // the game builds itself; headless runs record the link and open nothing.
 #include <functional>
 #include <string>
