@@ -36,6 +36,25 @@ function(farshot_test name)
   target_precompile_headers(${name} REUSE_FROM farshot_testing_pch)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "FARSHOT_ASSETS=${PROJECT_SOURCE_DIR}/assets;FARSHOT_BUILD=${CMAKE_BINARY_DIR};SDL_VIDEODRIVER=dummy;ALSOFT_DRIVERS=null"
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  farshot_test_environment(${name})
+endfunction()
+
+# What every test program runs with (more may be appended before the tests).
+set(FARSHOT_TEST_ENVIRONMENT
+  "FARSHOT_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+  "FARSHOT_BUILD=${CMAKE_BINARY_DIR}"
+  "SDL_VIDEODRIVER=dummy"
+  "ALSOFT_DRIVERS=null")
+
+# gtest_discover_tests flattens a list given in PROPERTIES, so an ENVIRONMENT
+# of several variables arrives as its first one only. Instead, a file that
+# runs after the discovered tests are added sets the whole list on them.
+function(farshot_test_environment name)
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${file}"
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${FARSHOT_TEST_ENVIRONMENT}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
 endfunction()
