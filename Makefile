@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all setup configure build run test bench clean format
+.PHONY: all setup configure build run test bench clean format check-sanitize sanitize-bot
 
 all: build
 
@@ -27,8 +27,23 @@ test: build
 bench: build
 	@bash tools/run_benchmarks.sh $(BUILD_DIR)
 
+# Every test again with AddressSanitizer, LeakSanitizer and UBSan, built in
+# a folder of its own; any report fails the run. `make sanitize-bot` then lets
+# the bot play MISSIONS levels under the same checks.
+SANITIZE_DIR ?= build-sanitize
+MISSIONS ?= 100
+check-sanitize: setup
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure --timeout 1800 -j $(JOBS)
+
+sanitize-bot: setup
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target farshot
+	@bash tools/sanitize_bot.sh $(SANITIZE_DIR) $(MISSIONS)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
