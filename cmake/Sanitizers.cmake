@@ -21,6 +21,12 @@ if(FARSHOT_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+if(FARSHOT_SANITIZE)
+  add_library(farshot_keep_libraries_loaded OBJECT ${PROJECT_SOURCE_DIR}/tools/keep_libraries_loaded.c)
+  set_target_properties(farshot_keep_libraries_loaded PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  link_libraries(farshot_keep_libraries_loaded)
+endif()
+
 # Test runs: reports name their source line; leaks inside system libraries we
 # cannot fix are listed, with a reason each, in tools/lsan.supp.
 if(FARSHOT_SANITIZE)
