@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all setup configure build run test bench clean format check-sanitize sanitize-bot
+.PHONY: all setup configure build run test bench clean format check-sanitize sanitize-bot fuzz
 
 all: build
 
@@ -45,5 +45,15 @@ sanitize-bot: setup
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Each fuzz target for FUZZ_SECONDS on the seed corpus from assets/, built
+# with clang in a folder of its own; a crash or a hang fails the run.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@bash tools/setup.sh tools/fuzz-packages.txt
+	@test -f $(FUZZ_DIR)/build.ninja || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_FUZZ=ON
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@bash tools/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
