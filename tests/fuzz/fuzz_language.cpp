@@ -1,11 +1,10 @@
-// A language file: any text either gives its texts or is a DataError.
+// libFuzzer entry: one input through fuzzing::language (FuzzEntries.h).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzEntries.h"
 #include "FuzzSetup.h"
-#include "engine/base/DataError.h"
-#include "menus/LanguageFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::set_up();
@@ -13,10 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  try {
-    game::LanguageFile::parse("fuzz.xml", text);
-  } catch (const engine::DataError&) {
-  }
+  fuzzing::language(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -1,15 +1,10 @@
-// What a promotion server or the country lookup answers: any text gives a
-// checked web link (or none) and a sane country name (or none).
+// libFuzzer entry: one input through fuzzing::promo_answer (FuzzEntries.h).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <string_view>
 
+#include "FuzzEntries.h"
 #include "FuzzSetup.h"
-#include "engine/net/HttpFetch.h"
-#include "menus/GeoData.h"
-#include "promotion/PromoFetch.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::set_up();
@@ -17,11 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::string link = game::PromoFetch::link_in(text);
-  // A link that came through must be one the checks pass as it stands.
-  if (!link.empty() && !engine::net::is_web_url(link)) std::abort();
-  const std::string country = game::GeoData::country_in(text);
-  if (country.size() > 60) std::abort();
+  fuzzing::promo_answer(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -1,12 +1,10 @@
-// A template file: any text either decodes or is a DataError; nothing else may
-// escape, crash, hang or run out of memory.
+// libFuzzer entry: one input through fuzzing::template_file (FuzzEntries.h).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzEntries.h"
 #include "FuzzSetup.h"
-#include "engine/base/DataNode.h"
-#include "engine/scene/SceneDecoder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::set_up();
@@ -14,10 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  try {
-    engine::SceneDecoder::decode_template(engine::DataDocument::parse("fuzz.json", text));
-  } catch (const engine::DataError&) {
-  }
+  fuzzing::template_file(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -20,7 +20,9 @@ TEST(TestEnvironment, EveryVariableReachesTheTests) {
   for (const Case& c : cases) {
     const char* got = std::getenv(c.name);
     ASSERT_NE(got, nullptr) << c.name << " is not set";
-    if (c.value) EXPECT_EQ(std::string(got), c.value) << c.name;
+    if (c.value) {
+      EXPECT_EQ(std::string(got), c.value) << c.name;
+    }
   }
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(std::getenv("FARSHOT_ASSETS")) / "scenes"));
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(std::getenv("FARSHOT_BUILD")) / "bin" / "farshot"));

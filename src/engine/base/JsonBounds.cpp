@@ -43,8 +43,10 @@ class Scanner {
   bool next_is(char c) const { return i_ + 1 < text_.size() && text_[i_ + 1] == c; }
 
   void step() {
-    if (text_[i_] == '\n') ++line_, col_ = 1;
-    else ++col_;
+    if (text_[i_] == '\n')
+      ++line_, col_ = 1;
+    else
+      ++col_;
     ++i_;
   }
 
@@ -65,7 +67,9 @@ class Scanner {
   void number() {
     const std::size_t start = i_;
     const std::size_t line = line_, col = col_;
-    auto in_number = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; };
+    auto in_number = [](char c) {
+      return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
     while (i_ < text_.size() && in_number(text_[i_])) step();
     const std::string token(text_.substr(start, i_ - start));
     errno = 0;

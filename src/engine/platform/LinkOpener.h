@@ -1,9 +1,10 @@
 #pragma once
 // Hands web links to the desktop's opener (xdg-open) as an argument vector,
 // never through a shell, and with no open descriptor but the standard three.
-// (SDL_OpenURL would also pass an argument vector, but leaves every
-// descriptor without close-on-exec open in the opener and the browser.) Only http and https links pass, plus the mail links
-// the game builds itself; headless runs record the link and open nothing.
+// Only http and https links pass, plus the mail links the game builds
+// itself; headless runs record the link and open nothing. (SDL_OpenURL would
+// also pass an argument vector, but it leaves every descriptor without
+// close-on-exec open in the opener and the browser.)
 #include <functional>
 #include <string>
 #include <string_view>

@@ -66,7 +66,9 @@ TEST_F(Routines, DisabledComponentKeepsItsRoutines) {
 // A condition written as a temporary inside co_await is released twice by
 // g++ 12; wait_until only takes a named one, and copies it into the wait.
 template <class F>
-concept WaitsOn = requires(F&& f) { engine::wait_until(std::forward<F>(f)); };
+concept WaitsOn = requires(F&& f) {
+  engine::wait_until(std::forward<F>(f));
+};
 auto kCondition = [] { return true; };
 static_assert(WaitsOn<decltype(kCondition)&>);
 static_assert(!WaitsOn<decltype(kCondition)>, "a temporary condition must not compile");

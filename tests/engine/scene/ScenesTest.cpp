@@ -124,7 +124,8 @@ TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
       {"{\"objects\": [\n  {\"name\": \"x\",,}\n]}", "at line 2, column"},
       {R"({"objects": [{"nmae": "x"}]})", "at /objects/0/nmae: unknown key \"nmae\""},
       // The parser's reason is kept, and bytes of the file are shown escaped.
-      {R"({"objects": [{"name": tru}]})", "at line 1, column 26: expected valid JSON (syntax error while parsing value - invalid literal"},
+      {R"({"objects": [{"name": tru}]})",
+       "at line 1, column 26: expected valid JSON (syntax error while parsing value - invalid literal"},
       {"{\"objects\": [{\"name\": \"\xff\"}]}", "ill-formed UTF-8 byte; last read: '\"\\xff')"},
       {R"({"objects": [{"position": [1e400, 0, 0]}]})",
        "at line 1, column 28: expected a number a double can hold, found 1e400"},
@@ -188,8 +189,7 @@ TEST_F(Scenes, TemplatesThatUseTemplatesStayWithinTheBounds) {
   write_asset("templates/twice25.json", "{}");
   std::string err = load_error(R"({"objects": [{"instance": "twice0"}]})");
   EXPECT_NE(err.find("templates/twice"), std::string::npos) << err;
-  EXPECT_NE(err.find("at /children/1/instance: expected at most 20000 objects in one file"), std::string::npos)
-      << err;
+  EXPECT_NE(err.find("at /children/1/instance: expected at most 20000 objects in one file"), std::string::npos) << err;
 
   // Each template is 10 levels deep and ends in the next one.
   for (int k = 0; k < 12; ++k) {
