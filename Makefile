@@ -4,8 +4,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
+KILLS ?= 300
 
-.PHONY: all setup configure build run test bench clean format check-sanitize sanitize-bot fuzz
+.PHONY: all setup configure build run test bench soak clean format check-sanitize sanitize-bot fuzz
 
 all: build
 
@@ -26,6 +27,11 @@ test: build
 
 bench: build
 	@bash tools/run_benchmarks.sh $(BUILD_DIR)
+
+# The bot plays while it is killed KILLS times; the saved progress must stay
+# sound and keep all it had stored.
+soak: build
+	@python3 tools/crash_soak.py --game $(BUILD_DIR)/bin/farshot --kills $(KILLS)
 
 # Every test again with AddressSanitizer, LeakSanitizer and UBSan, built in
 # a folder of its own; any report fails the run. `make sanitize-bot` then lets

@@ -322,6 +322,8 @@ def scene():
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         {"name": "supplies", "tag": "store_item_controller",
          "components": [{"type": "store_item_controller", "jet": "air_strike_jet"}]},
+        # Every mission starts with no golden bullet in flight.
+        {"name": "golden_bullet_setter", "components": [{"type": "golden_bullet_setter"}]},
         {"name": "rocket_impact", "tag": "rocket_damage_controller",
          "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
                          "min_explode_distance": 5, "max_explode_distance": 15}]},

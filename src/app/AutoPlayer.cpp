@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "mission/InGameGUI.h"
 #include "player/MouseLook.h"
 #include "vehicles/heli_controller.h"
 
@@ -80,9 +79,8 @@ void AutoPlayer::step() {
 
 void AutoPlayer::consider_air_strike() {
   if (frame_ < next_air_strike_frame_ || !look_.down()) return;
-  engine::Object* gui = engine::find_with_tag("ingamegui");
-  auto* hud = gui ? gui->get<game::InGameGUI>() : nullptr;
-  if (!hud || hud->total_air_strikes <= 0) return;
+  // With none left the button opens the store, which stops the clock.
+  if (HudView::supply_count("air_strike_button") <= 0) return;
   bool helicopter = false;
   for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
     helicopter = helicopter || vehicle->get<game::heli_controller>() != nullptr;
@@ -109,6 +107,8 @@ void AutoPlayer::consider_med_kit() {
   if (frame_ < next_med_kit_frame_ || HudView::health() >= settings_.med_kit_below_health) return;
   // The button sits on the left half: with the thumb already down it cannot turn the view.
   if (!look_.down()) return;
+  // With none left the button opens the store, which stops the clock.
+  if (HudView::supply_count("medkit_button") <= 0) return;
   if (tap("medkit_button")) next_med_kit_frame_ = frame_ + kFramesBetweenMedKits;
 }
 

@@ -13,6 +13,8 @@
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/array_start_pos.h"
+#include "player/Gun.h"
+#include "player/golden_effect_controller.h"
 
 namespace game {
 
@@ -37,6 +39,10 @@ FARSHOT_REGISTER(game_starter) {
 
 void game_starter::awake() {
   set(keys::run, 0);
+  // A mission left mid-fight (restart or home during a golden bullet, say)
+  // must not hand its shots, alarm or frozen enemies to this one.
+  Gun::reset_mission_statics();
+  golden_effect_controller::is_golden_bullet = false;
   if (play_it_is) return;
   level_no = GameManager::level_no == 0 ? 1 : GameManager::level_no;
   if (level_no >= static_cast<int>(env_array.size())) {

@@ -128,8 +128,8 @@ void Gun::awake() {
 
 void Gun::start() {
   temp_gun_view_original_pos = {-0.114f, 0.156f, -0.311f};
-  head_shot_count = 0;
-  flag_alarmed = false;
+  // The head shots and the alarm belong to the mission, not to a weapon: a
+  // gun raised for the first time mid-mission leaves them be.
   IndexZoom = 0;
   Zooming = false;
   FPSmotor = object().root()->get_in_children<FPSController>(true);
@@ -189,6 +189,11 @@ void Gun::read_rockets() {
 }
 
 // ---- operations --------------------------------------------------------------
+
+void Gun::reset_mission_statics() {
+  head_shot_count = 0;
+  flag_alarmed = false;
+}
 
 void Gun::Reload() {
   if (anim_controller) anim_controller->set_bool("zooming", false);
@@ -276,7 +281,8 @@ void Gun::Shoot() {
 
 // Head test, blocker, golden bullet and enemy hit; returns the projectile's target.
 Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& point, float& damage, bool& projectile) {
-  if (target->compare_tag("head")) {
+  // A corpse's head is scenery: only a soldier alive when hit gives a head shot.
+  if (target->compare_tag("head") && target->root()->compare_tag("enemy_soldier")) {
     if (head_shot_obj) {
       ++head_shot_count;
       head_shot_obj->set_active(true);

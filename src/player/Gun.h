@@ -96,6 +96,9 @@ class Gun : public engine::Component {
   engine::Ref<engine::Object> rocket;
   engine::Ref<InGameGUI> in_game_gui;
 
+  // The mission start clears the head-shot count and the alarm, once per mission.
+  static void reset_mission_statics();
+
   // Shooting and ammunition.
   void Shoot();
   void Reload();

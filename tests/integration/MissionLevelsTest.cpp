@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
+#include "player/Gun.h"
+#include "player/golden_effect_controller.h"
 #include "testing/GameWorld.h"
 
 using game::GameManager;
@@ -63,4 +65,18 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndStartsItsFirstWaveOnTheStartButton)
     ASSERT_NE(animator, nullptr);
     EXPECT_FALSE(animator->get_bool("running"));
   }
+}
+
+// Restart or home pressed while a golden bullet flew, after head shots and
+// the alarm: the next mission opens with none of them.
+TEST_F(MissionLevels, AMissionOpensWithNoGoldenBulletHeadShotsOrAlarmLeftFromTheLast) {
+  game::golden_effect_controller::is_golden_bullet = true;
+  game::Gun::head_shot_count = 4;
+  game::Gun::flag_alarmed = true;
+  GameManager::level_no = 1;
+  engine::scenes().load("assult_scene");
+  frames(3);
+  EXPECT_FALSE(game::golden_effect_controller::is_golden_bullet);
+  EXPECT_EQ(game::Gun::head_shot_count, 0);
+  EXPECT_FALSE(game::Gun::flag_alarmed);
 }

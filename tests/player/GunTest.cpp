@@ -169,3 +169,41 @@ TEST_F(GunShots, ALauncherWithoutRocketsOnlyShowsTheSignUntilRocketsAreBought) {
   EXPECT_EQ(g->AmmoPack, 2);
   EXPECT_TRUE(rocket->active_self());
 }
+
+TEST_F(GunShots, AHeadShotCountsOnlyOnASoldierAliveWhenHit) {
+  auto* announcer = engine::create_object("announcer");
+  announcer->set_tag("interactive_sound");
+  auto* voice = announcer->add<Receiver>();
+  engine::Object* corpse = soldier(40);
+  corpse->set_tag("dead_soldier");
+  Gun* g = gun(false);
+  auto* sign = engine::create_object("head shot");
+  sign->set_active(false);
+  g->head_shot_obj = sign;
+  frames(2);
+  fire(g);
+  frames(30);
+  EXPECT_EQ(Gun::head_shot_count, 0);
+  EXPECT_FALSE(sign->active_self());
+  EXPECT_TRUE(voice->lines.empty());
+  EXPECT_TRUE(corpse->get<Receiver>()->damage.empty());
+}
+
+// The second weapon starts only when first raised, mid-mission.
+TEST_F(GunShots, RaisingAnotherWeaponKeepsTheMissionsHeadShotsAndAlarm) {
+  soldier(40);
+  soldier(60)->set_position({30, 0, 60});
+  Gun* first = gun(false);
+  first->head_shot_obj = engine::create_object("head shot");
+  Gun* second = gun(true);
+  second->object().set_active(false);
+  frames(2);
+  fire(first);
+  ASSERT_EQ(Gun::head_shot_count, 1);
+  ASSERT_TRUE(Gun::flag_alarmed);
+  first->object().set_active(false);
+  second->object().set_active(true);
+  frames(2);
+  EXPECT_EQ(Gun::head_shot_count, 1);
+  EXPECT_TRUE(Gun::flag_alarmed);
+}

@@ -44,4 +44,12 @@ bool is_plain_name(std::string_view name) {
   });
 }
 
+std::string problem() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path("scenes"), ec)) return "";
+  const bool exists = std::filesystem::is_directory(root(), ec);
+  return "the game's data folder " + root().string() + (exists ? " has no scenes folder" : " does not exist") +
+         "; set FARSHOT_ASSETS (or pass --assets) to the folder that holds scenes/ and templates/";
+}
+
 }  // namespace engine::assets
