@@ -1,4 +1,5 @@
-// libFuzzer entry: one input through fuzzing::scene (FuzzEntries.h).
+// The libFuzzer entry of every fuzz target: one input through the function
+// FARSHOT_FUZZ_ENTRY of FuzzEntries.h, which each target names (CMakeLists.txt).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,6 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzzing::scene(std::string_view(reinterpret_cast<const char*>(data), size));
+  FARSHOT_FUZZ_ENTRY(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }
