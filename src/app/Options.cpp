@@ -23,7 +23,7 @@ void add_window_options(CLI::App& cli, Options& o) {
 void add_bot_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
   cli.add_flag("--autoplay", o.autoplay, "The self-playing bot plays the mission (windowed or headless)");
   cli.add_option("--levels", ranges, "With --autoplay: levels to play in a row, e.g. 1-10 (repeatable)");
-  cli.add_flag("--bench", o.bench, "Play level 10 headless with the bot and print the frame cost");
+  cli.add_flag("--bench", o.bench, "Play a level headless with the bot (10, or --level N) and print the frame cost");
 }
 
 bool read_levels(const std::vector<std::string>& ranges, std::vector<int>& out) {

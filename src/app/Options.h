@@ -23,7 +23,7 @@ struct Options {
   // results line each (--levels 1-10; default --level, else 1).
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
-  // Plays level 10 with the bot headless and prints the frame cost.
+  // Plays a level (10, or --level) with the bot headless and prints the frame cost.
   bool bench = false;
 
   // The window (ignored when headless).

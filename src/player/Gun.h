@@ -152,7 +152,8 @@ class Gun : public engine::Component {
   void follow_sensitivity();
   void follow_field_of_view();
 
-  int hit_part_ = -1;  // body-part index of the last hit collider, -1 for none
+  int hit_part_ = -1;      // body-part index of the last hit collider, -1 for none
+  bool hit_head_ = false;  // the last shot met a head collider
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <stb_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -18,14 +19,36 @@ std::map<std::string, std::shared_ptr<SpriteData>>& cache() {
 }
 }  // namespace
 
-std::string Sprite::file_of(const std::string& name) { return assets::path("ui/" + name + ".png").string(); }
+namespace {
+// Pictures made at build time (tools/make_pictures.py): $FARSHOT_PICTURES,
+// else the pictures folder beside the executable's folder, else ./pictures.
+std::filesystem::path generated_folder() {
+  namespace fs = std::filesystem;
+  if (const char* env = std::getenv("FARSHOT_PICTURES"); env && *env) return env;
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path beside = (exe.parent_path() / ".." / "pictures").lexically_normal();
+    if (fs::is_directory(beside, ec)) return beside;
+  }
+  return fs::current_path(ec) / "pictures";
+}
+}  // namespace
+
+std::string Sprite::file_of(const std::string& name) {
+  const std::filesystem::path drawn = assets::path("ui/" + name + ".png");
+  if (std::filesystem::exists(drawn)) return drawn.string();
+  static const std::filesystem::path generated = generated_folder();
+  const std::filesystem::path made = generated / (name + ".png");
+  return std::filesystem::exists(made) ? made.string() : drawn.string();
+}
 
 std::shared_ptr<SpriteData> Sprite::open(const std::string& name, std::string* why) {
   std::string file = file_of(name);
   auto& c = cache();
   if (auto it = c.find(file); it != c.end()) return it->second;
   if (!std::filesystem::exists(file)) {
-    *why = "the name of a picture in assets/ui/ (there is no file " + file + ")";
+    *why = "the name of a picture in assets/ui/ or among the generated pictures (there is no file " + file + ")";
     return nullptr;
   }
   int w = 0, h = 0, comp = 0;
