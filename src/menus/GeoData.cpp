@@ -42,7 +42,8 @@ bool GeoData::answer_is_fresh() {
 }
 
 engine::Routine GeoData::WaitForConsent() {
-  co_await engine::wait_until([] { return engine::ads::consent_answered(); });
+  auto answered = [] { return engine::ads::consent_answered(); };  // named: see engine::wait_until
+  co_await engine::wait_until(answered);
   routine_ = 0;
   if (!answer_is_fresh()) look_up();
 }
