@@ -9,7 +9,8 @@ ARGS ?=
 KILLS ?= 300
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench soak install clean format web serve-web test-web
+.PHONY: all setup configure build run test bench soak install clean format web serve-web test-web \
+	check-sanitize sanitize-bot fuzz
 
 all: build
 
@@ -55,8 +56,33 @@ serve-web: web
 test-web: web
 	@bash tools/web/run_test.sh $(WEB_DIR)
 
+# Every test again with AddressSanitizer, LeakSanitizer and UBSan, built in
+# a folder of its own; any report fails the run. `make sanitize-bot` then lets
+# the bot play MISSIONS levels under the same checks.
+SANITIZE_DIR ?= build-sanitize
+MISSIONS ?= 100
+check-sanitize: setup
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure --timeout 1800 -j $(JOBS)
+
+sanitize-bot: setup
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target farshot
+	@bash tools/sanitize_bot.sh $(SANITIZE_DIR) $(MISSIONS)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Each fuzz target for FUZZ_SECONDS on the seed corpus from assets/, built
+# with clang in a folder of its own; a crash or a hang fails the run.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@bash tools/setup.sh tools/fuzz-packages.txt
+	@test -f $(FUZZ_DIR)/build.ninja || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_FUZZ=ON
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@bash tools/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(WEB_DIR)
+	@rm -rf $(BUILD_DIR) $(WEB_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

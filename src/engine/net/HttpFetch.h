@@ -20,8 +20,11 @@ struct FetchResult {
   std::string error;  // why it failed; empty when ok
 };
 
-// Whether `url` is an absolute http or https address with a host and no
-// spaces or control characters.
+// Whether `url` is an absolute http or https address with a host, as
+// libcurl reads it, and nothing that could make it open another site or
+// break out where it is written: no user info ("a.example@b.example"), no
+// spaces, control bytes, quotes, angle brackets or backslashes, and bytes
+// above 0x7f only as valid UTF-8.
 bool is_web_url(std::string_view url);
 
 #ifndef __EMSCRIPTEN__

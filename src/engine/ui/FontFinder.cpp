@@ -14,10 +14,17 @@ struct PatternFree {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 
-// fontconfig's default configuration, loaded once for the process.
+// fontconfig's default configuration, loaded once for the process and
+// released at its end (without FcFini, what it read is lost, not freed).
 bool ready() {
-  static const bool ok = FcInit() == FcTrue;
-  return ok;
+  struct Library {
+    bool ok = FcInit() == FcTrue;
+    ~Library() {
+      if (ok) FcFini();
+    }
+  };
+  static const Library library;
+  return library.ok;
 }
 
 std::string file_of(FcPattern* p) {
