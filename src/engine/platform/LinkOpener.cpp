@@ -133,6 +133,11 @@ void LinkOpener::reset() {
 
 int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait, std::function<void(int)> on_exit) {
   if (argv.empty()) return -1;
+#ifdef __EMSCRIPTEN__
+  (void)wait, (void)on_exit;
+  log::warning("a page cannot start " + argv[0]);
+  return -1;
+#else
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -162,6 +167,7 @@ int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait, std
     return 0;
   }
   return exit_status(pid);
+#endif
 }
 
 }  // namespace engine
