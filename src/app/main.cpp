@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "app/AutoplayMode.h"
@@ -90,7 +91,9 @@ int main(int argc, char** argv) {
     options.autoplay = true;
   }
   if (options.bench) {
-    options.headless = true;
+    options.headless = !options.window;
+    // Software drawing on two raster threads, as on a two-core machine without a GPU.
+    if (options.window) setenv("LP_NUM_THREADS", "2", 0);
     // A measuring run must not pay coins into the player's own progress.
     if (options.data_dir.empty()) options.data_dir = bench_data_dir().string();
   }

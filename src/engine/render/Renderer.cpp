@@ -10,6 +10,7 @@
 
 #include "engine/base/Overlay.h"
 #include "engine/base/Screen.h"
+#include "engine/render/FrameRate.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/ShaderSources.h"
@@ -307,6 +308,7 @@ bool Renderer::render(World& world) {
   overlay::run();
   if (screenshot_due) capture_screenshot();
   window::swap();
+  frame_rate().swapped();
   ++stats_.frames_drawn;
   return true;
 }

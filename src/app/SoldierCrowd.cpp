@@ -1,0 +1,44 @@
+#include "app/SoldierCrowd.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+#include "mission/InGameGUI.h"
+#include "mission/array_start_pos.h"
+#include "mission/enemy_spawner.h"
+
+namespace app {
+namespace {
+// Copies made in one frame: the spawner also places one a frame.
+constexpr int kPerFrame = 4;
+
+bool playing() {
+  engine::Object* hud = engine::find_with_tag("ingamegui");
+  auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr;
+  return gui && gui->Mode == 0;
+}
+}  // namespace
+
+void SoldierCrowd::step() {
+  if (target_ <= 0 || !playing()) return;
+  static const engine::Tag kSoldier("enemy_soldier");
+  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* spawner_object = engine::find_with_tag("enemy_spawner");
+  auto* points = env ? env->get<game::array_start_pos>() : nullptr;
+  auto* spawner = spawner_object ? spawner_object->get<game::enemy_spawner>() : nullptr;
+  if (!points || points->array_enemy_pos.empty() || !spawner || !spawner->enemy_soldier_prefab) return;
+  const int alive = static_cast<int>(engine::world().count_with_tag(kSoldier));
+  const int count = static_cast<int>(points->array_enemy_pos.size());
+  for (int i = 0; i < std::min(kPerFrame, target_ - alive); ++i) {
+    const int id = next_point_++ % count;
+    engine::Object* at = points->array_enemy_pos[id].get();
+    if (!at) continue;
+    engine::Object* soldier =
+        engine::instantiate(spawner->enemy_soldier_prefab, at->position(), engine::identity_rotation());
+    soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
+    soldier->send_message("my_spawn_id", id);
+    ++added_;
+  }
+}
+
+}  // namespace app
