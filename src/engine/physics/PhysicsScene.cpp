@@ -351,6 +351,7 @@ void PhysicsScene::resolve(ColliderEntry& e) {
   Collider& c = *e.collider;
   Object& o = c.object();
   e.lineage = lineage(o);
+  e.serial = o.transform_serial();
   e.layer = o.layer();
   Rigidbody* rb = is_mesh(c) ? nullptr : Rigidbody::find_for(o);
   BodyEntry* b = rb ? &body_for(*rb) : nullptr;
@@ -400,6 +401,7 @@ void PhysicsScene::build_own(ColliderEntry& e) {
   obj->setWorldTransform(own_pose(c));
   obj->setActivationState(ISLAND_SLEEPING);
   e.pose = o.world_matrix();
+  e.serial = o.transform_serial();
   world_->addCollisionObject(obj.get(), static_cast<int>(layer_bit(e.layer)), static_cast<int>(rows_[e.layer]));
   e.own = std::move(obj);
 }
@@ -423,6 +425,7 @@ void PhysicsScene::rebuild(BodyEntry& b) {
     Pose p = child_pose(bo, *e->collider);
     e->key = shape_key(*e->collider, p.scale);
     e->pose = mat(p.position, p.rotation);
+    e->child_serial = e->collider->object().transform_serial();
     float v = shape_volume(e->key);
     weighted += p.position * v;
     volume += v;
@@ -453,6 +456,7 @@ void PhysicsScene::rebuild(BodyEntry& b) {
   b.settings_known = false;
   apply_settings(b);
   b.written = bo.world_matrix();
+  b.serial = bo.transform_serial();
   add_body_to_world(b);
 }
 
@@ -636,11 +640,15 @@ void PhysicsScene::refilter(btCollisionObject& o, std::uint32_t group, std::uint
   world_->refreshBroadphaseProxy(&o);  // pairs found again under the new filter
 }
 
+// Only what moved (its transform serial changed) is compared in full; the
+// rest costs a look at its serial, layer and shape fields.
 void PhysicsScene::sync_collider(ColliderEntry& e) {
   if (e.queued) return;
   Collider& c = *e.collider;
   Object& o = c.object();
-  if (lineage(o) != e.lineage || c.is_trigger != e.key.trigger) return queue(e);
+  const std::uint64_t serial = o.transform_serial();
+  const bool moved = serial != e.serial;
+  if ((moved && lineage(o) != e.lineage) || c.is_trigger != e.key.trigger) return queue(e);
   int layer = o.layer();
   if (layer != e.layer) {
     e.layer = layer;
@@ -649,13 +657,16 @@ void PhysicsScene::sync_collider(ColliderEntry& e) {
     else if (e.body)
       queue(*e.body);
   }
+  e.serial = serial;
   if (!e.own) return;  // a body's child: the body keeps it up to date
-  if (shape_key(c, o.lossy_scale()) != e.key) return queue(e);
-  sync_rider(e);
+  if (moved ? shape_key(c, o.lossy_scale()) != e.key : !shape_fields_match(c, e.key)) return queue(e);
+  if (moved) sync_rider(e);
 }
 
 void PhysicsScene::sync_rider(ColliderEntry& e) {
-  const Mat4& m = e.collider->object().world_matrix();
+  const Object& o = e.collider->object();
+  const Mat4& m = o.world_matrix();
+  e.serial = o.transform_serial();
   if (m == e.pose) return;
   e.own->setWorldTransform(own_pose(*e.collider));
   world_->updateSingleAabb(e.own.get());
@@ -668,13 +679,24 @@ void PhysicsScene::sync_body(BodyEntry& b) {
   apply_settings(b);
   for (std::size_t i = 0; i < b.children.size(); ++i) {
     ColliderEntry& e = *b.children[i];
+    // Neither the collider's object nor any ancestor (the body's object
+    // among them) moved: its pose in the body is as it was.
+    const std::uint64_t serial = e.collider->object().transform_serial();
+    if (serial == e.child_serial) {
+      if (!shape_fields_match(*e.collider, e.key)) return queue(b);
+      continue;
+    }
     Pose p = child_pose(bo, *e.collider);
     if (shape_key(*e.collider, p.scale) != e.key) return queue(b);
+    e.child_serial = serial;
     Mat4 m = mat(p.position, p.rotation);
     if (m == e.pose) continue;
     e.pose = m;
     b.compound->updateChildTransform(static_cast<int>(i), bt_pose(p.position - b.com, p.rotation));
   }
+  const std::uint64_t serial = bo.transform_serial();
+  if (serial == b.serial) return;
+  b.serial = serial;
   const Mat4& m = bo.world_matrix();
   if (m == b.written) return;
   // Kinematic: follows its object. Dynamic: moved by code, so it jumps there.
@@ -744,6 +766,7 @@ void PhysicsScene::write_back() {
     Quat r = from_bt(t.getRotation());
     bo.set_position_and_rotation(from_bt(t.getOrigin()) - r * b.com, r);
     b.written = bo.world_matrix();
+    b.serial = bo.transform_serial();
     b.target_position.reset();
     b.target_rotation.reset();
     for (ColliderEntry* e : b.riders)

@@ -42,6 +42,10 @@ struct ColliderEntry {
   int child = -1;                          // place in the body's compound
   ShapeKey key;
   Mat4 pose{0.f};  // world matrix (own object) or pose in the body, as last mirrored
+  // The object's transform serials when its lineage and own pose, and its
+  // pose in the body, were last compared: unchanged, nothing moved.
+  std::uint64_t serial = ~0ull;
+  std::uint64_t child_serial = ~0ull;
   std::uintptr_t lineage = 0;
   int layer = 0;
   int slot = -1;
@@ -75,6 +79,7 @@ struct BodyEntry {
   BodySettings applied;
   bool settings_known = false;
   Mat4 written{0.f};  // the object's world matrix as the body left it
+  std::uint64_t serial = ~0ull;  // the object's transform serial at that moment
   Vec3 velocity_before{0.f};
   std::optional<Vec3> target_position;
   std::optional<Quat> target_rotation;

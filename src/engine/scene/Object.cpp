@@ -95,10 +95,20 @@ int Object::sibling_index() const {
 
 // Transform.
 
+// A clean object's ancestors are clean (reading a world matrix cleans the
+// chain above it), so a dirty object's descendants are dirty already. The
+// serial moves on when a clean object turns dirty: whoever read it since
+// has read it clean, so any later move shows.
 void Object::mark_dirty() {
-  if (world_dirty_) return;  // a dirty object's descendants are dirty already
+  if (world_dirty_) return;
   world_dirty_ = true;
+  ++transform_serial_;
   for (Object* c : children_) c->mark_dirty();
+}
+
+std::uint64_t Object::transform_serial() const {
+  if (world_dirty_) update_world();
+  return transform_serial_;
 }
 
 void Object::update_world() const {
@@ -119,15 +129,20 @@ const Mat4& Object::world_matrix() const {
   return world_matrix_;
 }
 
+// Writing the value already there (animation does, every frame) changes nothing.
 void Object::set_local_position(const Vec3& p) {
+  if (p == local_position_) return;
   local_position_ = p;
   mark_dirty();
 }
 void Object::set_local_rotation(const Quat& r) {
-  local_rotation_ = glm::normalize(r);
+  const Quat n = glm::normalize(r);
+  if (n == local_rotation_) return;
+  local_rotation_ = n;
   mark_dirty();
 }
 void Object::set_local_scale(const Vec3& s) {
+  if (s == local_scale_) return;
   local_scale_ = s;
   mark_dirty();
 }
