@@ -78,7 +78,7 @@ struct BodyEntry {
   Vec3 com{0.f};                         // centre of mass in the object's unscaled frame
   BodySettings applied;
   bool settings_known = false;
-  Mat4 written{0.f};  // the object's world matrix as the body left it
+  Mat4 written{0.f};             // the object's world matrix as the body left it
   std::uint64_t serial = ~0ull;  // the object's transform serial at that moment
   Vec3 velocity_before{0.f};
   std::optional<Vec3> target_position;

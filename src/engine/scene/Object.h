@@ -194,8 +194,7 @@ T* Object::get_in_parent() const {
 }
 
 template <class C>
-  requires std::is_base_of_v<Component, C>
-C* detail::Arg<C*>::get(const Value& v) {
+requires std::is_base_of_v<Component, C> C* detail::Arg<C*>::get(const Value& v) {
   if (v.kind() == Value::Kind::component) {
     Component* c = v.as_component();
     return c && c->class_info().is_a(C::static_class()) ? static_cast<C*>(c) : nullptr;
