@@ -70,6 +70,15 @@ btTransform body_pose(const Object& o, const Vec3& com) {
   return bt_pose(o.position() + r * com, r);
 }
 
+// Asleep with no motion: Bullet leaves it out of every step (no bounds
+// update, no kinematic state) until it is woken.
+void hold_still(btRigidBody& body) {
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setInterpolationWorldTransform(body.getWorldTransform());
+  body.forceActivationState(ISLAND_SLEEPING);
+}
+
 btTransform own_pose(const Collider& c) { return bt_pose(c.object().transform_point(c.center), c.object().rotation()); }
 
 BodyEntry* body_at(const btCollisionObject* o) {
@@ -82,6 +91,11 @@ ColliderEntry* entry_at(const btCollisionObject* o, int child) {
   if (BodyEntry* b = body_at(o))
     return child >= 0 && child < static_cast<int>(b->children.size()) ? b->children[child] : nullptr;
   return nullptr;
+}
+
+bool is_resting(const btCollisionObject* o) {
+  const BodyEntry* b = body_at(o);
+  return b && b->resting;
 }
 
 bool is_trigger_proxy(const btBroadphaseProxy* p) {
@@ -185,12 +199,28 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
   if (is_trigger_proxy(a) || is_trigger_proxy(b)) return false;
   auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
   auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
-  return !oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject();
+  // A resting body keeps its pairs (RestingDispatcher says which it meets),
+  // so it has them all when it wakes.
+  return !oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject() || is_resting(oa) || is_resting(ob);
+}
+
+// A resting body meets only what falls on it (a body moved by physics) and
+// static colliders moved this step (a vehicle without a body driving into
+// it, which wakes it: touched_resting). Bodies that do not move by physics
+// pass through it: a crowd walking over the fallen would keep them awake.
+bool PhysicsScene::RestingDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+  if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+  const bool ra = is_resting(a), rb = is_resting(b);
+  if (!ra && !rb) return true;
+  const btCollisionObject* other = ra ? b : a;
+  if (ra && rb) return false;
+  if (!other->isStaticOrKinematicObject()) return true;
+  return other->getUserIndex() == kColliderOwner && other->isActive();
 }
 
 PhysicsScene::PhysicsScene()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<RestingDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -320,6 +350,7 @@ void PhysicsScene::erase(ColliderEntry& e) {
 
 void PhysicsScene::erase(BodyEntry& b) {
   if (b.queued) std::erase(queued_bodies_, &b);
+  std::erase(to_wake_, &b);
   b.rb->entry_ = nullptr;
   erase_slot(bodies_, b);
 }
@@ -407,6 +438,7 @@ void PhysicsScene::build_own(ColliderEntry& e) {
 }
 
 void PhysicsScene::remove_own(ColliderEntry& e) {
+  std::erase(moved_statics_, e.own.get());
   world_->removeCollisionObject(e.own.get());
   e.own.reset();
   e.shape = BuiltShape();
@@ -514,7 +546,8 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
                  rb.is_kinematic,
                  rb.detect_collisions,
                  rb.freeze_rotation,
-                 rb.constraints};
+                 rb.constraints,
+                 b.resting && !rb.is_kinematic};
   if (b.settings_known && s == b.applied) return;
   // Bullet sorts bodies into kinematic and dynamic when they are added.
   bool readd = b.in_world && b.settings_known &&
@@ -528,6 +561,12 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
     body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setMassProps(0, btVector3(0, 0, 0));
     body->forceActivationState(DISABLE_DEACTIVATION);
+    b.step_serial = ~0ull;  // counts as moved until a step finds it still
+  } else if (s.resting) {
+    // Infinite mass: Bullet counts it static, so nothing it touches merges
+    // it into a moving island; no re-adding, so its pairs stay.
+    body->setCollisionFlags(flags);
+    body->setMassProps(0, btVector3(0, 0, 0));
   } else {
     body->setCollisionFlags(flags);
     float mass = std::max(s.mass, 1e-3f);
@@ -562,6 +601,15 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
   b.applied = s;
   b.settings_known = true;
   if (readd) add_body_to_world(b);
+  if (s.resting) hold_still(*body);
+}
+
+void PhysicsScene::set_resting(BodyEntry& b, bool resting) {
+  if (b.resting == resting) return;
+  b.resting = resting;
+  apply_settings(b);
+  if (resting || !b.body || !b.in_world || b.applied.is_kinematic) return;
+  b.body->activate(true);
 }
 
 // Joints.
@@ -671,6 +719,11 @@ void PhysicsScene::sync_rider(ColliderEntry& e) {
   e.own->setWorldTransform(own_pose(*e.collider));
   world_->updateSingleAabb(e.own.get());
   e.pose = m;
+  // Awake for one step, so that resting bodies it moved into notice.
+  if (!e.key.trigger && e.own->getActivationState() == ISLAND_SLEEPING) {
+    e.own->setActivationState(ACTIVE_TAG);
+    moved_statics_.push_back(e.own.get());
+  }
 }
 
 void PhysicsScene::sync_body(BodyEntry& b) {
@@ -704,6 +757,7 @@ void PhysicsScene::sync_body(BodyEntry& b) {
   b.body->setWorldTransform(pose);
   if (b.applied.is_kinematic) {
     b.motion.target = pose;
+    if (b.body->getActivationState() == ISLAND_SLEEPING) b.body->forceActivationState(DISABLE_DEACTIVATION);
   } else {
     b.body->setInterpolationWorldTransform(pose);
     b.body->activate(true);
@@ -718,11 +772,18 @@ void PhysicsScene::before_step(float dt) {
     if (!b.in_world) continue;
     btRigidBody& body = *b.body;
     if (b.applied.is_kinematic) {
-      if (b.target_position || b.target_rotation) {
+      const bool targeted = b.target_position || b.target_rotation;
+      if (targeted) {
         Object& bo = b.rb->object();
         Quat r = b.target_rotation.value_or(bo.rotation());
         b.motion.target = bt_pose(b.target_position.value_or(bo.position()) + r * b.com, r);
+        if (body.getActivationState() == ISLAND_SLEEPING) body.forceActivationState(DISABLE_DEACTIVATION);
       }
+      // A kinematic body that stood still for a whole step has no motion
+      // left to give: it sleeps (costing nothing) until it moves again.
+      const bool still = !targeted && b.serial == b.step_serial;
+      b.step_serial = b.serial;
+      if (still && body.getActivationState() != ISLAND_SLEEPING) hold_still(body);
     } else if (b.acceleration != Vec3(0.f) || b.angular_acceleration != Vec3(0.f)) {
       body.setLinearVelocity(body.getLinearVelocity() + bt(b.acceleration * dt) * body.getLinearFactor());
       body.setAngularVelocity(body.getAngularVelocity() + bt(b.angular_acceleration * dt) * body.getAngularFactor());
@@ -741,6 +802,8 @@ void PhysicsScene::step(float dt) {
   collect_contacts();
   collect_triggers();
   tracker_.finish_step();
+  for (btCollisionObject* o : moved_statics_) o->setActivationState(ISLAND_SLEEPING);
+  moved_statics_.clear();
 }
 
 // Poses go back to the objects, parents before children, since a child's
@@ -790,8 +853,24 @@ void PhysicsScene::collect_contacts() {
       Vec3 point = (from_bt(p.getPositionWorldOnA()) + from_bt(p.getPositionWorldOnB())) * 0.5f;
       Vec3 v = velocity(m->getBody0()) - velocity(m->getBody1());
       tracker_.touch(*a->collider, *b->collider, point, from_bt(p.m_normalWorldOnB), v);
+      touched_resting(m->getBody0(), m->getBody1());
     }
   }
+  wake_touched_resting();
+}
+
+// A resting body touched by a solid static collider moved this step wakes
+// and is pushed from the next step on.
+void PhysicsScene::touched_resting(const btCollisionObject* a, const btCollisionObject* b) {
+  for (auto [rest, other] : {std::pair{a, b}, std::pair{b, a}}) {
+    BodyEntry* r = body_at(rest);
+    if (r && r->resting && other->getUserIndex() == kColliderOwner && other->isActive()) to_wake_.push_back(r);
+  }
+}
+
+void PhysicsScene::wake_touched_resting() {
+  for (BodyEntry* b : to_wake_) set_resting(*b, false);
+  to_wake_.clear();
 }
 
 void PhysicsScene::collect_triggers() {

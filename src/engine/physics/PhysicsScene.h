@@ -62,6 +62,7 @@ struct KinematicTarget : btMotionState {
 struct BodySettings {
   float mass = 0, drag = 0, angular_drag = 0;
   bool use_gravity = false, is_kinematic = false, detect_collisions = false, freeze_rotation = false;
+  bool resting = false;  // a dynamic body held still: infinite mass in Bullet, asleep
   int constraints = 0;
   bool operator==(const BodySettings&) const = default;
 };
@@ -85,6 +86,8 @@ struct BodyEntry {
   std::optional<Quat> target_rotation;
   Vec3 acceleration{0.f}, angular_acceleration{0.f};
   bool in_world = false;
+  bool resting = false;  // see Rigidbody::rest()
+  std::uint64_t step_serial = ~0ull;  // the transform serial at the last step (kinematic bodies)
   bool was_active = false;
   bool queued = false;
   int slot = -1;
@@ -123,6 +126,7 @@ class PhysicsScene {
   btRigidBody* bullet_body(Rigidbody& rb);
   BodyEntry* body_entry(Rigidbody& rb);
   void apply_settings(BodyEntry& b);
+  void set_resting(BodyEntry& b, bool resting);
   void link_group(BodyEntry& b, bool ignore);
 
   std::optional<RayHit> raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
@@ -141,6 +145,10 @@ class PhysicsScene {
  private:
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+  };
+  struct RestingDispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
   };
 
   // Registration.
@@ -169,6 +177,8 @@ class PhysicsScene {
   void before_step(float dt);
   void write_back();
   void collect_contacts();
+  void touched_resting(const btCollisionObject* a, const btCollisionObject* b);
+  void wake_touched_resting();
   void collect_triggers();
   void refilter(btCollisionObject& o, std::uint32_t group, std::uint32_t mask);
   std::uint32_t mask_of(std::uint32_t layers) const;
@@ -186,6 +196,8 @@ class PhysicsScene {
   std::vector<ColliderEntry*> queued_colliders_;
   std::vector<BodyEntry*> queued_bodies_;
   std::vector<JointEntry*> unbuilt_joints_;
+  std::vector<BodyEntry*> to_wake_;
+  std::vector<btCollisionObject*> moved_statics_;
   std::vector<BuiltShape> graveyard_;  // shapes a compound still holds until its rebuild
   std::uint32_t rows_[32];             // layer collision matrix
   std::int64_t synced_frame_ = -1;
