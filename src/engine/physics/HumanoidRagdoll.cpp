@@ -143,8 +143,7 @@ bool HumanoidRagdoll::push(const std::vector<int>& part_indices, const Vec3& for
   double now = time().time();
   if (now - last_push_ < min_hit_interval) return false;
   last_push_ = now;
-  limp_elapsed_ = calm_elapsed_ = 0;  // pushed parts wake their whole body (joints make it one island)
-  settled_ = false;
+  wake();
   for (int index : part_indices) {
     RagdollBodyPart* p = part(index);
     Rigidbody* rb = p ? p->body() : nullptr;
@@ -235,19 +234,24 @@ void HumanoidRagdoll::late_update() {
   if (limp_) run_settle(dt);
 }
 
+// Back to moving, all parts at once, and settling anew.
+void HumanoidRagdoll::wake() {
+  if (settled_)
+    for (RagdollBodyPart* p : parts())
+      if (Rigidbody* rb = p->body()) rb->wake_up();
+  settled_ = false;
+  limp_elapsed_ = calm_elapsed_ = 0;
+}
+
 void HumanoidRagdoll::run_settle(float dt) {
   if (settle_time <= 0 || dt <= 0) return;
   if (settled_) {
     // A push or a blast woke a part: the whole body moves on, and settles again.
     const auto parts_now = parts();
-    if (std::all_of(parts_now.begin(), parts_now.end(), [](RagdollBodyPart* p) {
-          return !p->body() || p->body()->is_resting();
-        }))
+    if (std::all_of(parts_now.begin(), parts_now.end(),
+                    [](RagdollBodyPart* p) { return !p->body() || p->body()->is_resting(); }))
       return;
-    for (RagdollBodyPart* p : parts_now)
-      if (Rigidbody* rb = p->body()) rb->wake_up();
-    settled_ = false;
-    limp_elapsed_ = calm_elapsed_ = 0;
+    wake();
   }
   limp_elapsed_ += dt;
   bool calm = true;

@@ -89,6 +89,7 @@ class HumanoidRagdoll : public Component {
   void run_reactions(float dt);
   void run_blend(float dt);
   void run_settle(float dt);
+  void wake();
 
   std::vector<Ref<RagdollBodyPart>> parts_;
   std::vector<Ref<Component>> stopped_animation_;

@@ -199,28 +199,18 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
   if (is_trigger_proxy(a) || is_trigger_proxy(b)) return false;
   auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
   auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
-  // A resting body keeps its pairs (RestingDispatcher says which it meets),
-  // so it has them all when it wakes.
-  return !oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject() || is_resting(oa) || is_resting(ob);
-}
-
-// A resting body meets only what falls on it (a body moved by physics) and
-// static colliders moved this step (a vehicle without a body driving into
-// it, which wakes it: touched_resting). Bodies that do not move by physics
-// pass through it: a crowd walking over the fallen would keep them awake.
-bool PhysicsScene::RestingDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-  if (!btCollisionDispatcher::needsCollision(a, b)) return false;
-  const bool ra = is_resting(a), rb = is_resting(b);
-  if (!ra && !rb) return true;
-  const btCollisionObject* other = ra ? b : a;
-  if (ra && rb) return false;
-  if (!other->isStaticOrKinematicObject()) return true;
-  return other->getUserIndex() == kColliderOwner && other->isActive();
+  if (!oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject()) return true;
+  // A resting body (kinematic in Bullet) still meets static colliders, to
+  // notice one moving into it (touched_resting). Bodies that do not move by
+  // physics pass through it: a crowd walking over the fallen would keep
+  // every one of them awake.
+  return (is_resting(oa) && ob->getUserIndex() == kColliderOwner) ||
+         (is_resting(ob) && oa->getUserIndex() == kColliderOwner);
 }
 
 PhysicsScene::PhysicsScene()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<RestingDispatcher>(config_.get())),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -543,7 +533,7 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
                  rb.drag,
                  rb.angular_drag,
                  rb.use_gravity,
-                 rb.is_kinematic,
+                 rb.is_kinematic || b.resting,
                  rb.detect_collisions,
                  rb.freeze_rotation,
                  rb.constraints,
@@ -558,15 +548,12 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
   }
   int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (s.is_kinematic) {
+    // A resting body is kinematic in Bullet too: nothing pushes it, and asleep
+    // it wakes nothing it touches.
     body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setMassProps(0, btVector3(0, 0, 0));
     body->forceActivationState(DISABLE_DEACTIVATION);
     b.step_serial = ~0ull;  // counts as moved until a step finds it still
-  } else if (s.resting) {
-    // Infinite mass: Bullet counts it static, so nothing it touches merges
-    // it into a moving island; no re-adding, so its pairs stay.
-    body->setCollisionFlags(flags);
-    body->setMassProps(0, btVector3(0, 0, 0));
   } else {
     body->setCollisionFlags(flags);
     float mass = std::max(s.mass, 1e-3f);
@@ -608,8 +595,8 @@ void PhysicsScene::set_resting(BodyEntry& b, bool resting) {
   if (b.resting == resting) return;
   b.resting = resting;
   apply_settings(b);
-  if (resting || !b.body || !b.in_world || b.applied.is_kinematic) return;
-  b.body->activate(true);
+  if (resting) b.was_active = false;  // its pose went back to its object at the last step
+  if (!resting && b.body && !b.applied.is_kinematic) b.body->activate(true);
 }
 
 // Joints.

@@ -62,7 +62,7 @@ struct KinematicTarget : btMotionState {
 struct BodySettings {
   float mass = 0, drag = 0, angular_drag = 0;
   bool use_gravity = false, is_kinematic = false, detect_collisions = false, freeze_rotation = false;
-  bool resting = false;  // a dynamic body held still: infinite mass in Bullet, asleep
+  bool resting = false;  // a dynamic body held still: kinematic in Bullet, asleep
   int constraints = 0;
   bool operator==(const BodySettings&) const = default;
 };
@@ -86,7 +86,7 @@ struct BodyEntry {
   std::optional<Quat> target_rotation;
   Vec3 acceleration{0.f}, angular_acceleration{0.f};
   bool in_world = false;
-  bool resting = false;  // see Rigidbody::rest()
+  bool resting = false;               // see Rigidbody::rest()
   std::uint64_t step_serial = ~0ull;  // the transform serial at the last step (kinematic bodies)
   bool was_active = false;
   bool queued = false;
@@ -145,10 +145,6 @@ class PhysicsScene {
  private:
   struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-  };
-  struct RestingDispatcher : btCollisionDispatcher {
-    using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
   };
 
   // Registration.
