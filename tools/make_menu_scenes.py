@@ -52,6 +52,11 @@ def card(name, size, title, children, ident, active=False):
                 ident=ident, active=active)
 
 
+def frame_rate_counter():
+    """The frames-per-second corner, shown while the stored "show_fps" is 1 (F3 switches it)."""
+    return {"name": "frame_rate_counter", "components": [{"type": "FrameRateCounter"}]}
+
+
 def camera(background):
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 7, -36], "rotation": [6, 0, 0],
             "components": [{"type": "Camera", "field_of_view": 55, "near_clip": 0.3, "far_clip": 900,
@@ -110,7 +115,7 @@ def boot_scene():
               boot_loading_panel(),
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
-            "objects": [camera("#141a12"), ui, *promotion("boot")]}
+            "objects": [camera("#141a12"), ui, *promotion("boot"), frame_rate_counter()]}
 
 
 # The main menu scene.
@@ -379,7 +384,8 @@ def main_menu_scene():
                        store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
-    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui, *promotion("main_menu")]}
+    return {"name": "main_menu", "settings": {"render": render}, "objects": [camera("#202820"), backdrop(), ui, *promotion("main_menu"),
+                                                                       frame_rate_counter()]}
 
 
 SCENE_MAKERS = {

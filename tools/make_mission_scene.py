@@ -327,6 +327,8 @@ def scene():
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
         with_store_panel(with_loading_panel(gui())),
         *promotion(),
+        # The frames-per-second corner, shown while the stored "show_fps" is 1 (F3 switches it).
+        {"name": "frame_rate_counter", "components": [{"type": "FrameRateCounter"}]},
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": with_tutorial(objects)}
 
