@@ -352,6 +352,22 @@ def popup(start_hz, end_hz, sparkle):
     return make
 
 
+def marker_tick(tones, length, thump=False):
+    """The hit marker's answer: a dry tick, a ding for a head shot, a thump and a ring for a kill."""
+
+    def make(job, dst):
+        tick = job.synth(0.02, ["whitenoise"], "highpass 2500 fade q 0.0005 0.02 0.018")
+        layers = [(tick, 0.6)]
+        for i, tone in enumerate(tones):
+            ring = job.synth(length, [f"sine {tone}"], f"fade q 0.001 {length} {length * 0.9}")
+            layers.append((ring, 0.5, 0.012 + i * 0.05))
+        if thump:
+            layers.append((job.synth(0.18, ["sine 120-55", "brownnoise"], "lowpass 400 fade q 0.002 0.18 0.17"), 0.9))
+        finish(job.mix(layers), dst, "", -4)
+
+    return make
+
+
 def alert_spotted(job, dst):
     notes = [("A5", 0.0), ("E5", 0.18), ("A5", 0.36), ("E5", 0.54)]
     layers = [(job.synth(0.16, [f"square {n}"], "lowpass 3000 fade q 0.005 0.16 0.03"), 0.5, t) for n, t in notes]
@@ -565,6 +581,9 @@ CLIPS = {
     "popup_star": popup(600, 1500, "B6"),
     "popup_coin": popup(800, 1600, "E6"),
     "alert_spotted": alert_spotted,
+    "marker_body": marker_tick(["2600"], 0.06),
+    "marker_head": marker_tick(["2900", "3900"], 0.16),
+    "marker_kill": marker_tick(["1760", "2640"], 0.3, thump=True),
     "jingle_victory": blips([("C5", 0, 0.15), ("E5", 0.15, 0.15), ("G5", 0.3, 0.15), ("C6", 0.45, 0.7),
                              ("G4", 0.45, 0.7), ("E5", 0.45, 0.7)], "pluck", "pad 0 0.4 gain -10 reverb 40"),
     "jingle_defeat": blips([("G4", 0, 0.3), ("F#4", 0.3, 0.3), ("F4", 0.6, 0.3), ("E4", 0.9, 0.9)], "triangle",

@@ -2,12 +2,15 @@
 // Starts a private Xvfb when no display is set.
 //
 //   render_shot [--scene demo] [--out shot.png] [--frame 3] [--size 1280x800] [--level N] [--hide name]
-//               [--start] [--send FRAME:TAG:MESSAGE[:NUMBER]]...
+//               [--start] [--send FRAME:TAG:MESSAGE[:NUMBER]]... [--camera X,Y,Z,PITCH,YAW[,FOV]]
+//               [--spawn FRAME:TEMPLATE:X,Y,Z]...
 //
 // --start presses the mission's start button after the first frame, and the
 // frames then advance by a fixed 1/60 s; --send delivers a named message to
 // every object with the tag at that frame (e.g. 200:Enemy:explode), so a
-// shot can show what the fight leaves.
+// shot can show what the fight leaves. --camera adds a camera at that pose,
+// drawn over the scene's own (the interface stays on top); --spawn copies a
+// template (an effect, a vehicle) to a point at that frame.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +20,13 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/DataError.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/VirtualDisplay.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
@@ -34,6 +39,22 @@ struct TimedSend {
   bool has_number = false;
   float number = 0;
 };
+
+struct TimedSpawn {
+  int frame = 0;
+  std::string name;
+  engine::Vec3 at{0.f};
+};
+
+bool parse_spawn(const std::string& text, TimedSpawn& out) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, ':');) parts.push_back(part);
+  if (parts.size() != 3) return false;
+  out.frame = std::atoi(parts[0].c_str());
+  out.name = parts[1];
+  return std::sscanf(parts[2].c_str(), "%f,%f,%f", &out.at.x, &out.at.y, &out.at.z) == 3;
+}
 
 bool parse_send(const std::string& text, TimedSend& out) {
   std::vector<std::string> parts;
@@ -64,6 +85,8 @@ int main(int argc, char** argv) {
   std::string hide;  // an object to deactivate before the shot (e.g. a start panel)
   bool start = false;
   std::vector<TimedSend> sends;
+  std::vector<float> pose;  // x, y, z, pitch, yaw, field of view
+  std::vector<TimedSpawn> spawns;
   for (int i = 1; i < argc; i += 2) {
     std::string key = argv[i];
     if (key == "--start") {
@@ -93,6 +116,20 @@ int main(int argc, char** argv) {
       game::GameManager::level_no = std::atoi(value.c_str());
     } else if (key == "--hide") {
       hide = value;
+    } else if (key == "--spawn") {
+      TimedSpawn s;
+      if (!parse_spawn(value, s)) {
+        std::fprintf(stderr, "--spawn takes FRAME:TEMPLATE:X,Y,Z, not %s\n", value.c_str());
+        return 2;
+      }
+      spawns.push_back(s);
+    } else if (key == "--camera") {
+      std::stringstream in(value);
+      for (std::string part; std::getline(in, part, ',');) pose.push_back(std::strtof(part.c_str(), nullptr));
+      if (pose.size() < 5 || pose.size() > 6) {
+        std::fprintf(stderr, "--camera takes X,Y,Z,PITCH,YAW[,FOV], not %s\n", value.c_str());
+        return 2;
+      }
     } else if (key == "--size") {
       std::sscanf(value.c_str(), "%dx%d", &width, &height);
     } else {
@@ -126,11 +163,25 @@ int main(int argc, char** argv) {
     engine::world().frame(0);
     for (game::game_starter* s : engine::world().find_all_components<game::game_starter>()) s->start_the_game();
   }
+  if (!pose.empty()) {
+    engine::Object* eye = engine::create_object("shot_camera");
+    eye->set_position({pose[0], pose[1], pose[2]});
+    eye->set_local_euler_angles({pose[3], pose[4], 0});
+    auto* cam = eye->add<engine::Camera>();
+    cam->depth = 10;
+    cam->far_clip = 1500;
+    cam->culling_mask = ~(1 << 9);  // not the held weapons
+    cam->fill_light = 0.15f;
+    if (pose.size() == 6) cam->field_of_view = pose[5];
+  }
   engine::Screenshot::request(out, frame);
   engine::FramePacer pacer;
   for (int i = 0; i < frame + 10 && engine::Screenshot::pending(); ++i) {
     for (const TimedSend& s : sends)
       if (s.frame == engine::time().frame_count()) deliver(s);
+    for (const TimedSpawn& s : spawns)
+      if (s.frame == engine::time().frame_count())
+        engine::instantiate(engine::load_template(s.name), s.at, engine::identity_rotation());
     engine::world().frame(start ? 1.0 / 60 : pacer.next_frame());
   }
   engine::window::close();

@@ -13,6 +13,7 @@
 #include "core/PrefKeys.h"
 #include "engine/base/Application.h"
 #include "engine/base/Screen.h"
+#include "engine/platform/AdService.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/FrameRate.h"
 #include "engine/render/Screenshot.h"
@@ -111,10 +112,15 @@ int play_levels(const Options& o) {
     limits.stop = [] { return !engine::Screenshot::pending(); };
   }
   game::defaults::main_menu_start();  // as if the levels were chosen from the menu
+  // As the boot does once the player has answered the consent question.
+  if (engine::ads::consent_answered()) engine::ads::initialise();
   for (int level : levels_to_play(o)) {
     AutoPlayer bot;
     MissionResult r = MissionRunner::play(level, bot, limits);
     std::printf("%s\n", MissionRunner::summary(r).c_str());
+    // What is now in the saved progress: a crash from here on must keep it.
+    std::printf("stored: total_coins %d, levels_unlocked %d\n", game::get(game::keys::total_coins),
+                game::get(game::keys::levels_unlocked));
     std::fflush(stdout);
     if (shot_by_frame && !engine::Screenshot::pending()) break;
     if (o.screenshot_at_end && r.ended && engine::Screenshot::written() == 0) take_end_screenshot(o, limits.step);

@@ -47,6 +47,20 @@ int HudView::health() {
   return text && !text->text.empty() ? std::atoi(text->text.c_str()) : 100;
 }
 
+int HudView::supply_count(std::string_view button) {
+  engine::Object* o = shown_object(button);
+  engine::Object* count = o ? o->find_child("count") : nullptr;
+  auto* text = count && count->active_in_hierarchy() ? count->get<engine::Text>() : nullptr;
+  return text && !text->text.empty() ? std::atoi(text->text.c_str()) : 0;
+}
+
+std::string_view HudView::clock_stopping_panel() {
+  for (std::string_view panel : {"start_panel", "pause_panel", "store_panel", "nec_panel", "not_enough_panel",
+                                 "loading_obj", "level_success_panel", "level_fail_panel"})
+    if (shows(panel)) return panel;
+  return {};
+}
+
 int HudView::coins_shown() { return won_panel_shown() ? number_in("won_coins", -1) : -1; }
 
 }  // namespace app

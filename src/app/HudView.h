@@ -28,6 +28,12 @@ class HudView {
   static int health();
   // The coins figure on the won panel, -1 when that panel is hidden.
   static int coins_shown();
+  // The count printed on a shown supply button (its "count" label), 0 when
+  // the button or its count is hidden.
+  static int supply_count(std::string_view button);
+  // The first shown panel that stops the game clock (start, pause, store...),
+  // empty when none shows.
+  static std::string_view clock_stopping_panel();
 };
 
 }  // namespace app

@@ -33,20 +33,55 @@ MissionResult MissionRunner::play(int level, AutoPlayer& bot, const MissionLimit
   const long max_frames = static_cast<long>(limits.game_seconds / limits.step) + kFramesBeforeStart;
   MissionResult r;
   r.level = level;
-  while (!engine::application::quit_requested() && r.frames < max_frames) {
-    if (limits.stop && limits.stop()) break;
+  std::string why;
+  long still_frames = 0;  // frames in a row that moved no game time
+  double last_time = opened;
+  while (true) {
+    if (engine::application::quit_requested()) {
+      why = "the game was asked to quit";
+      break;
+    }
+    if (r.frames >= max_frames) {
+      why = "the frame limit ran out";
+      break;
+    }
+    if (limits.stop && limits.stop()) {
+      why = "the caller stopped it";
+      break;
+    }
     bot.step();
     if (bot.finished()) break;
-    if (engine::time().frame_time() - opened >= limits.game_seconds) break;
+    if (engine::time().frame_time() - opened >= limits.game_seconds) {
+      why = time_limit_reason(limits.game_seconds);
+      break;
+    }
+    if (still_frames > kFramesBeforeStart) {
+      const std::string_view panel = HudView::clock_stopping_panel();
+      why = "time stood still for " + std::to_string(still_frames) + " frames " +
+            (panel.empty() ? std::string("with no panel shown") : "behind " + std::string(panel));
+      break;
+    }
     if (limits.run_frame)
       limits.run_frame();
     else
       engine::world().frame(limits.step);
     ++r.frames;
+    const double now = engine::time().frame_time();
+    still_frames = now > last_time ? 0 : still_frames + 1;
+    last_time = now;
   }
   r.game_seconds = engine::time().frame_time() - opened;
   read_outcome(r);
+  if (!r.ended) r.unfinished_because = why.empty() ? "the bot stopped before a results panel showed" : why;
   return r;
+}
+
+std::string MissionRunner::time_limit_reason(double seconds) {
+  const auto left = [](const char* tag) { return engine::world().count_with_tag(engine::Tag(tag)); };
+  char line[160];
+  std::snprintf(line, sizeof line, "the game-time limit of %.0f s ran out with %zu soldiers and %zu vehicles left",
+                seconds, static_cast<std::size_t>(left("enemy_soldier")), static_cast<std::size_t>(left("Enemy")));
+  return line;
 }
 
 void MissionRunner::read_outcome(MissionResult& r) {
@@ -64,7 +99,8 @@ std::string MissionRunner::summary(const MissionResult& r) {
   char line[200];
   std::snprintf(line, sizeof line, "level %d: %s in %.1f s of game time, %d kills, %d head shots, %d coins", r.level,
                 outcome, r.game_seconds, r.kills, r.head_shots, r.coins);
-  return line;
+  if (r.unfinished_because.empty()) return line;
+  return std::string(line) + " (" + r.unfinished_because + ")";
 }
 
 }  // namespace app

@@ -19,6 +19,9 @@ struct MissionResult {
   int head_shots = 0;
   int coins = 0;         // what the HUD paid for the mission
   int coins_shown = -1;  // the figure on the won panel, -1 without it
+  // Why a run ended without a results panel ("the game-time limit of 300 s
+  // ran out ..."); empty when it ended.
+  std::string unfinished_because;
 };
 
 struct MissionLimits {
@@ -38,6 +41,7 @@ class MissionRunner {
 
  private:
   static void read_outcome(MissionResult& r);
+  static std::string time_limit_reason(double seconds);
 };
 
 }  // namespace app

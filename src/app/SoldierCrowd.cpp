@@ -48,8 +48,8 @@ void SoldierCrowd::step() {
     const int id = k % count;
     engine::Object* at = points->array_enemy_pos[id].get();
     if (!at) continue;
-    engine::Object* soldier =
-        engine::instantiate(spawner->enemy_soldier_prefab, at->position() + spread(k / count), engine::identity_rotation());
+    engine::Object* soldier = engine::instantiate(spawner->enemy_soldier_prefab, at->position() + spread(k / count),
+                                                  engine::identity_rotation());
     soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
     soldier->send_message("my_spawn_id", id);
     if (getenv("SLOW")) fprintf(stderr, "SPAWN\n");

@@ -36,6 +36,7 @@ Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting) {
     case TargetKind::humvee:
       return Weapon::rocket_launcher;
     case TargetKind::helicopter:
+    case TargetKind::structure:  // many hits: held fire
       return Weapon::machine_gun;
     case TargetKind::soldier:
       break;

@@ -18,6 +18,10 @@ FARSHOT_REGISTER(playFX) {
   c.field<&Self::under_heavy_fire>("under_heavy_fire");
   c.field<&Self::play_sound>("play_sound");
   c.field<&Self::player_killed>("player_killed");
+  c.field<&Self::purchase_sound>("purchase_sound");
+  c.field<&Self::upgrade_sound>("upgrade_sound");
+  c.field<&Self::denied_sound>("denied_sound");
+  c.field<&Self::mission_failed>("mission_failed");
   c.handler<&Self::Click>("Click");
   c.handler<&Self::back_press>("back_press");
   c.handler<&Self::buy_press>("buy_press");
@@ -28,6 +32,10 @@ FARSHOT_REGISTER(playFX) {
   c.handler<&Self::play_mission_accomplish_sound>("play_mission_accomplish_sound");
   c.handler<&Self::play_under_heavy_fire>("play_under_heavy_fire");
   c.handler<&Self::play_player_killed_sound>("play_player_killed_sound");
+  c.handler<&Self::play_purchase_sound>("play_purchase_sound");
+  c.handler<&Self::play_upgrade_sound>("play_upgrade_sound");
+  c.handler<&Self::play_denied_sound>("play_denied_sound");
+  c.handler<&Self::play_mission_failed_sound>("play_mission_failed_sound");
 }
 
 void playFX::play_player_killed_sound() { play(random_clip(player_killed), 1); }

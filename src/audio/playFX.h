@@ -14,6 +14,8 @@ class playFX : public engine::Component {
  public:
   engine::AudioClip click, back_btn_sound, buy_btn_sound, air_strike_sound, request_air_strike, open_fire,
       mission_accomplish, under_heavy_fire, play_sound;
+  // The shop's and the store's answers, and the lost mission's jingle.
+  engine::AudioClip purchase_sound, upgrade_sound, denied_sound, mission_failed;
   std::vector<engine::AudioClip> player_killed;
 
   void Click() { play(click, 0.3f); }
@@ -26,6 +28,10 @@ class playFX : public engine::Component {
   void play_mission_accomplish_sound() { play(mission_accomplish, 1); }
   void play_under_heavy_fire() { play(under_heavy_fire, 1); }
   void play_player_killed_sound();
+  void play_purchase_sound() { play(purchase_sound, 0.8f); }
+  void play_upgrade_sound() { play(upgrade_sound, 0.8f); }
+  void play_denied_sound() { play(denied_sound, 0.8f); }
+  void play_mission_failed_sound() { play(mission_failed, 1); }
 
  private:
   void play(const engine::AudioClip& clip, float volume);

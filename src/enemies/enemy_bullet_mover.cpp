@@ -62,6 +62,7 @@ void enemy_bullet_mover::update() {
 }
 
 void enemy_bullet_mover::arrive() {
+  object().send_message("bullet_arrived", engine::Send::dont_require_receiver);
   if (is_rocket) {
     object().send_message("show_explosion");
     engine::Object* p = engine::find_with_tag("Player");

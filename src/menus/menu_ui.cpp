@@ -19,6 +19,10 @@ void click() {
   if (engine::Object* cam = main_camera_object()) cam->send_message("Click");
 }
 
+void sound(engine::Name message) {
+  if (engine::Object* cam = main_camera_object()) cam->send_message(message, {}, engine::Send::dont_require_receiver);
+}
+
 std::optional<int> parse_number(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);

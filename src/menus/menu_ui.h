@@ -17,6 +17,9 @@ void show(const engine::Ref<engine::Object>& o, bool shown);
 void show(engine::Object* o, bool shown);
 // The interface click: "Click" to the main camera.
 void click();
+// A named sound of the main camera's sound player ("play_purchase_sound", ...);
+// a camera without one stays silent.
+void sound(engine::Name message);
 // The whole number a label shows ("250"), or nothing when it shows none
 // ("UPGRADED", an empty label): a purchase at an unknown price must not happen.
 std::optional<int> label_number(const engine::Text* label);

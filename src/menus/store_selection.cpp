@@ -73,6 +73,7 @@ bool store_selection::buy(engine::Object* obj_clicked, const Key<int>& count_key
   }
   total_coins = get(keys::total_coins);
   if (total_coins < offer->price) {
+    menu_ui::sound("play_denied_sound");
     menu_ui::show(nec_panel, true);
     if (nec_panel) nec_panel->send_message("set_prev_panel", engine::Value(&object()));
     return false;
@@ -81,10 +82,10 @@ bool store_selection::buy(engine::Object* obj_clicked, const Key<int>& count_key
   set(keys::total_coins, total_coins);
   // The stored count, not the copy: the mission may have spent supplies
   // since the copy was taken.
-  count = get(count_key) + offer->number_of_items;
-  set(count_key, count);
+  count = add(count_key, offer->number_of_items);
   get_count_of_items();
   show_values::refresh_all();
+  menu_ui::sound("play_purchase_sound");
   return true;
 }
 

@@ -82,7 +82,9 @@ void weapon_selection::buy_weapon(engine::Object* coins_req) {
     activate_weapon();
     set(keys::total_coins, coins - *price);
     show_values::refresh_all();
+    menu_ui::sound("play_purchase_sound");
   } else if (not_enough_coinobj) {
+    menu_ui::sound("play_denied_sound");
     not_enough_coinobj->set_active(true);
     not_enough_coinobj->send_message("set_prev_panel", engine::Value(&object()));
     object().set_active(false);

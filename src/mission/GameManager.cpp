@@ -45,12 +45,16 @@ void GameManager::update() {
   }
 }
 
+// A win is final: a bullet still in flight, or a failing path point, in the
+// moments before the results must not turn it into a loss.
 void GameManager::player_dead() {
+  if (is_game_end) return;
   is_game_status = false;
   call_game_end();
 }
 
 void GameManager::game_lost_called() {
+  if (is_game_end) return;
   is_game_status = false;
   call_game_end();
 }

@@ -19,6 +19,7 @@
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
+#include "promotion/interstitial_caps.h"
 
 namespace game {
 
@@ -212,8 +213,10 @@ void InGameGUI::air_strike_pressed() {
 }
 
 void InGameGUI::medi_kit_pressed() {
-  if (total_medic_packs > 0) supplies("use_medic_kit");
-  else open_store(2, true);
+  if (total_medic_packs > 0)
+    supplies("use_medic_kit");
+  else
+    open_store(2, true);
 }
 
 void InGameGUI::rocket_kit_pressed() { open_store(1, false); }
@@ -235,7 +238,9 @@ engine::Routine InGameGUI::permit_to_fire() {
   can_fire = true;
 }
 
-void InGameGUI::check_for_rockets() { set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining)); }
+void InGameGUI::check_for_rockets() {
+  set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining));
+}
 
 void InGameGUI::coins_add_pressed() { show(not_enough_panel, true); }
 
@@ -256,7 +261,7 @@ void InGameGUI::click_sound() {
 
 void InGameGUI::paused_btn_pressed() {
   show_banner();
-  engine::ads::request_interstitial();
+  interstitial_caps::request(ad_place::pause);
   show(ingame_penel, false);
   show(pause_panel, true);
   engine::time().set_time_scale(0);
@@ -316,6 +321,7 @@ void InGameGUI::game_is_ended(bool won) {
   if (is_game_ended) return;
   game_status = won;
   is_game_ended = true;
+  interstitial_caps::mission_ended();
   calculate_scores();
   invoke("make_game_end_mode", 1.f);
 }
@@ -330,7 +336,7 @@ void InGameGUI::hide_end_panels() {
 
 void InGameGUI::calculate_scores() {
   show_banner();
-  engine::ads::request_interstitial();
+  interstitial_caps::request(game_status ? ad_place::mission_won : ad_place::mission_lost);
   soldier_killed = GameManager::soldier_killed;
   infantry_units_killed = GameManager::humvee_destroyed;
   heli_destroyed = GameManager::heli_destroyed;
@@ -338,6 +344,8 @@ void InGameGUI::calculate_scores() {
   const int h = Gun::head_shot_count;
   total_coins = 5 * infantry_units_killed + r * soldier_killed + 10 * heli_destroyed;
   if (!game_status) {
+    if (engine::Object* cam = main_camera_object())
+      cam->send_message("play_mission_failed_sound", {}, engine::Send::dont_require_receiver);
     hide_end_panels();
     show(level_fail_panel, true);
     return;
@@ -345,11 +353,11 @@ void InGameGUI::calculate_scores() {
   const int unlocked = get(keys::levels_unlocked);
   if (level_no >= unlocked) {  // the first win of this level
     total_coins *= 2;
-    if (unlocked == 9) set(keys::air_strike_count, get(keys::air_strike_count) + 3);
-    set(keys::levels_unlocked, unlocked + 1);
+    if (unlocked == 9) add(keys::air_strike_count, 3);
+    add(keys::levels_unlocked, 1);
   }
   total_coins += 5 * h;
-  set(keys::total_coins, get(keys::total_coins) + total_coins);
+  add(keys::total_coins, total_coins);
   if (engine::Object* cam = main_camera_object())
     cam->send_message("play_mission_accomplish_sound", {}, engine::Send::dont_require_receiver);
   hide_end_panels();
@@ -361,8 +369,10 @@ void InGameGUI::calculate_scores() {
 
 void InGameGUI::oprn_rate_check() {
   const int answer = get(keys::yes_no_rate_us);
-  if (answer == -1) show(rate_us_check, true);
-  else if (answer == 1) check_is_heyzap_avail();
+  if (answer == -1)
+    show(rate_us_check, true);
+  else if (answer == 1)
+    check_is_heyzap_avail();
 }
 
 void InGameGUI::yes_or_no(int answer) {
@@ -417,13 +427,13 @@ void InGameGUI::share_game() {
 }
 
 void InGameGUI::share_add_coins() {
-  set(keys::total_coins, get(keys::total_coins) + 100);
+  add(keys::total_coins, 100);
   total_coins += 100;
   write(game_end_total_coins, total_coins);
 }
 
 void InGameGUI::reward_video_add_coins() {
-  set(keys::total_coins, get(keys::total_coins) + total_coins);
+  add(keys::total_coins, total_coins);
   show(doubled_panel, true);
   total_coins *= 2;
   write(double_coins_text, total_coins);

@@ -112,6 +112,15 @@ bool tagged_enemy(const Object* o) {
   return o->compare_tag("Enemy") || o->compare_tag("enemy_soldier") || o->compare_tag("body");
 }
 
+// The soldier or vehicle a hit part belongs to: the nearest object up from it
+// that is one (a soldier of a level's placed group sits below the group, not
+// at the scene's root), else the part's root.
+Object* hit_owner(Object* part) {
+  for (Object* o = part; o; o = o->parent())
+    if (o->compare_tag("enemy_soldier") || o->compare_tag("Enemy") || o->compare_tag("dead_soldier")) return o;
+  return part->root();
+}
+
 void send_to_tag(std::string_view tag, engine::Name message, const engine::Value& v = {}) {
   if (Object* o = engine::find_with_tag(tag)) o->send_message(message, v, Send::dont_require_receiver);
 }
@@ -128,8 +137,8 @@ void Gun::awake() {
 
 void Gun::start() {
   temp_gun_view_original_pos = {-0.114f, 0.156f, -0.311f};
-  head_shot_count = 0;
-  flag_alarmed = false;
+  // The head shots and the alarm belong to the mission, not to a weapon: a
+  // gun raised for the first time mid-mission leaves them be.
   IndexZoom = 0;
   Zooming = false;
   FPSmotor = object().root()->get_in_children<FPSController>(true);
@@ -190,6 +199,11 @@ void Gun::read_rockets() {
 
 // ---- operations --------------------------------------------------------------
 
+void Gun::reset_mission_statics() {
+  head_shot_count = 0;
+  flag_alarmed = false;
+}
+
 void Gun::Reload() {
   if (anim_controller) anim_controller->set_bool("zooming", false);
   if (gunState == 0) gunState = 3;
@@ -235,13 +249,16 @@ void Gun::Shoot() {
     show(rocket.get(), false);
     if (in_game_gui) in_game_gui->rocket_used();
   }
-  if (SemiAuto) start_routine(flash_the_muzzel());
+  // Every gun but the launcher flashes (the bolt-action rifle too: a shot
+  // without a flash reads as a misfire).
+  if (!is_rocket_launcher) start_routine(flash_the_muzzel());
 
   engine::Camera* cam = engine::Camera::main();
   engine::Ray ray;
   Vec3 point{0.f};
   Object* target = nullptr;
   hit_part_ = -1;
+  hit_head_ = false;
   if (cam) {
     ray = cam->screen_point_to_ray({screen_width_mid, screen_height_mid});
     if (auto hit = engine::physics::raycast(ray.origin, ray.direction, kRayLength,
@@ -249,6 +266,7 @@ void Gun::Shoot() {
       point = hit->point;
       target = hit->object();
       if (auto* part = engine::RagdollBodyPart::of(hit->collider)) hit_part_ = part->index;
+      hit_head_ = target && target->compare_tag("head");
     }
   }
   if (target) {
@@ -276,7 +294,8 @@ void Gun::Shoot() {
 
 // Head test, blocker, golden bullet and enemy hit; returns the projectile's target.
 Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& point, float& damage, bool& projectile) {
-  if (target->compare_tag("head")) {
+  // A corpse's head is scenery: only a soldier alive when hit gives a head shot.
+  if (target->compare_tag("head") && hit_owner(target)->compare_tag("enemy_soldier")) {
     if (head_shot_obj) {
       ++head_shot_count;
       head_shot_obj->set_active(true);
@@ -284,7 +303,7 @@ Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& poi
     } else {
       engine::log::info("head shot blip is missing");
     }
-    target = target->root();
+    target = hit_owner(target);
     cons_bullet_miss = 0;
     damage = 100;
   } else {
@@ -303,7 +322,7 @@ Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& poi
   if (tagged_enemy(target)) {
     damage = gun_damage;
     write_ragdoll_hit(target, ray, hit_part_);
-    target = target->root();
+    target = hit_owner(target);
     cons_bullet_miss = 0;
   } else {
     ++cons_bullet_miss;
@@ -342,6 +361,7 @@ void Gun::fire_projectile(Object* target, float damage, const Vec3& point) {
   if (!mover) return;
   mover->target_object = target;
   mover->damage_is = damage;
+  mover->head_shot = hit_head_;
   if (engine::same_point(point, engine::vec::zero)) {
     Object* cam = main_camera_object();
     mover->target = (cam ? cam->position() : at) + object().forward() * 150.f;

@@ -96,6 +96,9 @@ class Gun : public engine::Component {
   engine::Ref<engine::Object> rocket;
   engine::Ref<InGameGUI> in_game_gui;
 
+  // The mission start clears the head-shot count and the alarm, once per mission.
+  static void reset_mission_statics();
+
   // Shooting and ammunition.
   void Shoot();
   void Reload();
@@ -149,7 +152,8 @@ class Gun : public engine::Component {
   void follow_sensitivity();
   void follow_field_of_view();
 
-  int hit_part_ = -1;  // body-part index of the last hit collider, -1 for none
+  int hit_part_ = -1;      // body-part index of the last hit collider, -1 for none
+  bool hit_head_ = false;  // the last shot met a head collider
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenTexture.h"
 #include "mission/InGameGUI.h"
+#include "player/AimLayers.h"
 #include "player/WeaponLauncher.h"
 
 namespace game {
@@ -26,7 +27,6 @@ FARSHOT_REGISTER(WeaponController) {
 
 namespace {
 constexpr int kWeaponCount = 2;
-constexpr int kPlayerLayer = 8;
 constexpr float kRayScale = 1000;
 constexpr float kRayLength = 1500;
 }  // namespace
@@ -59,17 +59,19 @@ void WeaponController::update_crosshair() {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return;
   const engine::Ray ray = cam->screen_point_to_ray({raycasting_screen_vector.x, raycasting_screen_vector.y});
-  auto hit = engine::physics::raycast(ray.origin, ray.direction * kRayScale, kRayLength,
-                                      engine::physics::all_layers_except(kPlayerLayer));
+  auto hit = engine::physics::raycast(ray.origin, ray.direction * kRayScale, kRayLength, aim_ray_layers());
   const engine::Object* o = hit ? hit->object() : nullptr;
   gui_script->red_cross_hair = o && (o->compare_tag("Enemy") || o->compare_tag("enemy_soldier"));
 }
 
 void WeaponController::fire_from_touches() {
   engine::ScreenTexture* btn = fire_btn.get();
-  if (!btn) return;
-  for (const engine::Touch& t : engine::input::touches())
-    if (btn->hit_test(t.position)) LaunchWeapon();
+  engine::ScreenTexture* change = change_weapon.get();
+  for (const engine::Touch& t : engine::input::touches()) {
+    if (btn && btn->hit_test(t.position)) LaunchWeapon();
+    // On a touch screen the switch picture is the G key.
+    if (change && t.phase == engine::TouchPhase::began && change->hit_test(t.position)) switch_weapon();
+  }
 }
 
 void WeaponController::switch_weapon() {

@@ -1,14 +1,22 @@
 #include "player/player_bullet_mover.h"
 
+#include <algorithm>
+
 #include "enemies/enemy_damage.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "player/hit_marker.h"
+#include "player/impact_surface.h"
 
 namespace game {
 
 FARSHOT_REGISTER(player_bullet_mover) {
   c.field<&Self::is_rocket>("is_rocket");
   c.field<&Self::explosion>("explosion");
+  c.field<&Self::impact_dirt>("impact_dirt");
+  c.field<&Self::impact_metal>("impact_metal");
+  c.field<&Self::impact_wood>("impact_wood");
 }
 
 namespace {
@@ -17,12 +25,32 @@ engine::Object* damage_receiver(engine::Object* part) {
   enemy_damage* d = part->get_in_parent<enemy_damage>();
   return d ? &d->object() : nullptr;
 }
+
+// A destroyed vehicle is untagged or on its way out; a dead soldier retagged.
+bool alive(const engine::Object* o) {
+  return o && !o->destroy_pending() && o->active_in_hierarchy() &&
+         (o->compare_tag("enemy_soldier") || o->compare_tag("Enemy"));
+}
 }  // namespace
 
 void player_bullet_mover::start() {
   if (engine::same_point(target, engine::vec::zero)) engine::destroy(&object());
   engine::destroy(&object(), kLifetime);
   object().look_at(target);
+  launch_tracer();
+}
+
+// The tracer: the object's (disabled) emitter sends its streak along the
+// shot at the bullet's speed, living as long as the flight.
+void player_bullet_mover::launch_tracer() {
+  auto* tracer = object().get<engine::ParticleEmitter>();
+  if (!tracer || engine::same_point(target, engine::vec::zero)) return;
+  const float flight = std::min(glm::length(target - object().position()) / kSpeed, kLifetime);
+  tracer->lifetime = {flight, flight};
+  tracer->speed = {kSpeed, kSpeed};
+  tracer->direction = engine::vec::forward;
+  tracer->spread = 0;
+  tracer->emit(tracer->burst);
 }
 
 void player_bullet_mover::update() {
@@ -40,16 +68,52 @@ void player_bullet_mover::deliver() {
   if (!hit) return;  // removed before arrival
   if (is_rocket) {
     deliver_rocket(hit);
-  } else if (hit->compare_tag("body")) {
-    if (engine::Object* r = damage_receiver(hit)) r->send_message("damage_is", damage_is);
+    return;
+  }
+  show_impact(*hit);
+  if (hit->compare_tag("body")) {
+    if (engine::Object* r = damage_receiver(hit)) {
+      const bool was_alive = alive(r);
+      r->send_message("damage_is", damage_is);
+      mark_hit(r, was_alive);
+    }
   } else if (hit->compare_tag("Enemy")) {
     // Vehicles: a helicopter takes the damage, a humvee shrugs bullets off.
     hit->send_message("damage_is", damage_is, engine::Send::dont_require_receiver);
+    if (!alive(hit)) hit_marker::report(hit_kind::kill);
   } else if (hit->compare_tag("enemy_soldier")) {
     hit->send_message("damage_is", damage_is);
+    mark_hit(hit, true);
   } else if (hit->compare_tag("explosion_barrel")) {
     hit->send_message("explode_barrel");
   }
+}
+
+void player_bullet_mover::show_impact(engine::Object& hit) {
+  const engine::Template* effect = nullptr;
+  switch (impact_surface::of(hit)) {
+    case surface_kind::dirt:
+      effect = &impact_dirt;
+      break;
+    case surface_kind::metal:
+      effect = &impact_metal;
+      break;
+    case surface_kind::wood:
+      effect = &impact_wood;
+      break;
+    case surface_kind::none:
+      return;
+  }
+  // Facing back along the shot, so the puff leaves the surface toward the shooter.
+  engine::instantiate(*effect, object().position(), engine::look_rotation(-object().forward()));
+}
+
+// A soldier alive before this hit and not after it was killed by it.
+void player_bullet_mover::mark_hit(engine::Object* receiver, bool was_alive) {
+  if (was_alive && !alive(receiver))
+    hit_marker::report(hit_kind::kill);
+  else if (was_alive)
+    hit_marker::report(head_shot ? hit_kind::head : hit_kind::body);
 }
 
 void player_bullet_mover::deliver_rocket(engine::Object* hit) {
@@ -63,17 +127,23 @@ void player_bullet_mover::deliver_rocket(engine::Object* hit) {
   } else if (hit->compare_tag("body")) {
     explode();
     damage_is = 1500;
-    if (engine::Object* r = damage_receiver(hit)) r->send_message("damage_is", 1500.f);
+    if (engine::Object* r = damage_receiver(hit)) {
+      const bool was_alive = alive(r);
+      r->send_message("damage_is", 1500.f);
+      mark_hit(r, was_alive);
+    }
   } else if (hit->compare_tag("Enemy")) {
     explode();
     damage_is = 1510;
     // The impact on a vehicle: a helicopter answers the damage, a humvee only "explode".
     hit->send_message("damage_is", 1510.f, engine::Send::dont_require_receiver);
     hit->send_message("explode", engine::Send::dont_require_receiver);
+    if (!alive(hit)) hit_marker::report(hit_kind::kill);
   } else if (hit->compare_tag("enemy_soldier")) {
     explode();
     damage_is = 1510;
     hit->send_message("damage_is", 1510.f);
+    mark_hit(hit, true);
   }
 }
 

@@ -2,6 +2,9 @@
 // The player's projectile: flies from the muzzle to the aimed point at 500
 // units a second and delivers the gun's damage on arrival; it lives 2 s, so
 // targets beyond 1000 units receive nothing. A rocket explodes instead.
+// Where a bullet lands it leaves the surface's impact (dust, sparks or
+// splinters, with their sound), and a hit on a soldier or a vehicle shows
+// on the HUD's hit marker (body, head or kill).
 #include "engine/base/Math.h"
 #include "engine/scene/ClassBuilder.h"
 
@@ -16,6 +19,8 @@ class player_bullet_mover : public engine::Component {
   bool is_rocket = false;
   engine::Template explosion;
   bool is_call = false;
+  bool head_shot = false;  // set by the gun for a shot that met a head
+  engine::Template impact_dirt, impact_metal, impact_wood;
 
   static constexpr float kSpeed = 500;
   static constexpr float kLifetime = 2;
@@ -27,6 +32,9 @@ class player_bullet_mover : public engine::Component {
   void deliver();
   void deliver_rocket(engine::Object* hit);
   void explode();
+  void launch_tracer();
+  void show_impact(engine::Object& hit);
+  void mark_hit(engine::Object* receiver, bool was_alive);
 };
 
 }  // namespace game

@@ -23,10 +23,11 @@ TEST(WeaponChoice, AQuietFarSoldierGetsTheScopedRifleAndAFightTheMachineGun) {
   EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::soldier, 40), 0), Weapon::machine_gun);
 }
 
-TEST(WeaponChoice, HumveesGetTheLauncherAndHelicoptersTheMachineGun) {
+TEST(WeaponChoice, HumveesGetTheLauncherHelicoptersAndStructuresTheMachineGun) {
   for (int fighting : {0, 5}) {
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::humvee, 90), fighting), Weapon::rocket_launcher);
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::helicopter, 130), fighting), Weapon::machine_gun);
+    EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::structure, 110), fighting), Weapon::machine_gun);
   }
 }
 

@@ -17,10 +17,12 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "player/player_damage_controller.h"
 #include "testing/GameWorld.h"
+#include "util/look_at_player.h"
 
 namespace {
 
@@ -167,12 +169,21 @@ TEST_F(AutoPlay, APlayerWhoNeverShootsLosesLevelOne) {
 
 // Where every actor stands: everything but the player's own view and weapon,
 // whose recoil (the stun of the bolt's kick) settles frame by frame even while
-// paused.
+// paused, the interface, whose pop-ups finish while paused, and the hint
+// marks over soldiers, which keep turning to face the player frame by frame.
+bool faces_the_player(const engine::Object* o) {
+  for (; o; o = o->parent())
+    if (o->get<game::look_at_player>()) return true;
+  return false;
+}
+
 std::map<const engine::Object*, engine::Vec3> positions() {
   std::map<const engine::Object*, engine::Vec3> all;
   const engine::Object* player = engine::find_with_tag("Player");
   for (const auto& o : engine::world().objects())
-    if (o->active_in_hierarchy() && o->root() != player) all[o.get()] = o->position();
+    if (o->active_in_hierarchy() && o->root() != player && !o->get<engine::RectTransform>() &&
+        !faces_the_player(o.get()))
+      all[o.get()] = o->position();
   return all;
 }
 
@@ -225,6 +236,45 @@ TEST_F(AutoPlay, PauseFreezesEveryActorAndResumeGoesOn) {
   }
   EXPECT_GT(engine::time().frame_time(), game_time);
   EXPECT_GT(game::GameManager::soldier_killed, r.kills) << "the bot fights on after the resume";
+}
+
+// Without med kits or air strikes their buttons open the store, which stops
+// the clock: a wounded bot must fight on instead of pressing them.
+TEST_F(AutoPlay, AWoundedBotWithNoSuppliesNeverOpensTheStore) {
+  game::set(game::keys::medic_pack_count, 0);
+  game::set(game::keys::air_strike_count, 0);
+  bool wounded = false, store_opened = false;
+  AutoPlayer bot;
+  MissionResult r = MissionRunner::play(1, bot, limits(20, [&] {
+                                          if (!wounded && engine::time().time_scale() > 0) {
+                                            engine::find_with_tag("Player")->send_message("make_damage", 70.f);
+                                            wounded = true;
+                                          }
+                                          store_opened = store_opened || HudView::shows("store_panel");
+                                        }));
+  ASSERT_TRUE(wounded);
+  EXPECT_FALSE(store_opened) << MissionRunner::summary(r);
+  EXPECT_EQ(r.unfinished_because.find("time stood still"), std::string::npos) << MissionRunner::summary(r);
+}
+
+TEST_F(AutoPlay, ARunThatEndsWithoutResultsSaysWhy) {
+  struct Case {
+    bool pause;
+    const char* because;
+  };
+  for (const Case& c : {Case{false, "the game-time limit of 3 s ran out with "},
+                        Case{true, "time stood still for 601 frames behind pause_panel"}}) {
+    AutoPlayer bot;
+    int frame = 0;
+    MissionResult r = MissionRunner::play(1, bot, limits(c.pause ? 60 : 3, [&] {
+                                            auto pause = HudView::centre_of("pause_button");
+                                            if (c.pause && ++frame == 90 && pause)
+                                              engine::input::script().tap(*pause, {}, kTestFinger);
+                                          }));
+    EXPECT_FALSE(r.ended);
+    EXPECT_EQ(r.unfinished_because.rfind(c.because, 0), 0u) << r.unfinished_because;
+    EXPECT_NE(MissionRunner::summary(r).find(r.unfinished_because), std::string::npos);
+  }
 }
 
 }  // namespace

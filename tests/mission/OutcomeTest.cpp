@@ -30,7 +30,7 @@ class Outcome : public testing_support::GameWorld {
     manager = hud->add<GameManager>();
     end = hud->add<EndProbe>();
     spawner->set_active(false);  // only its tables were needed, on creation
-    frames(1);  // start: the mission counters are cleared
+    frames(1);                   // start: the mission counters are cleared
   }
 
   engine::Object* soldier() {
@@ -105,4 +105,22 @@ TEST_F(Outcome, KillingTheLastSoldierBeforeTheLastWaveWinsNothing) {
   frames(60);
   EXPECT_FALSE(manager->is_game_end);
   EXPECT_TRUE(manager->is_game_ended() == false);
+}
+
+// Bullets still in flight, or a failing path point, in the 0.4 s before the
+// results: the cleared level stays won.
+TEST_F(Outcome, ALossArrivingAfterTheWinLeavesTheMissionWon) {
+  for (const char* late : {"player_dead", "game_lost_called"}) {
+    SetUp();
+    GameManager::waves_completed = true;
+    GameManager::humvee_destroyed = GameManager::heli_destroyed = 1;
+    frames(6);
+    ASSERT_TRUE(manager->is_game_end);
+    hud->send_message(late);
+    frames(30);
+    ASSERT_EQ(end->ended, 1) << late;
+    EXPECT_TRUE(end->won) << late;
+    EXPECT_TRUE(manager->is_game_status) << late;
+    TearDown();
+  }
 }

@@ -90,6 +90,23 @@ TEST_F(GunShots, AHeadHitOnASoldierCarriesTheGunsDamageAndCountsAHeadShot) {
   EXPECT_EQ(voice->lines, std::vector<std::string>{"play_head_shot"});
 }
 
+// A level's placed groups hold their soldiers below the group (and the group
+// below the battlefield): the hit still reaches the soldier, not the scene root.
+TEST_F(GunShots, AHitOnASoldierOfAPlacedGroupReachesTheSoldier) {
+  engine::Object* battlefield = engine::create_object("battlefield");
+  engine::Object* group = engine::create_object("group", battlefield);
+  auto* stray = battlefield->add<Receiver>();
+  engine::Object* s = soldier(40);
+  s->set_parent(group);
+  soldier(60)->set_position({30, 0, 60});  // a second soldier: no golden bullet
+  Gun* g = gun(false);
+  frames(2);
+  fire(g);
+  frames(30);
+  EXPECT_EQ(s->get<Receiver>()->damage, std::vector<float>{55});
+  EXPECT_TRUE(stray->damage.empty());
+}
+
 TEST_F(GunShots, ATargetBeyondAThousandUnitsReceivesNothing) {
   for (float distance : {900.f, 1200.f}) {
     SetUp();
@@ -168,4 +185,42 @@ TEST_F(GunShots, ALauncherWithoutRocketsOnlyShowsTheSignUntilRocketsAreBought) {
   EXPECT_EQ(g->AmmoIn, 1);
   EXPECT_EQ(g->AmmoPack, 2);
   EXPECT_TRUE(rocket->active_self());
+}
+
+TEST_F(GunShots, AHeadShotCountsOnlyOnASoldierAliveWhenHit) {
+  auto* announcer = engine::create_object("announcer");
+  announcer->set_tag("interactive_sound");
+  auto* voice = announcer->add<Receiver>();
+  engine::Object* corpse = soldier(40);
+  corpse->set_tag("dead_soldier");
+  Gun* g = gun(false);
+  auto* sign = engine::create_object("head shot");
+  sign->set_active(false);
+  g->head_shot_obj = sign;
+  frames(2);
+  fire(g);
+  frames(30);
+  EXPECT_EQ(Gun::head_shot_count, 0);
+  EXPECT_FALSE(sign->active_self());
+  EXPECT_TRUE(voice->lines.empty());
+  EXPECT_TRUE(corpse->get<Receiver>()->damage.empty());
+}
+
+// The second weapon starts only when first raised, mid-mission.
+TEST_F(GunShots, RaisingAnotherWeaponKeepsTheMissionsHeadShotsAndAlarm) {
+  soldier(40);
+  soldier(60)->set_position({30, 0, 60});
+  Gun* first = gun(false);
+  first->head_shot_obj = engine::create_object("head shot");
+  Gun* second = gun(true);
+  second->object().set_active(false);
+  frames(2);
+  fire(first);
+  ASSERT_EQ(Gun::head_shot_count, 1);
+  ASSERT_TRUE(Gun::flag_alarmed);
+  first->object().set_active(false);
+  second->object().set_active(true);
+  frames(2);
+  EXPECT_EQ(Gun::head_shot_count, 1);
+  EXPECT_TRUE(Gun::flag_alarmed);
 }

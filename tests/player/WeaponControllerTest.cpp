@@ -105,6 +105,21 @@ TEST_F(Mount, KeyGSwitchesBetweenTheTwoWeaponsAndTheCrosshair) {
   EXPECT_TRUE(model1->active_self());
 }
 
+// On a touch screen the switch picture does what key G does: once per touch.
+TEST_F(Mount, ATouchOnTheSwitchPictureSwitchesOncePerTouch) {
+  engine::Object* change = engine::create_object("change");
+  change->add<engine::ScreenTexture>()->pixel_inset = {300, 0, 100, 100};
+  controller->change_weapon = change->get<engine::ScreenTexture>();
+  engine::input::script().hold({350, 50}, 20, {}, 9);
+  frames(22);
+  EXPECT_EQ(controller->CurrentWeapon, 0);
+  EXPECT_FALSE(gui->should_show_crosshair);
+  engine::input::script().tap({350, 50}, {}, 9);
+  frames(3);
+  EXPECT_EQ(controller->CurrentWeapon, 1);
+  EXPECT_TRUE(gui->should_show_crosshair);
+}
+
 TEST_F(Mount, CrosshairTurnsRedOnlyOverAnEnemy) {
   struct Case {
     const char* tag;

@@ -6,6 +6,8 @@
 #include "menus/GameManager1.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
+#include "player/Gun.h"
+#include "player/golden_effect_controller.h"
 #include "testing/TestWorld.h"
 
 namespace testing_support {
@@ -18,6 +20,10 @@ inline void reset_game_statics() {
   game::GameManager::waves_completed = false;
   game::GameManager::weapon_upgrade_no = 0;
   game::enemy_spawner::max_rockets = 0;
+  game::Gun::reset_mission_statics();
+  game::Gun::Zooming = false;
+  game::Gun::IndexZoom = 0;
+  game::golden_effect_controller::is_golden_bullet = false;
   game::game_data::is_game_end = false;
   game::GameManager1::isMusicMute = false;
   game::GameManager1::isSoundMute = false;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavGeometry.h"
@@ -59,13 +60,7 @@ State& state() {
   return s;
 }
 
-fs::path discover_folder() {
-  if (const char* env = std::getenv("FARSHOT_NAVMESHES"); env && *env) return env;
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) return (exe.parent_path() / ".." / "navmeshes").lexically_normal();
-  return fs::current_path(ec) / "navmeshes";
-}
+fs::path discover_folder() { return assets::generated_dir("navmeshes", "FARSHOT_NAVMESHES"); }
 
 }  // namespace
 

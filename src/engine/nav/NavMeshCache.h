@@ -6,7 +6,8 @@
 // another key, and the mesh is built at run time as before.
 //
 // The build bakes the mission's levels into build/navmeshes/ (found beside
-// the executable's folder, or in $FARSHOT_NAVMESHES); a game without the
+// the executable's folder, installed beside the game's data, or in
+// $FARSHOT_NAVMESHES); a game without the
 // folder builds every mesh itself.
 #include <cstdint>
 #include <filesystem>

@@ -18,6 +18,7 @@ FARSHOT_REGISTER(Camera) {
   c.field<&Self::clear_flags>("clear_flags");
   c.field<&Self::background>("background");
   c.field<&Self::viewport>("viewport");
+  c.field<&Self::fill_light>("fill_light");
 }
 
 Camera* Camera::main() {

@@ -49,6 +49,10 @@ class Camera : public Component {
   CameraClear clear_flags = CameraClear::skybox;
   Color background{0.19f, 0.3f, 0.47f, 1.f};
   ViewportRect viewport;
+  // A soft light from the eye (share of the ambient colour) on the faces
+  // turned to it: shows the shape of what the sun lights from behind, such
+  // as a held gun. 0: none.
+  float fill_light = 0;
 
   static constexpr float kMinFieldOfView = 1.f;
   static constexpr float kMaxFieldOfView = 179.f;

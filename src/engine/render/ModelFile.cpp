@@ -71,14 +71,34 @@ void add_part(MeshData& out, const DataNode& part) {
 }
 }  // namespace
 
+void ModelFile::shade_ground(MeshData& mesh, float strength, float height) {
+  if (strength <= 0 || height <= 0) return;
+  for (std::size_t i = 0; i < mesh.positions.size() && i < mesh.colors.size(); ++i) {
+    const float rise = 1.f - std::clamp(mesh.positions[i].y / height, 0.f, 1.f);
+    const float shade = 1.f - strength * rise * rise;
+    mesh.colors[i] = Color(Vec3(mesh.colors[i]) * shade, mesh.colors[i].a);
+  }
+}
+
 MeshData ModelFile::decode(const DataNode& root) {
   if (!root.is_object()) root.expect("a model object {\"parts\": [...]}");
-  for (const std::string& k : root.keys())
-    if (k != "parts") root[k].fail("unknown key \"" + k + "\" (a model has: parts)");
+  float shade = 0, shade_height = 1;
+  for (const std::string& k : root.keys()) {
+    if (k == "ground_shade") {
+      shade = root[k].as_float();
+      if (shade < 0 || shade > 1) root[k].fail("expected a share from 0 to 1");
+    } else if (k == "ground_shade_height") {
+      shade_height = root[k].as_float();
+      if (shade_height <= 0) root[k].fail("expected a height above 0 (metres)");
+    } else if (k != "parts") {
+      root[k].fail("unknown key \"" + k + "\" (a model has: parts, ground_shade, ground_shade_height)");
+    }
+  }
   DataNode parts = root["parts"];
   if (!parts.is_array() || parts.size() == 0) parts.expect("a non-empty list of parts");
   MeshData out;
   for (std::size_t i = 0; i < parts.size(); ++i) add_part(out, parts.at(i));
+  shade_ground(out, shade, shade_height);
   return out;
 }
 

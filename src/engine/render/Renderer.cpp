@@ -11,6 +11,7 @@
 #include "engine/base/Overlay.h"
 #include "engine/base/Screen.h"
 #include "engine/render/FrameRate.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/ShaderSources.h"
@@ -36,38 +37,6 @@ struct Vertex {
   float normal[3];
   float color[4];
 };
-
-GLuint compile(GLenum type, const char* source) {
-  GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("shader does not compile: ") + log);
-  }
-  return s;
-}
-
-GLuint link(const char* vertex, const char* fragment) {
-  GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
-  GLuint p = glCreateProgram();
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(p, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("shader program does not link: ") + log);
-  }
-  return p;
-}
 
 Mat3 normal_matrix(const Mat4& model) {
   Mat3 m(model);
@@ -101,7 +70,8 @@ struct Renderer::Gl {
   };
   struct MeshProgram {
     GLuint id = 0;
-    GLint view_projection, camera_position, light_direction, light_color, ambient, fog_color, fog_density, texture;
+    GLint view_projection, camera_position, light_direction, light_color, ambient, fog_color, fog_density, texture,
+        fill;
   };
   struct SkyProgram {
     GLuint id = 0;
@@ -149,8 +119,8 @@ struct Renderer::Gl {
 
   static MeshProgram make_mesh_program(bool textured) {
     MeshProgram p;
-    p.id = link(variant(shaders::kMeshVertexBody, textured).c_str(),
-                variant(shaders::kMeshFragmentBody, textured).c_str());
+    p.id = gl::link_program(variant(shaders::kMeshVertexBody, textured).c_str(),
+                            variant(shaders::kMeshFragmentBody, textured).c_str());
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.view_projection = u("u_view_projection");
     p.camera_position = u("u_camera_position");
@@ -160,6 +130,7 @@ struct Renderer::Gl {
     p.fog_color = u("u_fog_color");
     p.fog_density = u("u_fog_density");
     p.texture = u("u_texture");
+    p.fill = u("u_fill");
     return p;
   }
 
@@ -175,11 +146,12 @@ struct Renderer::Gl {
     glUniform3fv(p.fog_color, 1, &l.fog_color.x);
     glUniform1f(p.fog_density, l.fog_density);
     glUniform1i(p.texture, 0);  // -1 (ignored) in the untextured program
+    glUniform1f(p.fill, v.camera->fill_light);
   }
 
   static SkyProgram make_sky_program(bool textured) {
     SkyProgram p;
-    p.id = link(shaders::kSkyVertex, variant(shaders::kSkyFragmentBody, textured).c_str());
+    p.id = gl::link_program(shaders::kSkyVertex, variant(shaders::kSkyFragmentBody, textured).c_str());
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.inverse_view_projection = u("u_inverse_view_projection");
     p.sky_turn = u("u_sky_turn");
@@ -283,7 +255,7 @@ struct Renderer::Gl {
   }
 };
 
-Renderer::Renderer() : gl_(std::make_unique<Gl>()) { g_current = this; }
+Renderer::Renderer() : gl_(std::make_unique<Gl>()), effects_(std::make_unique<EffectsPass>()) { g_current = this; }
 
 Renderer::~Renderer() {
   if (g_current == this) g_current = nullptr;
@@ -296,7 +268,7 @@ bool Renderer::render(World& world) {
   bool interface_dirty = overlay::take_dirty();
   bool screenshot_due = Screenshot::due(time().frame_count());
   plan_.build(world);
-  std::uint64_t signature = plan_.signature();
+  std::uint64_t signature = plan_.signature() * 31 + effects_->gather(world, plan_.lighting());
   if (skip_unchanged_ && have_signature_ && signature == last_signature_ && !window_changed && !interface_dirty &&
       !screenshot_due) {
     ++stats_.frames_skipped;
@@ -376,6 +348,8 @@ void Renderer::draw(const FramePlan& plan) {
     }
     first_instance += v.items.size();
     if (cam.clear_flags == CameraClear::skybox && l.sky) draw_sky(v, l);
+    effects_->draw(v, l);
+    stats_.draw_calls += effects_->draw_calls();
   }
   glBindVertexArray(0);
   glUseProgram(0);

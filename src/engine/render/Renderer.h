@@ -2,7 +2,8 @@
 // Draws the world into the window with OpenGL 3.3 core: for every enabled
 // camera in depth order, its visible renderers in instanced batches (one
 // draw call per mesh and texture), flat-shaded with one directional light,
-// ambient light and exponential fog, then the sky behind them. Then the
+// ambient light and exponential fog, then the sky behind them, then the
+// effects (blob shadows and particles, EffectsPass). Then the
 // overlay passes (the interface), a requested screenshot, and the swap.
 //
 // A frame whose FramePlan signature equals the last drawn one, with no
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/EffectsPass.h"
 #include "engine/render/FramePlan.h"
 
 namespace engine {
@@ -51,6 +53,7 @@ class Renderer {
   void capture_screenshot();
 
   std::unique_ptr<Gl> gl_;
+  std::unique_ptr<EffectsPass> effects_;  // shadows and particles over each camera's world
   FramePlan plan_;
   std::uint64_t last_signature_ = 0;
   bool have_signature_ = false;

@@ -26,6 +26,7 @@ uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform vec3 u_camera_position;
 uniform float u_fog_density;
+uniform float u_fill;  // light from the eye, as a share of the ambient colour
 out float v_fog;
 out vec4 v_color;
 out vec3 v_light;
@@ -41,10 +42,12 @@ void main() {
   v_fog = exp(-u_fog_density * length(world.xyz - u_camera_position));
   vec3 n = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
   float diffuse = max(dot(n, -u_light_direction), 0.0);
-  // Faces turned to the sky catch a little more ambient light than those
-  // turned to the ground; it keeps shaded sides apart from each other.
-  float sky_light = 0.8 + 0.2 * n.y;
-  v_light = u_ambient * sky_light + u_light_color * diffuse;
+  // Faces turned to the sky catch more ambient light than those turned to
+  // the ground; it keeps shaded sides apart from each other.
+  float sky_light = 0.7 + 0.3 * n.y;
+  vec3 to_eye = normalize(u_camera_position - world.xyz);
+  float fill = u_fill * max(dot(n, to_eye), 0.0);
+  v_light = u_ambient * (sky_light + fill) + u_light_color * diffuse;
   v_color = a_color * i_color;
 #if TEXTURED
   v_local = a_position * i_texture_scale;

@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "engine/base/DataError.h"
 #include "engine/geometry/MeshLibrary.h"
+#include "engine/render/ModelFile.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneManager.h"
@@ -155,6 +156,27 @@ TEST_F(Meshes, AModelFileMergesItsPartsWithTheirPlacesAndColours) {
   EXPECT_EQ(pair->colors.back(), engine::Color(0.5f, 0, 0, 1));  // colours multiply through
 }
 
+// Shaded by 0.4 over the first metre: the foot at 0.6, half a metre up
+// 1 - 0.4 * 0.25, from a metre up untouched.
+TEST_F(Meshes, GroundShadeDarkensAStandingModelTowardItsFoot) {
+  engine::MeshData points;
+  for (float y : {0.f, 0.5f, 1.f, 2.f}) {
+    points.positions.push_back({0, y, 0});
+    points.colors.push_back(engine::Color(1, 1, 1, 0.5f));
+  }
+  engine::ModelFile::shade_ground(points, 0.4f, 1);
+  const float want[] = {0.6f, 0.9f, 1.f, 1.f};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(points.colors[i].g, want[i], 1e-5f) << "y " << points.positions[i].y;
+    EXPECT_NEAR(points.colors[i].a, 0.5f, 1e-6f) << "opacity stays";
+  }
+  write_asset("models/column.json", R"({"parts": [{"primitive": "box", "size": [1, 2, 1], "position": [0, 1, 0]}],
+    "ground_shade": 0.4})");
+  auto column = MeshLibrary::get("model:column");
+  for (std::size_t i = 0; i < column->positions.size(); ++i)
+    EXPECT_NEAR(column->colors[i].r, column->positions[i].y < 0.5f ? 0.6f : 1.f, 1e-5f);
+}
+
 TEST_F(Meshes, ABadModelFileIsRefusedNamingTheFileAndThePlace) {
   struct Case {
     const char* text;
@@ -172,6 +194,8 @@ TEST_F(Meshes, ABadModelFileIsRefusedNamingTheFileAndThePlace) {
       {R"({"parts": [{"primitive": "model:nowhere"}]})", "/parts/0/primitive", "nowhere.json"},
       {R"({"parts": [{"primitive": "terrain:cels=3"}]})", "/parts/0/primitive", "cels"},
       {R"({"parts": [{"primitive": "box"},)", "", "line"},
+      {R"({"parts": [{"primitive": "box"}], "ground_shade": 1.5})", "/ground_shade", "0 to 1"},
+      {R"({"parts": [{"primitive": "box"}], "ground_shade_height": 0})", "/ground_shade_height", "above 0"},
   };
   int i = 0;
   for (const Case& c : cases) {

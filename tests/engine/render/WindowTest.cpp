@@ -12,9 +12,11 @@
 #include "RenderFixture.h"
 #include "engine/base/Application.h"
 #include "engine/base/Overlay.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/VirtualDisplay.h"
@@ -135,8 +137,8 @@ class WindowTest : public RenderFixture {
 
 std::unique_ptr<engine::VirtualDisplay> WindowTest::display_;
 
-// Lit colour of a face turned to the camera: albedo * (0.5 * 0.8 + 0.5).
-constexpr int kLit = 229;
+// Lit colour of a face turned to the camera: albedo * (0.5 * 0.7 + 0.5).
+constexpr int kLit = 217;
 
 TEST_F(WindowTest, TheScreenshotShowsTheWorldTheGunViewOverItTheSkyAndTheInterface) {
   box({0, 0, 5}, Color(1, 0, 0, 1));  // the world
@@ -232,6 +234,59 @@ TEST_F(WindowTest, UnchangedFramesAreSkippedUntilSomethingChangesOrAPictureIsDue
   EXPECT_FALSE(engine::Screenshot::pending());
   EXPECT_TRUE(std::filesystem::exists(shot_));
   EXPECT_EQ(renderer.stats().frames_drawn, drawn + 3);
+}
+
+// A grey face turned to the camera: 0.5 * 0.85 without the eye's fill light,
+// 0.5 * (0.85 + 0.5 * 0.4) with a fill of 0.4.
+TEST_F(WindowTest, TheEyesFillLightBrightensFacesTurnedToIt) {
+  box({0, 0, 5}, Color(0.5f, 0.5f, 0.5f, 1));
+  capture_next_frame();
+  Picture plain(shot_);
+  ASSERT_TRUE(plain.loaded());
+  expect_pixel(plain, 160, 100, {108, 108, 108}, 3);
+  main_->fill_light = 0.4f;
+  capture_next_frame();
+  Picture filled(shot_);
+  expect_pixel(filled, 160, 100, {134, 134, 134}, 3);
+}
+
+// Looking straight down on a white floor lit from straight above (ambient
+// 0.5 and light 0.5: full white): a blob shadow of strength 0.5 halves its
+// middle, an added red particle over it brightens the red, and while a
+// particle lives every frame is drawn.
+TEST_F(WindowTest, ShadowsDarkenTheGroundParticlesGlowAndKeepFramesDrawn) {
+  main_->object().set_local_euler_angles({90, 0, 0});
+  engine::world().find_object("Sun")->set_local_euler_angles({90, 0, 0});
+  box({0, -5, 0}, Color(1, 1, 1, 1))->object().set_local_scale({40, 1, 40});
+  auto* shadow = engine::create_object("Shadow");
+  shadow->set_position({0, -4.5f, 0});
+  auto* blob = shadow->add<engine::BlobShadow>();
+  blob->size = {2, 2};
+  blob->strength = 0.5f;
+  capture_next_frame();
+  Picture dark(shot_);
+  ASSERT_TRUE(dark.loaded());
+  expect_pixel(dark, 160, 100, {128, 128, 128}, 6);
+  expect_pixel(dark, 20, 100, {255, 255, 255}, 4);
+
+  engine::Particle glow;
+  glow.position = {0, -3, 0};
+  glow.start_size = glow.end_size = 1;
+  glow.start_color = glow.end_color = Color(0.5f, 0, 0, 1);
+  glow.blend = engine::ParticleBlend::add;
+  glow.life = 0.2f;
+  engine::ParticleSystem::current().add(glow);
+  engine::Renderer& renderer = *engine::Renderer::current();
+  capture_next_frame();
+  Picture lit(shot_);
+  expect_pixel(lit, 160, 100, {255, 128, 128}, 8);
+  const auto drawn = renderer.stats().frames_drawn;
+  frames(3);
+  EXPECT_EQ(renderer.stats().frames_drawn, drawn + 3) << "a live particle moves the picture";
+  frames(20);  // the particle is gone: still frames are skipped again
+  const auto after = renderer.stats().frames_drawn;
+  frames(3);
+  EXPECT_EQ(renderer.stats().frames_drawn, after);
 }
 
 TEST_F(WindowTest, ResizingAndFullscreenReachTheScreenSize) {
