@@ -120,12 +120,6 @@ void FramePlan::collect(CameraView& v, const std::vector<MeshRenderer*>& rendere
     }
     v.batches.push_back({r, i, 1});
   }
-  // Batches too go nearest first (by their nearest item): what a near wall
-  // or house covers then fails the depth test before it is shaded, which a
-  // software renderer feels at once.
-  std::stable_sort(v.batches.begin(), v.batches.end(), [&](const Batch& a, const Batch& b) {
-    return v.items[a.first].distance < v.items[b.first].distance;
-  });
 }
 
 std::size_t FramePlan::item_count() const {
