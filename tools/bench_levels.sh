@@ -34,7 +34,7 @@ for level in $(seq 1 "$levels"); do
   "$build/bin/farshot" --bench --window --level "$level" --seconds "$seconds" 2>/dev/null |
     grep -E '^(frame cost|drawn):' | tee -a "$out" | sed "s/^/   /"
 done
-awk '/^frame cost/ {mem[++n] = $10} /^drawn/ {tenth[n] = $7} END {
+awk '/^frame cost/ {mem[++n] = $11} /^drawn/ {tenth[n] = $7} END {
   worst = 1; heavy = 1
   for (i = 1; i <= n; ++i) { if (tenth[i] < tenth[worst]) worst = i; if (mem[i] > mem[heavy]) heavy = i }
   printf "slowest drawing: level %d (slowest tenth %d fps); most memory: level %d (%d MiB)\n", worst, tenth[worst], heavy, mem[heavy]
