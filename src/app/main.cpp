@@ -134,6 +134,10 @@ bool levels_asked(const app::Options& o) { return o.level.has_value() || !o.leve
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whichever way main returns, the world ends first, then the rest.
+  struct WorldTeardown {
+    ~WorldTeardown() { engine::shutdown_world(); }
+  } teardown;
   app::Options options;
   if (auto code = app::parse_options(argc, argv, options)) return *code;
   if (options.demo) {

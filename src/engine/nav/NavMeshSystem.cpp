@@ -74,6 +74,14 @@ bool NavMeshSystem::build_now() {
     return false;
   };
   if (!geometry.has_ground()) return drop_paths();
+#ifdef FARSHOT_NO_NAVMESH_LIBRARY
+  // A build without Recast/Detour (the browser's, see docs/web.md) has no
+  // mesh: agents hold still and path queries answer false.
+  static bool told = false;
+  if (!told) log::warning("navigation meshes are not part of this build: navigation agents stay where they are");
+  told = true;
+  return drop_paths();
+#endif
   const std::uint64_t key = NavMeshCache::key(geometry, settings_);
   NavMeshBuilder::Result built = NavMeshCache::load(key);
   const bool baked = static_cast<bool>(built.tile);

@@ -29,6 +29,8 @@ World& world() {
   return *w;
 }
 
+void shutdown_world() { world_slot().reset(); }
+
 void reset_world() {
   auto& w = world_slot();
   w.reset();

@@ -190,6 +190,10 @@ class World {
 // The running world; tests replace it with a fresh one.
 World& world();
 void reset_world();
+// Ends the world now, while every service its objects call on the way out
+// still exists. Programs call it before they return from main: left to the
+// exit, the world would end after whichever statics were made after it.
+void shutdown_world();
 SceneManager& scenes();
 
 // Short forms used all over the game code.

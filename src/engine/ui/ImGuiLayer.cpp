@@ -1,9 +1,9 @@
 #include "engine/ui/ImGuiLayer.h"
 
+#include "engine/render/GL.h"
 #include "engine/scene/Object.h"
 
 #include <backends/imgui_impl_opengl3.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 #include <stb_image.h>
 
@@ -25,6 +25,11 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr std::u32string_view kScriptSamples = U"A\u00e9\u03a9\u0416\u0639\ufecb\ufefb";
 // Glyphs are rasterised at this size and scaled to each text's size.
 constexpr float kFontPixels = 40.f;
+#ifdef __EMSCRIPTEN__
+constexpr const char* kImGuiShaderVersion = "#version 300 es";  // WebGL 2
+#else
+constexpr const char* kImGuiShaderVersion = "#version 330 core";
+#endif
 
 const ImWchar* glyph_ranges() {
   static const ImWchar ranges[] = {
@@ -222,7 +227,7 @@ void ImGuiLayer::make_font_texture() {
 void ImGuiLayer::render() {
   if (!has_frame_ || !screen::has_window() || !screen::gl_context()) return;
   if (!gl_ready_) {
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplOpenGL3_Init(kImGuiShaderVersion)) {
       log::error("Interface drawing: the OpenGL 3 backend did not start");
       has_frame_ = false;
       return;
