@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <stdlib.h>
+
 #include "app/AutoplayMode.h"
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
@@ -147,7 +149,9 @@ int main(int argc, char** argv) {
   if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
     if (options.bench) {
-      options.headless = true;
+      options.headless = !options.window;
+      // Software drawing on two raster threads, as on a two-core machine without a GPU.
+      if (options.window) setenv("LP_NUM_THREADS", "2", 0);
       bench_folder = std::make_unique<BenchFolder>();
       options.data_dir = bench_folder->path().string();
     }

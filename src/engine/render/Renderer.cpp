@@ -8,6 +8,7 @@
 
 #include "engine/base/Overlay.h"
 #include "engine/base/Screen.h"
+#include "engine/render/FrameRate.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
@@ -276,6 +277,7 @@ bool Renderer::render(World& world) {
   overlay::run();
   if (screenshot_due) capture_screenshot();
   window::swap();
+  frame_rate().swapped();
   ++stats_.frames_drawn;
   return true;
 }
