@@ -333,3 +333,30 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     await phone.close();
   }
 });
+
+// The depot battlefield's soldiers walk the browser's navigation grid: once
+// the level starts they all stand on it, and they move.
+test('navigation soldiers walk the depot battlefield', { timeout: 300000 }, async () => {
+  const phone = await Phone.open();
+  try {
+    await phone.page.goto(PAGE + '?arg=--scene&arg=assult_scene&arg=--level&arg=7');
+    await phone.firstFrame();
+    await phone.tapShown('start_button', 90);
+    const first = await phone.waitFor(async () => {
+      const s = await phone.probe();
+      return s.agents.length >= 3 ? s : null;
+    }, 'the navigation soldiers', 30);
+    assert.ok(first.agents.every((a) => a[2] === 1), 'every soldier stands on the grid: ' + JSON.stringify(first.agents));
+    const walked = await phone.waitFor(async () => {
+      const s = await phone.probe();
+      const far = s.agents.filter((a, i) => i < first.agents.length &&
+                                  Math.hypot(a[0] - first.agents[i][0], a[1] - first.agents[i][1]) > 3);
+      return far.length >= 3 ? s : null;
+    }, 'three soldiers to walk 3 m', 30);
+    console.log(`${walked.agents.length} soldiers on the grid, walking`);
+    await phone.shot('09-depot.png');
+    await phone.assertNothingMissing();
+  } finally {
+    await phone.close();
+  }
+});
