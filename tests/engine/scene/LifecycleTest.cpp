@@ -106,3 +106,44 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPlace) {
   b->set_parent(nullptr, true);
   EXPECT_TRUE(engine::same_point(b->position(), {11, 2, 3}));
 }
+
+namespace {
+class StartsOnly : public engine::Component {
+  FARSHOT_COMPONENT(StartsOnly, engine::Component)
+ public:
+  void start() override {}
+};
+FARSHOT_REGISTER(StartsOnly) {}
+
+class LateOnly : public engine::Component {
+  FARSHOT_COMPONENT(LateOnly, engine::Component)
+ public:
+  void late_update() override {}
+};
+FARSHOT_REGISTER(LateOnly) {}
+
+class InheritsTheTicks : public probes::Recorder {
+  FARSHOT_COMPONENT(InheritsTheTicks, probes::Recorder)
+};
+FARSHOT_REGISTER(InheritsTheTicks) {}
+
+// Both forms of update in sight: the hook is still overridden. A class that
+// has only another form is refused by the build (hidden_hook_refused).
+struct OverloadsUpdate : engine::Component {
+  void update() override {}
+  void update(float) {}
+};
+static_assert(engine::detail::KeepsFrameHooks<OverloadsUpdate>);
+}  // namespace
+
+TEST(Hooks, AClassTicksOnlyInTheFrameHooksItOrABaseDeclares) {
+  const unsigned all = engine::kHookUpdate | engine::kHookLateUpdate | engine::kHookFixedUpdate;
+  struct Case {
+    const engine::ClassInfo& cls;
+    unsigned hooks;
+  } cases[] = {{StartsOnly::static_class(), 0u},
+               {LateOnly::static_class(), engine::kHookLateUpdate},
+               {probes::Recorder::static_class(), all},
+               {InheritsTheTicks::static_class(), all}};
+  for (const Case& c : cases) EXPECT_EQ(c.cls.hooks(), c.hooks) << c.cls.name();
+}
