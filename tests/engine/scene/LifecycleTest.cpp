@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Probes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -70,6 +72,29 @@ TEST_F(Lifecycle, NothingMovesInPhysicsStepsAtTimeScaleZero) {
   journal.clear();
   frames(1, 0.1f);  // 0.1 s of game time: five steps of 0.02 s
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.fixed"), 5);
+}
+
+// A component enabled during the update pass joins the lists at their end:
+// this frame's update pass is over for it, the late pass is still to come.
+// A new one waits for its start in the next frame.
+TEST_F(Lifecycle, ComponentsListedDuringATickPassWaitForTheNextPass) {
+  auto* o = engine::create_object();
+  auto* driver = o->add<probes::Scripted>();
+  auto* b = o->add<Recorder>();
+  b->label = "b";
+  frames(1, 0.001f);
+  b->set_enabled(false);
+  driver->on_update = [b, done = false](probes::Scripted& self) mutable {
+    if (std::exchange(done, true)) return;
+    b->set_enabled(true);
+    self.object().add<Recorder>()->label = "c";
+  };
+  journal.clear();
+  frames(1, 0.001f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.enable", "r.awake", "r.enable", "b.late"}));
+  journal.clear();
+  frames(1, 0.001f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.start", "b.update", "c.update", "b.late", "c.late"}));
 }
 
 TEST_F(Lifecycle, DestroyedObjectsGoAtTheEndOfTheFrameAndHandlesEmpty) {

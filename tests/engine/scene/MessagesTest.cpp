@@ -8,6 +8,7 @@
 using engine::Send;
 using engine::Tag;
 using probes::Recorder;
+using probes::Scripted;
 
 class Messages : public testing_support::TestWorld {};
 
@@ -31,8 +32,8 @@ TEST_F(Messages, ConvertNumbersToTheDeclaredType) {
     int want_int;
   };
   const Case cases[] = {
-      {engine::Value(40), "damage_is", 40.f, 0},       // int to a float handler
-      {engine::Value(99.9f), "take_int", 0.f, 99},     // float truncates toward zero
+      {engine::Value(40), "damage_is", 40.f, 0},    // int to a float handler
+      {engine::Value(99.9f), "take_int", 0.f, 99},  // float truncates toward zero
       {engine::Value(-2.7f), "take_int", 0.f, -2},
       {engine::Value(4000), "take_int", 0.f, 4000},
   };
@@ -81,15 +82,26 @@ TEST_F(Messages, UpwardFormReachesTheTargetAndItsAncestors) {
   EXPECT_EQ(log.count(engine::log::Level::error), 0);
 }
 
-TEST_F(Messages, DestroyingTheTargetInsideAHandlerIsSafe) {
-  struct Killer : Recorder {};
-  auto* o = engine::create_object();
-  o->add<Recorder>();
-  o->add<Recorder>();
-  engine::destroy(o);
-  o->send_message("ping");  // still there until the end of the frame
-  engine::world().flush_removals();
-  EXPECT_EQ(engine::world().objects().size(), 0u);
+// Removals wait for the end of the frame, so a handler may remove its own
+// object, or the whole tree the message is climbing, in the middle of a send.
+TEST_F(Messages, AHandlerThatRemovesItsTargetLetsTheSendFinish) {
+  auto* parent = engine::create_object("parent");
+  auto* target = engine::create_object("target", parent);
+  auto* first = target->add<Scripted>();
+  auto* second = target->add<Scripted>();
+  auto* above = parent->add<Scripted>();
+  first->on_run = [](Scripted& s) { engine::destroy(s.object().parent()); };
+  second->on_run = [](Scripted& s) { engine::destroy(&s.object()); };
+  engine::Ref<engine::Object> weak_parent(parent), weak_target(target);
+  target->send_message_upwards("run");
+  EXPECT_EQ(first->runs, 1);
+  EXPECT_EQ(second->runs, 1);
+  EXPECT_EQ(above->runs, 1);
+  EXPECT_TRUE(weak_parent && weak_target);  // until the end of the frame
+  frames(1);
+  EXPECT_FALSE(weak_parent);
+  EXPECT_FALSE(weak_target);
+  EXPECT_EQ(log.count(engine::log::Level::error), 0);
 }
 
 class Tags : public testing_support::TestWorld {};
@@ -159,4 +171,39 @@ TEST_F(DelayedCalls, UnknownMethodIsLogged) {
   auto* r = engine::create_object()->add<Recorder>();
   r->invoke("nope", 0.1f);
   EXPECT_EQ(log.count(engine::log::Level::error, "Recorder.nope"), 1);
+}
+
+TEST_F(DelayedCalls, OneDueExactlyOnAFrameRunsInThatFrame) {
+  auto* r = engine::create_object()->add<Recorder>();
+  r->invoke("ping", 0.5f);
+  frames(1, 0.25f);
+  EXPECT_EQ(r->calls, 0);
+  frames(1, 0.25f);  // game time 0.5
+  EXPECT_EQ(r->calls, 1);
+}
+
+TEST_F(DelayedCalls, OneWhoseObjectWasRemovedEarlierInTheFrameIsDropped) {
+  int heard = 0;
+  auto* doomed = engine::create_object("doomed")->add<Scripted>();
+  doomed->on_run = [&](Scripted&) { ++heard; };
+  doomed->invoke("run", 0.5f);
+  auto* killer = engine::create_object("killer")->add<Scripted>();
+  killer->on_update = [&](Scripted&) {
+    if (engine::time().time() >= 0.5) engine::destroy(&doomed->object());
+  };
+  frames(2, 0.25f);  // the removal in the update of the frame the call is due
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(engine::world().find_object("doomed"), nullptr);
+}
+
+TEST_F(DelayedCalls, CallsScheduledWhileCallsRunWaitForTheNextPass) {
+  auto* s = engine::create_object()->add<Scripted>();
+  s->on_run = [](Scripted& self) {
+    if (self.runs < 5) self.invoke("run", 0);
+  };
+  s->invoke("run", 0);
+  frames(1);
+  EXPECT_EQ(s->runs, 1);
+  frames(1);
+  EXPECT_EQ(s->runs, 2);
 }

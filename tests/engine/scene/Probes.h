@@ -1,5 +1,6 @@
 #pragma once
 // Small components the scene tests attach to objects.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ class Recorder : public engine::Component {
   }
 };
 
+// Runs what the test gives it: on each update, and when its handler "run"
+// is called by a message or a delayed call.
+class Scripted : public engine::Component {
+  FARSHOT_COMPONENT(Scripted, engine::Component)
+ public:
+  std::function<void(Scripted&)> on_update, on_run;
+  int runs = 0;
+  void update() override {
+    if (on_update) on_update(*this);
+  }
+  void run() {
+    ++runs;
+    if (on_run) on_run(*this);
+  }
+};
+
 // A component with reference fields, for template copies.
 class Linker : public engine::Component {
   FARSHOT_COMPONENT(Linker, engine::Component)
@@ -72,6 +89,11 @@ class Waiter : public engine::Component {
     co_await engine::wait_seconds(1.0);
     ++steps;
     finished = true;
+  }
+  engine::Routine wait_no_time() {
+    ++steps;
+    co_await engine::wait_seconds(0);
+    ++steps;
   }
   engine::Routine every_frame() {
     for (;;) {

@@ -51,9 +51,19 @@ TEST_F(Scenes, LoadByNameAndIndexReplacesTheObjects) {
 
 TEST_F(Scenes, LoadInsideAFrameHappensAtItsEnd) {
   engine::scenes().load("first");
-  struct Loader : engine::Component {};
-  engine::scenes().load("second");  // outside a frame: at once
+  bool old_scene_still_there = false;
+  auto* loader = engine::create_object("loader")->add<probes::Scripted>();
+  loader->on_update = [&](probes::Scripted&) {
+    engine::scenes().load("second");
+    old_scene_still_there = engine::find_with_tag("Player") && !engine::find_with_tag("gun");
+  };
+  frames(1);
+  EXPECT_TRUE(old_scene_still_there);
   EXPECT_TRUE(engine::find_with_tag("gun"));
+  EXPECT_FALSE(engine::find_with_tag("Player"));
+  EXPECT_EQ(engine::world().find_object("loader"), nullptr);
+  engine::scenes().load("first");  // outside a frame: at once
+  EXPECT_TRUE(engine::find_with_tag("Player"));
 }
 
 TEST_F(Scenes, SurvivorsStayAcrossSceneChanges) {
@@ -108,6 +118,9 @@ TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
        "at /objects/0/components/0/spawn: expected the name of a template"},
       {"{\"objects\": [\n  {\"name\": \"x\",,}\n]}", "at line 2, column"},
       {R"({"objects": [{"nmae": "x"}]})", "at /objects/0/nmae: unknown key \"nmae\""},
+      {R"({"objects": [{"layer": 31}, {"layer": 32}]})", "at /objects/1/layer: expected a layer from 0 to 31"},
+      {R"({"objects": [{"id": "a"}, {"children": [{"id": "a"}]}]})",
+       "at /objects/1/children/0/id: expected an id not used before in this file"},
   };
   for (const Case& c : cases) {
     std::string err = load_error(c.text);
