@@ -6,6 +6,7 @@
 #include "app/HudView.h"
 #include "app/MountView.h"
 #include "app/WeaponChoice.h"
+#include "core/Tags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -85,7 +86,7 @@ void AutoPlayer::consider_air_strike() {
   if (HudView::supply_count("air_strike_button") <= 0) return;
   // A gunship is worth one; an unarmed transport is not.
   bool helicopter = false;
-  for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
+  for (engine::Object* vehicle : engine::world().find_all_with_tag(game::tags::kEnemy))
     helicopter = helicopter || vehicle->get<game::heli_controller_1>() != nullptr;
   const bool crowd = TargetPicker::fighting_soldiers() >= kCrowd;
   if ((helicopter || crowd) && tap("air_strike_button")) next_air_strike_frame_ = frame_ + kFramesBetweenAirStrikes;

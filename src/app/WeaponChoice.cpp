@@ -1,6 +1,7 @@
 #include "app/WeaponChoice.h"
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "player/Gun.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr float kSniperRange = 60;
 
 game::Gun* gun_in_hand() {
-  engine::Object* o = engine::find_with_tag("gun");
+  engine::Object* o = engine::find_with_tag(game::tags::kGun);
   return o ? o->get<game::Gun>() : nullptr;
 }
 

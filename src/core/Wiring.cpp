@@ -1,19 +1,16 @@
 #include "core/Wiring.h"
 
+#include "core/Tags.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/World.h"
 
 namespace game {
 
 void announce(engine::Name message) {
-  static const engine::Tag kAnnouncer("interactive_sound");
-  if (engine::Object* a = engine::find_with_tag(kAnnouncer)) a->send_message(message);
+  if (engine::Object* a = engine::find_with_tag(tags::kInteractiveSound)) a->send_message(message);
 }
 
-engine::Object* main_camera_object() {
-  static const engine::Tag kMainCamera("MainCamera");
-  return engine::find_with_tag(kMainCamera);
-}
+engine::Object* main_camera_object() { return engine::find_with_tag(tags::kMainCamera); }
 
 int level_entry(const std::vector<int>& table, int i, int fallback) {
   return i >= 0 && i < static_cast<int>(table.size()) ? table[i] : fallback;

@@ -1,5 +1,6 @@
 #include "enemies/enemy_effect_controller.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Time.h"
@@ -17,7 +18,7 @@ FARSHOT_REGISTER(enemy_effect_controller) {
 }
 
 void enemy_effect_controller::start() {
-  player_obj = engine::find_with_tag("Player");
+  player_obj = engine::find_with_tag(tags::kPlayer);
   touch_script = player_obj ? component_named(player_obj.get(), "MouseLook") : nullptr;
   fade_inout_script = fade_in_object ? fade_in_object->get<curve_fadeout_image>() : nullptr;
 }

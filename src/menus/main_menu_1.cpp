@@ -2,6 +2,7 @@
 
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "engine/base/Application.h"
@@ -175,7 +176,7 @@ void main_menu_1::store_open() {
     return;
   }
   show(store_panel, true);
-  engine::Object* store = engine::find_with_tag("store");
+  engine::Object* store = engine::find_with_tag(tags::kStore);
   for (auto* panel : {&main_menu_panel, &setting_menu_panel, &level_selection_panel, &Weapon_Upgrade, &Weapon_Selection,
                       &nec_panel}) {
     if (!is_active(*panel)) continue;

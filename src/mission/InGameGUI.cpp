@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "engine/base/Application.h"
@@ -118,7 +119,7 @@ void InGameGUI::awake() {
   player_health = 100;
   Mode = 0;
   if (health_img) health_img->fill_amount = 1;
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
   engine::application::keep_screen_awake(true);
   engine::application::set_orientation(engine::application::Orientation::landscape_left);
 }
@@ -127,7 +128,7 @@ void InGameGUI::start() {
   level_no = GameManager::level_no;
   total_level_rockets = enemy_spawner::max_rockets;
   last_saved_missile_count = get(keys::saved_missiles);
-  if (engine::Object* store = engine::find_with_tag("store_item_controller"))
+  if (engine::Object* store = engine::find_with_tag(tags::kStoreItemController))
     store_controller = component_named(store, "store_item_controller");
   manager_script = object().get<GameManager>();
   if (!has(keys::video_watched)) set(keys::video_watched, 0);
@@ -181,7 +182,7 @@ void InGameGUI::activeate_ingame_panel() { show(ingame_penel, true); }
 
 void InGameGUI::switch_gun() {
   if (player) player->send_message("SwitchGun");
-  engine::Object* gun_obj = engine::find_with_tag("gun");
+  engine::Object* gun_obj = engine::find_with_tag(tags::kGun);
   Gun* gun = gun_obj ? gun_obj->get<Gun>() : nullptr;
   auto* button_image = but ? dynamic_cast<engine::Image*>(but->target_graphic.get()) : nullptr;
   if (gun && gun->is_rocket_launcher) {

@@ -1,5 +1,6 @@
 #include "mission/Spawner.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
@@ -19,8 +20,7 @@ FARSHOT_REGISTER(Spawner) {
 void Spawner::start() { enable_named(&object(), "MeshRenderer", false); }
 
 void Spawner::update() {
-  static const engine::Tag kEnemy("Enemy");
-  if (!ObjectSpawn || static_cast<float>(engine::world().count_with_tag(kEnemy)) >= ObjectCount) return;
+  if (!ObjectSpawn || static_cast<float>(engine::world().count_with_tag(tags::kEnemy)) >= ObjectCount) return;
   float now = static_cast<float>(engine::time().time());
   if (now - timeSpawnTemp < TimeSpawn) return;
   auto& rnd = engine::random();

@@ -1,6 +1,7 @@
 #include "mission/game_starter.h"
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -53,13 +54,13 @@ void game_starter::awake() {
   if (!env) return;
   auto* points = env->get<array_start_pos>();
   choose_movement(points && points->is_static);
-  advances_ = engine::find_with_tag("player_move_points") != nullptr;
+  advances_ = engine::find_with_tag(tags::kPlayerMovePoints) != nullptr;
   place_level_elements(*env);
 }
 
 void game_starter::choose_movement(bool stays) {
   engine::Object* p = player.get();
-  const bool boat = !stays && engine::find_with_tag("boat_wandering_pos");
+  const bool boat = !stays && engine::find_with_tag(tags::kBoatWanderingPos);
   const bool helicopter = !stays && !boat;
   const bool flies_in = helicopter && component_named(p, "heli_movement");
   enable_named(p, "heli_static_movement", stays);
@@ -94,7 +95,7 @@ void game_starter::place_level_elements(engine::Object& env) {
 }
 
 void game_starter::on_enable() {
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
   if (gui_script) gui_script->Mode = -1;
   if (!is_game_started) {
@@ -119,7 +120,7 @@ void game_starter::start_the_game() {
   once_called = true;
   engine::time().set_time_scale(1);
   if (gui_script) gui_script->Mode = 0;
-  if (engine::Object* tut = engine::find_with_tag("tut_manager"))
+  if (engine::Object* tut = engine::find_with_tag(tags::kTutManager))
     tut->send_message("custom_start");
   else
     engine::log::info("tut_manager not found");
@@ -127,7 +128,7 @@ void game_starter::start_the_game() {
   // A player who runs to his first stand point leaves the running pose on
   // arrival; one at a post or on a ride is ready from the start.
   if (!advances_) {
-    if (engine::Object* gun = engine::find_with_tag("gun"))
+    if (engine::Object* gun = engine::find_with_tag(tags::kGun))
       gun->send_message("active_panel", {}, engine::Send::dont_require_receiver);
   }
   if (engine::random().range(0, 1) == 0 || level_no == 1) announce("play_kill_them_all");

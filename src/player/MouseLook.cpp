@@ -1,6 +1,7 @@
 #include "player/MouseLook.h"
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -38,7 +39,7 @@ void MouseLook::start() {
   y_max_limit = maximumY;
   minimumY = -40;
   maximumY = 40;
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
   move_step({0, 0});
 }
@@ -76,7 +77,7 @@ void MouseLook::move_step(engine::Vec2 delta) {
   }
   if (get(keys::tut) == 1 && !once) {
     once = true;
-    if (engine::Object* tutorial = engine::find_with_tag("tutorial")) tutorial->send_message("Zoom_tut");
+    if (engine::Object* tutorial = engine::find_with_tag(tags::kTutorial)) tutorial->send_message("Zoom_tut");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "player/WeaponLauncher.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
@@ -86,7 +87,7 @@ void WeaponLauncher::start() {
   if (!audio) audio = object().get<engine::AudioSource>();
   if (!audio) audio = object().add<engine::AudioSource>();
   if (is_rocket_launcher) {
-    Object* hud = engine::find_with_tag("ingamegui");
+    Object* hud = engine::find_with_tag(tags::kInGameGui);
     gui_script = hud ? hud->get<InGameGUI>() : nullptr;
     rockets_remaining = enemy_spawner::max_rockets;
     if (gui_script) gui_script->rocket_remaining = rockets_remaining;
@@ -114,7 +115,7 @@ void WeaponLauncher::spin_barrel() {
 
 void WeaponLauncher::search_target() {
   if (timetolockcount + TimeToLock >= now()) return;
-  for (const std::string& tag : TargetTag)
+  for (engine::Tag tag : TargetTag)
     for (Object* o : engine::find_all_with_tag(tag))
       if (facing(*o) >= AimDirection) target = o;  // the last one found wins
 }

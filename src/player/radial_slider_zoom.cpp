@@ -1,5 +1,6 @@
 #include "player/radial_slider_zoom.h"
 
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -15,8 +16,8 @@ FARSHOT_REGISTER(radial_slider_zoom) {
 }
 
 void radial_slider_zoom::start() {
-  player_obj = engine::find_with_tag("Player");
-  gun = engine::find_with_tag("gun");
+  player_obj = engine::find_with_tag(tags::kPlayer);
+  gun = engine::find_with_tag(tags::kGun);
 }
 
 void radial_slider_zoom::on_pointer_down(int) { can_save_value = true; }

@@ -1,5 +1,6 @@
 #include "vehicles/heli_movement.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -21,14 +22,14 @@ void collect(engine::Object* o, std::vector<engine::Ref<engine::Object>>& out) {
 }
 }  // namespace
 
-std::vector<engine::Ref<engine::Object>> heli_movement::path_below(std::string_view tag) {
+std::vector<engine::Ref<engine::Object>> heli_movement::path_below(engine::Tag tag) {
   std::vector<engine::Ref<engine::Object>> out;
   if (engine::Object* container = engine::find_with_tag(tag)) collect(container, out);
   return out;
 }
 
 void heli_movement::start() {
-  auto found = path_below("heli_wandering_pos");
+  auto found = path_below(tags::kHeliWanderingPos);
   if (!found.empty()) way_points = std::move(found);
   if (way_points.size() < 2 || !way_points[1]) return;
   target_transform = way_points[1];

@@ -1,5 +1,6 @@
 #include "FightWorld.h"
 
+#include "core/Tags.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/anim/ControllerLibrary.h"
 #include "engine/base/Assets.h"
@@ -25,14 +26,14 @@ void FightWorld::SetUp() {
   auto& lib = engine::TemplateLibrary::instance();
   lib.define("bullet", R"({"name": "bullet", "components": [{"type": "enemy_bullet_mover"}, {"type": "ShotProbe"}]})");
   player = engine::create_object("player");
-  player->set_tag("Player");
+  player->set_tag(game::tags::kPlayer);
   player->set_position({0, 2, 40});
   damage = player->add<fight_probes::DamageProbe>();
   camera = engine::create_object("camera");
-  camera->set_tag("MainCamera");
+  camera->set_tag(game::tags::kMainCamera);
   camera->set_position({0, 3, 40});
   engine::Object* a = engine::create_object("announcer");
-  a->set_tag("interactive_sound");
+  a->set_tag(game::tags::kInteractiveSound);
   announcer = a->add<fight_probes::SoundProbe>();
 }
 
@@ -57,12 +58,12 @@ engine::Object* FightWorld::point(const engine::Vec3& at) {
   return p;
 }
 
-void FightWorld::points_for_spawn_0(const char* holder_tag, const std::vector<engine::Vec3>& points) {
-  engine::Object* holder = engine::create_object(holder_tag);
+void FightWorld::points_for_spawn_0(engine::Tag holder_tag, const std::vector<engine::Vec3>& points) {
+  engine::Object* holder = engine::create_object(std::string(holder_tag.name()));
   holder->set_tag(holder_tag);
   auto* list = holder->add<game::class_of_trans>();
   for (const auto& p : points) list->trasn.emplace_back(point(p));
-  if (std::string(holder_tag) == "dest_wand") {
+  if (holder_tag == game::tags::kDestWand) {
     holder->add<game::array_class_of_trans>()->class_of_trans_array.emplace_back(list);
   } else {
     holder->add<game::dest_positions>()->array_class_of_trans.emplace_back(list);

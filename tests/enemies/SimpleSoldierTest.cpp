@@ -4,6 +4,7 @@
 
 #include "FightProbes.h"
 #include "SoldierWorld.h"
+#include "core/Tags.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/Rigidbody.h"
@@ -126,7 +127,8 @@ TEST_F(SimpleSoldier, ExplodeReachesOnlyNeighboursWithinFifteen) {
   engine::Object* near = spawn("enemy_soldier", {10, 0, 0});
   engine::Object* far = spawn("enemy_soldier", {16, 0, 0});
   frames(1);
-  for (engine::Object* s : engine::find_all_with_tag("enemy_soldier")) s->send_message("explode", engine::Vec3(0));
+  for (engine::Object* s : engine::find_all_with_tag(game::tags::kEnemySoldier))
+    s->send_message("explode", engine::Vec3(0));
   EXPECT_EQ(near->get<enemy_controller>()->health_value, 0);  // 100 - 100: blown away
   EXPECT_EQ(near->get<enemy_controller>()->current_animation, "blown_away");
   EXPECT_FLOAT_EQ(near->get<engine::Animation>()->state("blown_away")->speed, 0.8f);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SoldierWorld.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/scene/FieldAccess.h"
 #include "engine/ui/Text.h"
@@ -27,13 +28,13 @@ TEST_P(SoldierDeath, DamageTruncatesAndADeathCountsOnceAndEndsTheSoldier) {
 
   s->send_message("damage_is", 99.9f);
   EXPECT_EQ(health(s), 1);
-  EXPECT_EQ(s->tag().name(), "enemy_soldier");
+  EXPECT_EQ(s->tag(), game::tags::kEnemySoldier);
   EXPECT_NEAR(fg->local_scale().x, 0.01f, 1e-5f);
   EXPECT_EQ(GameManager::soldier_killed, 0);
 
   s->send_message("damage_is", 1.f);
   EXPECT_EQ(health(s), 0);
-  EXPECT_EQ(s->tag().name(), "dead_soldier");
+  EXPECT_EQ(s->tag(), game::tags::kDeadSoldier);
   EXPECT_EQ(fg->local_scale().x, 0.f);
   EXPECT_NEAR(fg->local_position().x, -1.5f, 1e-5f);
   EXPECT_EQ(GameManager::soldier_killed, 1);
@@ -44,12 +45,12 @@ TEST_P(SoldierDeath, DamageTruncatesAndADeathCountsOnceAndEndsTheSoldier) {
   s->send_message("die_with_air_strike");
   EXPECT_EQ(health(s), 0);
   EXPECT_EQ(GameManager::soldier_killed, 1);
-  EXPECT_EQ(engine::find_with_tag("enemy_soldier"), nullptr);
+  EXPECT_EQ(engine::find_with_tag(game::tags::kEnemySoldier), nullptr);
 
   frames(3.5 / 0.05, 0.05f);
   EXPECT_TRUE(s->in_scene());  // still falling: removal comes 4 or 5 s after death
   frames(2.0 / 0.05, 0.05f);
-  EXPECT_EQ(engine::find_all_with_tag("dead_soldier").size(), 0u);
+  EXPECT_EQ(engine::find_all_with_tag(game::tags::kDeadSoldier).size(), 0u);
 }
 
 TEST_P(SoldierDeath, HeadColliderBelongsToTheSoldierAndAHundredKillsIt) {
@@ -58,12 +59,12 @@ TEST_P(SoldierDeath, HeadColliderBelongsToTheSoldierAndAHundredKillsIt) {
   // Where the gun's shot lands: the collider at head height, tagged "head".
   engine::Object* head = s->find_child("hips/spine/head");
   ASSERT_NE(head, nullptr);
-  EXPECT_EQ(head->tag().name(), "head");
-  EXPECT_EQ(s->find_child("hips/spine")->tag().name(), "body");
+  EXPECT_EQ(head->tag(), game::tags::kHead);
+  EXPECT_EQ(s->find_child("hips/spine")->tag(), game::tags::kBody);
   EXPECT_EQ(head->root(), s);
   s->send_message("damage_is", 100.f);
   EXPECT_EQ(GameManager::soldier_killed, 1);
-  EXPECT_EQ(s->tag().name(), "dead_soldier");
+  EXPECT_EQ(s->tag(), game::tags::kDeadSoldier);
 }
 
 TEST_P(SoldierDeath, HealthAboveAHundredShowsAFullBar) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EnemyProbes.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -20,16 +21,16 @@ class SoldierWorld : public testing_support::GameWorld {
     ground->set_position({0, -0.5f, 0});
     ground->add<engine::BoxCollider>()->size = {200, 1, 200};
     player = engine::create_object("Player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     player->set_position({0, 1.6f, -30});
     camera = engine::create_object("camera");
-    camera->set_tag("MainCamera");
+    camera->set_tag(game::tags::kMainCamera);
     camera->set_position({0, 1.7f, -30});
     auto* hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    hud->set_tag(game::tags::kInGameGui);
     gui = hud->add<game::InGameGUI>();
     auto* voice = engine::create_object("announcer");
-    voice->set_tag("interactive_sound");
+    voice->set_tag(game::tags::kInteractiveSound);
     announcer = voice->add<enemy_probes::Announcer>();
   }
 
@@ -38,7 +39,7 @@ class SoldierWorld : public testing_support::GameWorld {
   }
   static int count_named(const std::string& name) {
     int n = 0;
-    for (engine::Object* o : engine::find_all_with_tag("Particle")) n += o->name() == name;
+    for (engine::Object* o : engine::find_all_with_tag(game::tags::kParticle)) n += o->name() == name;
     return n;
   }
 

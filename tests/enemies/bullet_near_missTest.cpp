@@ -2,6 +2,7 @@
 // its line meets beyond its end point; nothing for one that hit the player.
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "enemies/bullet_near_miss.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "engine/physics/Collider.h"
@@ -21,7 +22,7 @@ class NearMiss : public testing_support::GameWorld {
       {"type": "enemy_bullet_mover"}, {"type": "SphereCollider", "radius": 0.2},
       {"type": "bullet_near_miss", "ricochet_chance": 1, "ricochet_effect": "spark"}]})");
     auto* eye = engine::create_object("camera");
-    eye->set_tag("MainCamera");
+    eye->set_tag(game::tags::kMainCamera);
     eye->set_position({0, 1.6f, 0});
     eye->add<engine::Camera>();
   }
@@ -32,7 +33,7 @@ class NearMiss : public testing_support::GameWorld {
     return b->get<bullet_near_miss>();
   }
 
-  int sparks() const { return static_cast<int>(engine::find_all_with_tag("Particle").size()); }
+  int sparks() const { return static_cast<int>(engine::find_all_with_tag(game::tags::kParticle).size()); }
 };
 
 TEST_F(NearMiss, ABulletWhizzesOnlyWhenItPassesCloseAndMissed) {
@@ -46,7 +47,7 @@ TEST_F(NearMiss, ABulletWhizzesOnlyWhenItPassesCloseAndMissed) {
     SetUp();
     if (c.player_there) {
       auto* player = engine::create_object("player");
-      player->set_tag("Player");
+      player->set_tag(game::tags::kPlayer);
       player->set_position({0, 1.6f, 0});
       // The player's volume: deep along the view, so no bullet steps over it in a frame.
       auto* volume = player->add<engine::BoxCollider>();

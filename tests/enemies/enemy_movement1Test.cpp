@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "enemies/enemy_damage.h"
 #include "enemies/enemy_movement1.h"
 #include "engine/anim/Animator.h"
@@ -51,16 +52,16 @@ class NavSoldier : public testing_support::GameWorld {
     box({0, -0.5f, 0}, {30, 1, 30}, true);
     box(kWallCenter, kWallSize, false);
     player = engine::create_object("Player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     player->set_position({0, 1.6f, -14});
     auto* hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    hud->set_tag(game::tags::kInGameGui);
     hud->add<game::InGameGUI>();
     auto* wand = engine::create_object("wander");
-    wand->set_tag("dest_wand");
+    wand->set_tag(game::tags::kDestWand);
     wander = wand->add<game::position_distributor>();
     auto* fire = engine::create_object("firing");
-    fire->set_tag("dest_pos");
+    fire->set_tag(game::tags::kDestPos);
     firing = fire->add<game::dest_positions>();
   }
   void TearDown() override {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FightProbes.h"
+#include "core/Tags.h"
 #include "enemies/enemy_weapon_controller.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
@@ -22,14 +23,14 @@ class WeaponController : public testing_support::GameWorld {
     lib.define("rocket", R"({"name": "rocket", "components": [{"type": "enemy_bullet_mover", "is_rocket": true},
       {"type": "ShotProbe"}]})");
     hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    hud->set_tag(game::tags::kInGameGui);
     gui = hud->add<game::InGameGUI>();
     player = engine::create_object("player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     player->set_position({0, 0, 30});
     player->add<fight_probes::DamageProbe>();
     engine::Object* cam = engine::create_object("camera");
-    cam->set_tag("MainCamera");
+    cam->set_tag(game::tags::kMainCamera);
     camera_sounds = cam->add<fight_probes::SoundProbe>();
   }
   void TearDown() override {

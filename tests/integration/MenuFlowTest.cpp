@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -80,7 +81,7 @@ TEST_F(MenuFlow, BootToTheMenuIntoLevelTwoAndHomeAgain) {
   EXPECT_EQ(game::get(game::keys::weapon_sel_1), 1);
   press("weapon_1/owned/play");
   ASSERT_TRUE(frames_until_scene("assult_scene", 120));
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(game::tags::kEnv);
   ASSERT_NE(env, nullptr);
   EXPECT_EQ(env->name(), "env_harbour") << "level 2's battlefield";
   EXPECT_EQ(GameManager::level_no, 2);

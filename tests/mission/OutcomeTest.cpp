@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionProbes.h"
+#include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
@@ -17,16 +18,16 @@ class Outcome : public testing_support::GameWorld {
     GameWorld::SetUp();
     GameManager::level_no = 2;
     auto* spawner = engine::create_object("spawner");
-    spawner->set_tag("enemy_spawner");
+    spawner->set_tag(game::tags::kEnemySpawner);
     auto* s = spawner->add<game::enemy_spawner>();
     s->number_of_humvees = {0, 0, 1};
     s->number_of_helis = {0, 0, 1};
     s->number_of_waves = {0, 0, 1};
     auto* announcer = engine::create_object("announcer");
-    announcer->set_tag("interactive_sound");
+    announcer->set_tag(game::tags::kInteractiveSound);
     voice = announcer->add<AnnouncerProbe>();
     hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    hud->set_tag(game::tags::kInGameGui);
     manager = hud->add<GameManager>();
     end = hud->add<EndProbe>();
     spawner->set_active(false);  // only its tables were needed, on creation
@@ -35,7 +36,7 @@ class Outcome : public testing_support::GameWorld {
 
   engine::Object* soldier() {
     auto* o = engine::create_object("soldier");
-    o->set_tag("enemy_soldier");
+    o->set_tag(game::tags::kEnemySoldier);
     return o;
   }
 
@@ -53,14 +54,14 @@ TEST_F(Outcome, ReadsTheLevelsVehicleCountsOnCreation) {
 TEST_F(Outcome, WonOnlyWhenWavesSoldiersVehiclesAndCountsAreDone) {
   auto* s = soldier();
   auto* heli = engine::create_object("heli");
-  heli->set_tag("Enemy");
+  heli->set_tag(game::tags::kEnemy);
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // waves still coming
 
   GameManager::waves_completed = true;
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // a soldier remains
-  s->set_tag("dead_soldier");
+  s->set_tag(game::tags::kDeadSoldier);
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // a vehicle remains
   GameManager::heli_destroyed = 1;
@@ -101,7 +102,7 @@ TEST_F(Outcome, TheEndReachesTheInterfaceOnceAfterPointFourSecondsOfGameTime) {
 
 TEST_F(Outcome, KillingTheLastSoldierBeforeTheLastWaveWinsNothing) {
   GameManager::humvee_destroyed = GameManager::heli_destroyed = 1;
-  soldier()->set_tag("dead_soldier");
+  soldier()->set_tag(game::tags::kDeadSoldier);
   frames(60);
   EXPECT_FALSE(manager->is_game_end);
   EXPECT_TRUE(manager->is_game_ended() == false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -25,7 +26,7 @@ class GoldenBullet : public player_probes::Range {
   }
   engine::Object* player() {
     auto* p = engine::create_object("player");
-    p->set_tag("Player");
+    p->set_tag(game::tags::kPlayer);
     return p;
   }
 };
@@ -57,7 +58,7 @@ TEST_F(GoldenBullet, OnlyAHitOnTheLastSoldierMakesOneAndOnlyTheLauncherFiresToo)
 
 TEST_F(GoldenBullet, AnyOtherTargetTakesNoDamageButTheShotEndsAndTheCameraReturns) {
   player();
-  engine::Object* crate = target("blocker", 30);
+  engine::Object* crate = target(game::tags::kBlocker, 30);
   auto* probe = crate->add<Receiver>();
   engine::Object* bullet =
       engine::instantiate(engine::TemplateLibrary::instance().get("golden"), {0, 0, 0}, engine::identity_rotation());

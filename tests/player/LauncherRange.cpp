@@ -1,5 +1,6 @@
 #include "LauncherRange.h"
 
+#include "core/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -24,10 +25,10 @@ void Range::SetUp() {
   lib.define("shot", R"({"name": "shot"})");
   lib.define("bullet", R"({"name": "bullet", "components": [{"type": "player_bullet_mover"}]})");
   camera = engine::create_object("camera");
-  camera->set_tag("MainCamera");
+  camera->set_tag(game::tags::kMainCamera);
   camera->add<engine::Camera>();
   engine::Object* hud = engine::create_object("hud");
-  hud->set_tag("ingamegui");
+  hud->set_tag(game::tags::kInGameGui);
   gui = hud->add<game::InGameGUI>();
   gui->can_fire = true;
 }
@@ -38,8 +39,8 @@ game::WeaponLauncher* Range::launcher(const char* name) {
   return l;
 }
 
-engine::Object* Range::probe(const char* tag, engine::Vec3 at) {
-  engine::Object* o = engine::create_object(tag);
+engine::Object* Range::probe(engine::Tag tag, engine::Vec3 at) {
+  engine::Object* o = engine::create_object(std::string(tag.name()));
   o->set_tag(tag);
   o->set_position(at);
   o->add<ExplodeProbe>();

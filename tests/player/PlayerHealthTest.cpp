@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -44,7 +45,7 @@ class PlayerHealth : public testing_support::GameWorld {
   game::player_damage_controller* health() { return engine::world().find_component<game::player_damage_controller>(); }
   HealthProbe* hud() { return engine::world().find_component<HealthProbe>(); }
   engine::ScreenTexture* flash() { return engine::world().find_component<engine::ScreenTexture>(); }
-  void hit(float d) { engine::find_with_tag("Player")->send_message("make_damage", d); }
+  void hit(float d) { engine::find_with_tag(game::tags::kPlayer)->send_message("make_damage", d); }
   // Game seconds at 60 frames a second.
   void wait(float seconds) { frames(static_cast<int>(seconds * 60 + 0.5f)); }
   int opened_ = 0;
@@ -88,7 +89,7 @@ TEST_F(PlayerHealth, DeathAtAHundredIsReportedOnceAndAMedKitStillHeals) {
   EXPECT_FLOAT_EQ(health()->overall_damage, 100.f);
   EXPECT_EQ(hud()->deaths, 1);
 
-  engine::find_with_tag("Player")->send_message("use_medic_kit");
+  engine::find_with_tag(game::tags::kPlayer)->send_message("use_medic_kit");
   EXPECT_FLOAT_EQ(health()->overall_damage, 0.f);
   EXPECT_EQ(hud()->reported.back(), 0);
   wait(0.4f);
@@ -99,7 +100,7 @@ TEST_F(PlayerHealth, DeathAtAHundredIsReportedOnceAndAMedKitStillHeals) {
 TEST_F(PlayerHealth, AMedKitKeepsTheRunningWindow) {
   open(1);
   hit(80);
-  engine::find_with_tag("Player")->send_message("use_medic_kit");
+  engine::find_with_tag(game::tags::kPlayer)->send_message("use_medic_kit");
   EXPECT_EQ(hud()->reported.back(), 0);
   hit(5);  // still protected
   EXPECT_FLOAT_EQ(health()->overall_damage, 0.f);

@@ -1,5 +1,6 @@
 #include "PlayerProbes.h"
 
+#include "core/Tags.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/physics/Collider.h"
@@ -43,12 +44,12 @@ void Range::SetUp() {
       {"type": "Animation", "clips": ["camera/cam_anim1"], "play_automatically": false},
       {"type": "goBack_to_player"}]}]})");
   camera = engine::create_object("camera");
-  camera->set_tag("MainCamera");
+  camera->set_tag(game::tags::kMainCamera);
   camera->add<engine::Camera>()->field_of_view = 40;
 }
 
-engine::Object* Range::target(const char* tag, float distance, engine::Object* parent) {
-  engine::Object* o = engine::create_object(tag, parent);
+engine::Object* Range::target(engine::Tag tag, float distance, engine::Object* parent) {
+  engine::Object* o = engine::create_object(std::string(tag.name()), parent);
   o->set_tag(tag);
   o->set_position({0, 0, distance});
   o->add<engine::BoxCollider>()->size = engine::Vec3(2.f);
@@ -57,10 +58,10 @@ engine::Object* Range::target(const char* tag, float distance, engine::Object* p
 
 engine::Object* Range::soldier(float distance) {
   engine::Object* s = engine::create_object("soldier");
-  s->set_tag("enemy_soldier");
+  s->set_tag(game::tags::kEnemySoldier);
   s->set_position({0, 0, distance});
   s->add<Receiver>();
-  target("head", distance - 1, s);
+  target(game::tags::kHead, distance - 1, s);
   return s;
 }
 

@@ -32,7 +32,7 @@ class Range : public testing_support::GameWorld {
   void SetUp() override;
 
   // A target with a box collider `distance` units down the view line.
-  engine::Object* target(const char* tag, float distance, engine::Object* parent = nullptr);
+  engine::Object* target(engine::Tag tag, float distance, engine::Object* parent = nullptr);
   // A soldier: root tagged "enemy_soldier" with a Receiver, a head below it.
   engine::Object* soldier(float distance);
   // A weapon with the short test clips, its projectile and golden bullet.

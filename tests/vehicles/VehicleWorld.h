@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VehicleProbes.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -25,23 +26,23 @@ class VehicleWorld : public testing_support::GameWorld {
     floor->size = {200, 1, 200};
     floor->walkable = true;
     player = engine::create_object("player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     player->set_position({0, 1.6f, -60});
     auto* hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    hud->set_tag(game::tags::kInGameGui);
     hud->add<game::InGameGUI>();
     auto* announcer = engine::create_object("announcer");
-    announcer->set_tag("interactive_sound");
+    announcer->set_tag(game::tags::kInteractiveSound);
     voice = announcer->add<vehicle_probes::Voice>();
   }
 
   // A class_of_trans on an object with the tag, one child point per position.
-  game::class_of_trans* point_list(const std::string& tag, const std::vector<engine::Vec3>& at) {
-    auto* holder = engine::create_object(tag);
+  game::class_of_trans* point_list(engine::Tag tag, const std::vector<engine::Vec3>& at) {
+    auto* holder = engine::create_object(std::string(tag.name()));
     holder->set_tag(tag);
     auto* list = holder->add<game::class_of_trans>();
     for (const auto& p : at) {
-      auto* point = engine::create_object(tag + "_point", holder);
+      auto* point = engine::create_object(std::string(tag.name()) + "_point", holder);
       point->set_position(p);
       list->trasn.emplace_back(point);
     }

@@ -107,7 +107,7 @@ TEST_F(Messages, AHandlerThatRemovesItsTargetLetsTheSendFinish) {
 class Tags : public testing_support::TestWorld {};
 
 TEST_F(Tags, FindAllSkipsRetaggedAndInactiveObjects) {
-  Tag soldier("enemy_soldier"), enemy("Enemy");
+  const Tag soldier = probes::tags::kSoldier, enemy = probes::tags::kVehicle;
   auto* s1 = engine::create_object("s1");
   auto* s2 = engine::create_object("s2");
   auto* heli = engine::create_object("heli");
@@ -116,8 +116,8 @@ TEST_F(Tags, FindAllSkipsRetaggedAndInactiveObjects) {
   heli->set_tag(enemy);
   EXPECT_EQ(engine::find_all_with_tag(soldier).size(), 2u);
 
-  s1->set_tag("dead_soldier");  // a death
-  auto alive = engine::find_all_with_tag("enemy_soldier");
+  s1->set_tag(probes::tags::kFallen);  // a death
+  auto alive = engine::find_all_with_tag(soldier);
   ASSERT_EQ(alive.size(), 1u);
   EXPECT_EQ(alive[0], s2);
 
@@ -131,14 +131,35 @@ TEST_F(Tags, FindAllSkipsRetaggedAndInactiveObjects) {
   EXPECT_EQ(engine::find_with_tag(soldier), s2);
 }
 
+TEST(TagRegistry, DeclaredConstantsAndTextsInDataMeet) {
+  constexpr Tag kTop{"top"};
+  EXPECT_EQ(kTop, probes::tags::kTop);
+  EXPECT_EQ(Tag::find("top"), kTop);
+  EXPECT_EQ(kTop.name(), "top");
+  EXPECT_EQ(engine::TagRegistry::add("top"), kTop);  // again: harmless
+  EXPECT_EQ(Tag::find("MainCamera"), engine::kMainCamera);
+  EXPECT_EQ(Tag::find("Untagged"), engine::kUntagged);
+  for (const char* unknown : {"Top", "top ", "nowhere", ""}) EXPECT_FALSE(Tag::find(unknown)) << unknown;
+}
+
+TEST(TagRegistryDeathTest, TwoTextsOfOneHashStopTheStart) {
+  static_assert(Tag::id_of("costarring") == Tag::id_of("liquid"));
+  EXPECT_DEATH(
+      {
+        engine::TagRegistry::add("costarring");
+        engine::TagRegistry::add("liquid");
+      },
+      "\"costarring\" and \"liquid\" have the same hash");
+}
+
 TEST_F(Tags, ChildrenOfAnInactiveParentAreNotFound) {
   auto* parent = engine::create_object("p");
   auto* child = engine::create_object("c", parent);
-  child->set_tag("gun");
+  child->set_tag(probes::tags::kTool);
   parent->set_active(false);
-  EXPECT_EQ(engine::find_with_tag("gun"), nullptr);
+  EXPECT_EQ(engine::find_with_tag(probes::tags::kTool), nullptr);
   parent->set_active(true);
-  EXPECT_EQ(engine::find_with_tag("gun"), child);
+  EXPECT_EQ(engine::find_with_tag(probes::tags::kTool), child);
 }
 
 class DelayedCalls : public testing_support::TestWorld {};

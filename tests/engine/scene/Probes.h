@@ -10,6 +10,18 @@
 
 namespace probes {
 
+// The scene tests' own tags; their data names them by these texts.
+namespace tags {
+inline const engine::Tag kHero = engine::TagRegistry::add("hero");
+inline const engine::Tag kScenery = engine::TagRegistry::add("scenery");
+inline const engine::Tag kTool = engine::TagRegistry::add("tool");
+inline const engine::Tag kShot = engine::TagRegistry::add("shot");
+inline const engine::Tag kSoldier = engine::TagRegistry::add("soldier");
+inline const engine::Tag kFallen = engine::TagRegistry::add("fallen");
+inline const engine::Tag kVehicle = engine::TagRegistry::add("vehicle");
+inline const engine::Tag kTop = engine::TagRegistry::add("top");
+}  // namespace tags
+
 // Records every hook and message it receives.
 class Recorder : public engine::Component {
   FARSHOT_COMPONENT(Recorder, engine::Component)

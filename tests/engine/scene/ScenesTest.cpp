@@ -11,6 +11,7 @@
 
 using probes::Linker;
 using probes::Recorder;
+namespace tags = probes::tags;
 
 class Scenes : public testing_support::TestWorld {
  protected:
@@ -18,10 +19,10 @@ class Scenes : public testing_support::TestWorld {
     TestWorld::SetUp();
     write_asset("scenes/build.json", R"(["first", "second"])");
     write_asset("scenes/first.json", R"({"objects": [
-      {"id": "a", "name": "a", "tag": "Player", "components": [{"type": "Linker", "target": "#b"}]},
-      {"id": "b", "name": "b", "tag": "env", "position": [1, 2, 3]}
+      {"id": "a", "name": "a", "tag": "hero", "components": [{"type": "Linker", "target": "#b"}]},
+      {"id": "b", "name": "b", "tag": "scenery", "position": [1, 2, 3]}
     ]})");
-    write_asset("scenes/second.json", R"({"objects": [{"name": "only", "tag": "gun"}]})");
+    write_asset("scenes/second.json", R"({"objects": [{"name": "only", "tag": "tool"}]})");
   }
 
   std::string load_error(const std::string& text) {
@@ -38,14 +39,14 @@ class Scenes : public testing_support::TestWorld {
 
 TEST_F(Scenes, LoadByNameAndIndexReplacesTheObjects) {
   engine::scenes().load("first");
-  auto* a = engine::find_with_tag("Player");
+  auto* a = engine::find_with_tag(tags::kHero);
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->get<Linker>()->target.get(), engine::find_with_tag("env"));
+  EXPECT_EQ(a->get<Linker>()->target.get(), engine::find_with_tag(tags::kScenery));
   EXPECT_EQ(engine::scenes().active_index(), 0);
 
   engine::scenes().load(1);
-  EXPECT_EQ(engine::find_with_tag("Player"), nullptr);
-  EXPECT_TRUE(engine::find_with_tag("gun"));
+  EXPECT_EQ(engine::find_with_tag(tags::kHero), nullptr);
+  EXPECT_TRUE(engine::find_with_tag(tags::kTool));
   EXPECT_EQ(engine::scenes().active_scene(), "second");
 }
 
@@ -55,15 +56,15 @@ TEST_F(Scenes, LoadInsideAFrameHappensAtItsEnd) {
   auto* loader = engine::create_object("loader")->add<probes::Scripted>();
   loader->on_update = [&](probes::Scripted&) {
     engine::scenes().load("second");
-    old_scene_still_there = engine::find_with_tag("Player") && !engine::find_with_tag("gun");
+    old_scene_still_there = engine::find_with_tag(tags::kHero) && !engine::find_with_tag(tags::kTool);
   };
   frames(1);
   EXPECT_TRUE(old_scene_still_there);
-  EXPECT_TRUE(engine::find_with_tag("gun"));
-  EXPECT_FALSE(engine::find_with_tag("Player"));
+  EXPECT_TRUE(engine::find_with_tag(tags::kTool));
+  EXPECT_FALSE(engine::find_with_tag(tags::kHero));
   EXPECT_EQ(engine::world().find_object("loader"), nullptr);
   engine::scenes().load("first");  // outside a frame: at once
-  EXPECT_TRUE(engine::find_with_tag("Player"));
+  EXPECT_TRUE(engine::find_with_tag(tags::kHero));
 }
 
 TEST_F(Scenes, SurvivorsStayAcrossSceneChanges) {
@@ -73,7 +74,7 @@ TEST_F(Scenes, SurvivorsStayAcrossSceneChanges) {
   engine::Ref<engine::Object> weak(keep);
   engine::scenes().reload();
   EXPECT_TRUE(weak);
-  EXPECT_TRUE(engine::find_with_tag("Player"));
+  EXPECT_TRUE(engine::find_with_tag(tags::kHero));
   EXPECT_EQ(engine::world().objects().size(), 3u);
 }
 
@@ -90,13 +91,13 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   frames(5);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_FALSE(op->is_done());
-  EXPECT_TRUE(engine::find_with_tag("Player"));  // old scene still running
+  EXPECT_TRUE(engine::find_with_tag(tags::kHero));  // old scene still running
   op->set_allow_activation(true);
   frames(1);
   EXPECT_TRUE(op->is_done());
   EXPECT_FLOAT_EQ(op->progress(), 1.f);
-  EXPECT_TRUE(engine::find_with_tag("gun"));
-  EXPECT_FALSE(engine::find_with_tag("Player"));
+  EXPECT_TRUE(engine::find_with_tag(tags::kTool));
+  EXPECT_FALSE(engine::find_with_tag(tags::kHero));
 }
 
 TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
@@ -127,7 +128,7 @@ TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
     EXPECT_NE(err.find("bad.json"), std::string::npos) << err;
     EXPECT_NE(err.find(c.want), std::string::npos) << "got: " << err << "\nwant: " << c.want;
   }
-  EXPECT_FALSE(engine::find_with_tag("Player"));
+  EXPECT_FALSE(engine::find_with_tag(tags::kHero));
 }
 
 TEST_F(Scenes, InstancesOfTemplatesWithOverrides) {
