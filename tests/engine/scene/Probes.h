@@ -1,6 +1,7 @@
 #pragma once
 // Small components the scene tests attach to objects.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,12 @@ class Waiter : public engine::Component {
       ++steps;
       co_await engine::next_frame();
     }
+  }
+  // Waits until *flag holds; the condition owns a share of it.
+  engine::Routine until_set(std::shared_ptr<bool> flag) {
+    auto set = [flag] { return *flag; };
+    co_await engine::wait_until(set);
+    finished = true;
   }
 };
 
