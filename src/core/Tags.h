@@ -58,7 +58,7 @@ namespace game::tags {
 using engine::kMainCamera;
 using engine::kUntagged;
 
-#define FARSHOT_DECLARE_TAG(constant, text) inline constexpr engine::Tag constant{text};
+#define FARSHOT_DECLARE_TAG(constant, text) inline constexpr engine::Tag constant = engine::Tag::declared(text);
 FARSHOT_GAME_TAGS(FARSHOT_DECLARE_TAG)
 #undef FARSHOT_DECLARE_TAG
 

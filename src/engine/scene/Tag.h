@@ -3,7 +3,7 @@
 // text, worked out while compiling, so code names tags by typed constants
 // and a misspelt one does not build:
 //
-//   inline constexpr engine::Tag kPlayer{"Player"};   // the declaration
+//   inline constexpr engine::Tag kPlayer = engine::Tag::declared("Player");
 //   engine::TagRegistry::add("Player");               // at start, once
 //
 // Scene and template data name tags by their text; the decoder checks it
@@ -20,7 +20,13 @@ namespace engine {
 class Tag {
  public:
   constexpr Tag() = default;  // "Untagged"
-  consteval explicit Tag(std::string_view name) : id_(id_of(name)) {}
+  // A constant of a tag list: the engine's below, the program's own list
+  // (tools/check_tag_texts.sh keeps it there). Code names those constants.
+  static consteval Tag declared(std::string_view text) {
+    Tag tag;
+    tag.id_ = id_of(text);
+    return tag;
+  }
 
   // The registered tag of this text, or nothing.
   static std::optional<Tag> find(std::string_view name);
@@ -51,7 +57,7 @@ std::ostream& operator<<(std::ostream& out, Tag tag);
 
 inline constexpr Tag kUntagged{};
 // The camera that draws the world and turns screen points into rays.
-inline constexpr Tag kMainCamera{"MainCamera"};
+inline constexpr Tag kMainCamera = Tag::declared("MainCamera");
 
 // The tags data may name: the engine's own from the start, the program's as
 // it registers them (class registrations do the same for components).

@@ -132,7 +132,7 @@ TEST_F(Tags, FindAllSkipsRetaggedAndInactiveObjects) {
 }
 
 TEST(TagRegistry, DeclaredConstantsAndTextsInDataMeet) {
-  constexpr Tag kTop{"top"};
+  constexpr Tag kTop = Tag::declared("top");
   EXPECT_EQ(kTop, probes::tags::kTop);
   EXPECT_EQ(Tag::find("top"), kTop);
   EXPECT_EQ(kTop.name(), "top");
