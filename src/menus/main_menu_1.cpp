@@ -13,7 +13,9 @@
 #include "menus/GameManager1.h"
 #include "mission/GameManager.h"
 #include "mission/show_values.h"
+#include "promotion/Share.h"
 #include "promotion/interstitial_caps.h"
+#include "promotion/links.h"
 
 namespace game {
 
@@ -189,8 +191,8 @@ void main_menu_1::store_open() {
 // The store links and the share sheet belong to the promotion layer: its
 // components answer these messages when the scene holds them.
 void main_menu_1::ask_links(engine::Name message) {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message(message, {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message(message, {}, engine::Send::dont_require_receiver);
   else
     engine::log::info("no links in the scene");
 }
@@ -216,7 +218,7 @@ void main_menu_1::privacy() {
 }
 
 void main_menu_1::share_game() {
-  if (engine::Component* share = scene_component_named("Share")) share->object().send_message("share_game");
+  if (auto* share = engine::world().find_component<Share>()) share->object().send_message("share_game");
   click();
 }
 

@@ -17,10 +17,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GameManager1.h"
+#include "menus/rate_us_check.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
+#include "player/store_item_controller.h"
+#include "promotion/Share.h"
 #include "promotion/interstitial_caps.h"
+#include "promotion/links.h"
 
 namespace game {
 
@@ -129,7 +133,7 @@ void InGameGUI::start() {
   total_level_rockets = enemy_spawner::max_rockets;
   last_saved_missile_count = get(keys::saved_missiles);
   if (engine::Object* store = engine::find_with_tag(tags::kStoreItemController))
-    store_controller = component_named(store, "store_item_controller");
+    store_controller = store->get<store_item_controller>();
   manager_script = object().get<GameManager>();
   if (!has(keys::video_watched)) set(keys::video_watched, 0);
   update_soldier_killed();
@@ -196,10 +200,9 @@ void InGameGUI::switch_gun() {
   show(cross, true);
 }
 
-// The supplies controller comes with the support weapons; until then its
-// buttons find nothing to call.
+// A scene without the supplies controller (a test's) leaves the buttons idle.
 void InGameGUI::supplies(engine::Name operation) {
-  if (engine::Component* store = store_controller.get())
+  if (store_item_controller* store = store_controller.get())
     store->object().send_message(operation, {}, engine::Send::dont_require_receiver);
 }
 
@@ -384,7 +387,7 @@ void InGameGUI::yes_or_no(int answer) {
   } else if (answer == 0) {
     show(rate_us_check, false);
     set(keys::yes_no_rate_us, 0);
-    if (engine::Component* rate = scene_component_named("rate_us_check"))
+    if (auto* rate = engine::world().find_component<game::rate_us_check>())
       rate->object().send_message("Do_Rate_Us_Things");
   }
 }
@@ -405,18 +408,18 @@ void InGameGUI::check_is_heyzap_avail() {
 // The store links and the share sheet belong to the promotion layer: their
 // components answer these messages when the scene holds them.
 void InGameGUI::rate_us_pressed() {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
   click_sound();
 }
 
 void InGameGUI::open_more_games() {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message("open_more_games_link", {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message("open_more_games_link", {}, engine::Send::dont_require_receiver);
 }
 
 void InGameGUI::simple_share() {
-  if (engine::Component* share = scene_component_named("Share")) share->object().send_message("share_game");
+  if (auto* share = engine::world().find_component<Share>()) share->object().send_message("share_game");
 }
 
 void InGameGUI::share_game() {

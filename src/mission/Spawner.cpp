@@ -3,6 +3,7 @@
 #include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -17,7 +18,7 @@ FARSHOT_REGISTER(Spawner) {
   c.field<&Self::timeSpawnTemp>("timeSpawnTemp");
 }
 
-void Spawner::start() { enable_named(&object(), "MeshRenderer", false); }
+void Spawner::start() { enable_if_there<engine::MeshRenderer>(&object(), false); }
 
 void Spawner::update() {
   if (!ObjectSpawn || static_cast<float>(engine::world().count_with_tag(tags::kEnemy)) >= ObjectCount) return;

@@ -15,6 +15,10 @@
 #include "player/Gun.h"
 #include "player/golden_effect_controller.h"
 #include "promotion/interstitial_caps.h"
+#include "vehicles/bird_movement_1.h"
+#include "vehicles/bird_movement_Boat.h"
+#include "vehicles/heli_movement.h"
+#include "vehicles/heli_static_movement.h"
 
 namespace game {
 
@@ -62,11 +66,11 @@ void game_starter::choose_movement(bool stays) {
   engine::Object* p = player.get();
   const bool boat = !stays && engine::find_with_tag(tags::kBoatWanderingPos);
   const bool helicopter = !stays && !boat;
-  const bool flies_in = helicopter && component_named(p, "heli_movement");
-  enable_named(p, "heli_static_movement", stays);
-  enable_named(p, "bird_movement_Boat", boat);
-  enable_named(p, "heli_movement", flies_in);
-  enable_named(p, "bird_movement_1", helicopter && !flies_in);
+  const bool flies_in = helicopter && p && p->get<heli_movement>();
+  enable_if_there<heli_static_movement>(p, stays);
+  enable_if_there<bird_movement_Boat>(p, boat);
+  enable_if_there<heli_movement>(p, flies_in);
+  enable_if_there<bird_movement_1>(p, helicopter && !flies_in);
 }
 
 engine::Object* game_starter::create_environment() {

@@ -26,6 +26,7 @@
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "player/FPSController.h"
+#include "player/MouseLook.h"
 #include "player/bullet_manager.h"
 #include "player/player_bullet_mover.h"
 #include "util/rotate.h"
@@ -663,7 +664,7 @@ void Gun::run() {
 
 void Gun::stop() {
   gunState = temp_gun_state == 4 ? 3 : 0;
-  enable_named(engine::find_with_tag(tags::kPlayer), "MouseLook", true);
+  enable_if_there<MouseLook>(engine::find_with_tag(tags::kPlayer), true);
 }
 
 void Gun::active_panel() {

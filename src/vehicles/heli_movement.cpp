@@ -4,6 +4,7 @@
 #include "core/Wiring.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "vehicles/bird_movement_1.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void heli_movement::update() {
   counter = 0;
   if (engine::distance(object().position(), to) > kArrival) return;
   reached = true;
-  enable_named(&object(), "bird_movement_1", true);
+  enable_if_there<bird_movement_1>(&object(), true);
   set_enabled(false);
 }
 

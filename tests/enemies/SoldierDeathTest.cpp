@@ -3,8 +3,8 @@
 
 #include "SoldierWorld.h"
 #include "core/Tags.h"
-#include "core/Wiring.h"
-#include "engine/scene/FieldAccess.h"
+#include "enemies/enemy_controller.h"
+#include "enemies/enemy_damage.h"
 #include "engine/ui/Text.h"
 #include "mission/GameManager.h"
 
@@ -12,10 +12,15 @@ using game::GameManager;
 
 class SoldierDeath : public SoldierWorld, public ::testing::WithParamInterface<const char*> {
  protected:
+  // The simple design keeps its health in enemy_controller, the ragdoll one in enemy_damage.
+  static int* health_of(engine::Object* s) {
+    if (auto* c = s->get<game::enemy_controller>()) return &c->health_value;
+    if (auto* d = s->get<game::enemy_damage>()) return &d->health_value;
+    return nullptr;
+  }
   int health(engine::Object* s) {
-    for (const char* cls : {"enemy_controller", "enemy_damage"})
-      if (auto* c = game::component_named(s, cls)) return engine::get_field(*c, "health_value")->as_int();
-    return -1;
+    const int* h = health_of(s);
+    return h ? *h : -1;
   }
 };
 
@@ -69,8 +74,7 @@ TEST_P(SoldierDeath, HeadColliderBelongsToTheSoldierAndAHundredKillsIt) {
 
 TEST_P(SoldierDeath, HealthAboveAHundredShowsAFullBar) {
   engine::Object* s = spawn(GetParam());
-  for (const char* cls : {"enemy_controller", "enemy_damage"})
-    if (auto* c = game::component_named(s, cls)) engine::set_field(*c, "health_value", 150);
+  if (int* h = health_of(s)) *h = 150;
   frames(1);
   engine::Object* fg = s->find_child("health_bar/fg");
   s->send_message("damage_is", 40.f);

@@ -3,7 +3,6 @@
 #include "MissionProbes.h"
 #include "core/PrefKeys.h"
 #include "core/Tags.h"
-#include "core/Wiring.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -14,6 +13,10 @@
 #include "mission/array_start_pos.h"
 #include "mission/game_starter.h"
 #include "testing/GameWorld.h"
+#include "vehicles/bird_movement_1.h"
+#include "vehicles/bird_movement_Boat.h"
+#include "vehicles/heli_movement.h"
+#include "vehicles/heli_static_movement.h"
 
 using game::GameManager;
 using mission_probes::AnnouncerProbe;
@@ -187,10 +190,10 @@ TEST_F(MissionStart, TheBattlefieldChoosesThePostOrItsRide) {
     engine::scenes().load("rides");
     frames(1);
     engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
-    auto enabled = [&](const char* cls) { return game::component_named(player, cls)->enabled(); };
-    EXPECT_EQ(enabled("heli_static_movement"), c.post);
-    EXPECT_EQ(enabled("heli_movement"), c.approach);  // it starts the helicopter's path mover on arrival
-    EXPECT_EQ(enabled("bird_movement_1"), c.helicopter);
-    EXPECT_EQ(enabled("bird_movement_Boat"), c.boat);
+    EXPECT_EQ(player->get<game::heli_static_movement>()->enabled(), c.post);
+    // It starts the helicopter's path mover on arrival.
+    EXPECT_EQ(player->get<game::heli_movement>()->enabled(), c.approach);
+    EXPECT_EQ(player->get<game::bird_movement_1>()->enabled(), c.helicopter);
+    EXPECT_EQ(player->get<game::bird_movement_Boat>()->enabled(), c.boat);
   }
 }

@@ -8,7 +8,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "player/Gun.h"
+#include "player/goBack_to_player.h"
 #include "player/golden_effect_controller.h"
+#include "player/player_bullet_mover.h"
 
 using game::golden_effect_controller;
 using game::Gun;
@@ -44,8 +46,8 @@ TEST_F(GoldenBullet, OnlyAHitOnTheLastSoldierMakesOneAndOnlyTheLauncherFiresToo)
     Gun* g = gun(false, false, c.launcher);
     frames(2);
     fire(g);
-    EXPECT_EQ(count_of("golden_effect_controller"), c.golden) << c.soldiers << " " << c.launcher;
-    EXPECT_EQ(count_of("player_bullet_mover"), c.projectiles) << c.soldiers << " " << c.launcher;
+    EXPECT_EQ(count_of<game::golden_effect_controller>(), c.golden) << c.soldiers << " " << c.launcher;
+    EXPECT_EQ(count_of<game::player_bullet_mover>(), c.projectiles) << c.soldiers << " " << c.launcher;
     if (c.golden) {
       EXPECT_EQ(engine::time().time_scale(), 0.5f);
       until_returned();
@@ -69,7 +71,7 @@ TEST_F(GoldenBullet, AnyOtherTargetTakesNoDamageButTheShotEndsAndTheCameraReturn
   EXPECT_TRUE(probe->damage.empty());
   EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
   EXPECT_EQ(engine::time().time_scale(), 1.f);
-  EXPECT_EQ(count_of("goBack_to_player"), 0) << "the camera object is removed on its return";
+  EXPECT_EQ(count_of<game::goBack_to_player>(), 0) << "the camera object is removed on its return";
 }
 
 TEST_F(GoldenBullet, ATargetThatVanishesInFlightEndsTheShot) {
@@ -84,5 +86,5 @@ TEST_F(GoldenBullet, ATargetThatVanishesInFlightEndsTheShot) {
   until_returned();
   EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
   EXPECT_EQ(engine::time().time_scale(), 1.f);
-  EXPECT_EQ(count_of("golden_effect_controller"), 0);
+  EXPECT_EQ(count_of<game::golden_effect_controller>(), 0);
 }

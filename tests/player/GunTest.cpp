@@ -40,7 +40,7 @@ TEST_F(GunShots, ARayThatHitsNothingSpendsTheRoundButMakesNoProjectileOrMiss) {
   frames(2);
   fire(g);
   EXPECT_EQ(g->Clip, g->ClipSize - 1);
-  EXPECT_EQ(count_of("player_bullet_mover"), 0);
+  EXPECT_EQ(count_of<game::player_bullet_mover>(), 0);
   EXPECT_EQ(g->cons_bullet_miss, 0);
   EXPECT_FALSE(Gun::flag_alarmed);
 }
@@ -120,7 +120,7 @@ TEST_F(GunShots, ATargetBeyondAThousandUnitsReceivesNothing) {
     fire(g);
     frames(160, 1.f / 60);
     EXPECT_EQ(probe->damage.size(), distance < 1000 ? 1u : 0u) << distance;
-    EXPECT_EQ(count_of("player_bullet_mover"), 0) << "the projectile outlives 2 s";
+    EXPECT_EQ(count_of<game::player_bullet_mover>(), 0) << "the projectile outlives 2 s";
     TearDown();
   }
 }

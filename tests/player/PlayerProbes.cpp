@@ -81,10 +81,6 @@ game::Gun* Range::gun(bool semi_auto, bool machine_gun, bool launcher) {
   return g;
 }
 
-int Range::count_of(const char* class_name) const {
-  return static_cast<int>(engine::world().find_all_components(*engine::ClassRegistry::find(class_name)).size());
-}
-
 void Range::fire(game::Gun* g) {
   g->timefire = -10;
   g->Shoot();
