@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the ways components reach each other: the announcer, the
-// main camera, level tables and switching a component that may be missing.
+// main camera, level tables, the game clock and showing an object or
+// switching a component that may be missing.
 #include <vector>
 
 #include "engine/scene/Name.h"
@@ -18,6 +19,12 @@ engine::Object* main_camera_object();
 
 // Entry i of a level table, or fallback when the table has no such entry.
 int level_entry(const std::vector<int>& table, int i, int fallback = 0);
+
+// Shows or hides the object when it exists.
+void show(engine::Object* o, bool shown);
+
+// Game time in seconds, as the weapons' timers count it.
+float now();
 
 // Enables or disables the object's component of class T when both exist.
 template <class T>

@@ -34,7 +34,6 @@ FARSHOT_REGISTER(enemy_weapon_controller) {
 namespace {
 constexpr int kBulletsPerDraw = 50;
 constexpr int kRocketsPerDraw = 1;
-float now() { return static_cast<float>(engine::time().time()); }
 }  // namespace
 
 void enemy_weapon_controller::start() {

@@ -65,10 +65,6 @@ FARSHOT_REGISTER(main_menu_1) {
 
 namespace {
 
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 bool is_active(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
 
 }  // namespace

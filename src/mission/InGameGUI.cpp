@@ -109,10 +109,6 @@ FARSHOT_REGISTER(InGameGUI) {
 
 namespace {
 
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 void write(const engine::Ref<engine::Text>& label, int value) {
   if (label) label->text = std::to_string(value);
 }

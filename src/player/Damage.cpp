@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Tags.h"
+#include "core/Wiring.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
@@ -28,7 +29,6 @@ FARSHOT_REGISTER(Damage) {
 namespace {
 constexpr float kEffectLifetime = 3;
 constexpr float kUpwardsModifier = 3;
-float now() { return static_cast<float>(engine::time().time()); }
 }  // namespace
 
 // The launcher hands over its owner right after the copy, before this runs.

@@ -106,10 +106,6 @@ using engine::Vec3;
 constexpr float kRayLength = 1500;
 constexpr int kIgnoredLayer = 8;
 
-void show(Object* o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 bool tagged_enemy(const Object* o) {
   return o->compare_tag(tags::kEnemy) || o->compare_tag(tags::kEnemySoldier) || o->compare_tag(tags::kBody);
 }

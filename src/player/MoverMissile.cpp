@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/Tags.h"
+#include "core/Wiring.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,7 +30,6 @@ FARSHOT_REGISTER(MoverMissile) {
 }
 
 namespace {
-float now() { return static_cast<float>(engine::time().time()); }
 
 engine::Vec3 noise(const engine::Vec3& n) {
   auto& r = engine::random();

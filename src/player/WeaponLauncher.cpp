@@ -72,8 +72,6 @@ using engine::Vec3;
 constexpr int kMuzzleEvery = 3;  // shots per muzzle flash
 constexpr int kShellEvery = 4;   // shots per ejected casing
 
-float now() { return static_cast<float>(engine::time().time()); }
-
 // The entry of a point list for index i (wrapping), or null.
 Object* point_at(const std::vector<engine::Ref<Object>>& list, int i) {
   return list.empty() ? nullptr : list[static_cast<std::size_t>(i) % list.size()].get();

@@ -25,16 +25,10 @@ void FightWorld::SetUp() {
   fight_probes::ShotProbe::explosions = fight_probes::ShotProbe::actives = 0;
   auto& lib = engine::TemplateLibrary::instance();
   lib.define("bullet", R"({"name": "bullet", "components": [{"type": "enemy_bullet_mover"}, {"type": "ShotProbe"}]})");
-  player = engine::create_object("player");
-  player->set_tag(game::tags::kPlayer);
-  player->set_position({0, 2, 40});
+  player = create_player({0, 2, 40});
   damage = player->add<fight_probes::DamageProbe>();
-  camera = engine::create_object("camera");
-  camera->set_tag(game::tags::kMainCamera);
-  camera->set_position({0, 3, 40});
-  engine::Object* a = engine::create_object("announcer");
-  a->set_tag(game::tags::kInteractiveSound);
-  announcer = a->add<fight_probes::SoundProbe>();
+  camera = create_tagged("camera", game::tags::kMainCamera, {0, 3, 40});
+  announcer = create_tagged("announcer", game::tags::kInteractiveSound)->add<fight_probes::SoundProbe>();
 }
 
 void FightWorld::TearDown() {
@@ -59,8 +53,7 @@ engine::Object* FightWorld::point(const engine::Vec3& at) {
 }
 
 void FightWorld::points_for_spawn_0(engine::Tag holder_tag, const std::vector<engine::Vec3>& points) {
-  engine::Object* holder = engine::create_object(std::string(holder_tag.name()));
-  holder->set_tag(holder_tag);
+  engine::Object* holder = create_tagged(std::string(holder_tag.name()), holder_tag);
   auto* list = holder->add<game::class_of_trans>();
   for (const auto& p : points) list->trasn.emplace_back(point(p));
   if (holder_tag == game::tags::kDestWand) {

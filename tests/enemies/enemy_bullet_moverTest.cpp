@@ -26,9 +26,7 @@ class BulletMover : public testing_support::GameWorld {
     lib.define("rocket", R"({"name": "rocket", "components": [
       {"type": "enemy_bullet_mover", "is_rocket": true, "damage": 7},
       {"type": "SphereCollider", "radius": 0.2}, {"type": "ShotProbe"}]})");
-    player = engine::create_object("player");
-    player->set_tag(game::tags::kPlayer);
-    player->set_position({0, 2, 40});
+    player = create_player({0, 2, 40});
     damage = player->add<fight_probes::DamageProbe>();
   }
   // The player's trigger volume, thicker than a bullet's step in one frame.

@@ -17,28 +17,21 @@ class Outcome : public testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     GameManager::level_no = 2;
-    auto* spawner = engine::create_object("spawner");
-    spawner->set_tag(game::tags::kEnemySpawner);
+    auto* spawner = create_tagged("spawner", game::tags::kEnemySpawner);
     auto* s = spawner->add<game::enemy_spawner>();
     s->number_of_humvees = {0, 0, 1};
     s->number_of_helis = {0, 0, 1};
     s->number_of_waves = {0, 0, 1};
-    auto* announcer = engine::create_object("announcer");
-    announcer->set_tag(game::tags::kInteractiveSound);
+    auto* announcer = create_tagged("announcer", game::tags::kInteractiveSound);
     voice = announcer->add<AnnouncerProbe>();
-    hud = engine::create_object("hud");
-    hud->set_tag(game::tags::kInGameGui);
+    hud = create_tagged("hud", game::tags::kInGameGui);
     manager = hud->add<GameManager>();
     end = hud->add<EndProbe>();
     spawner->set_active(false);  // only its tables were needed, on creation
     frames(1);                   // start: the mission counters are cleared
   }
 
-  engine::Object* soldier() {
-    auto* o = engine::create_object("soldier");
-    o->set_tag(game::tags::kEnemySoldier);
-    return o;
-  }
+  engine::Object* soldier() { return create_tagged("soldier", game::tags::kEnemySoldier); }
 
   engine::Object* hud = nullptr;
   GameManager* manager = nullptr;
@@ -53,8 +46,7 @@ TEST_F(Outcome, ReadsTheLevelsVehicleCountsOnCreation) {
 
 TEST_F(Outcome, WonOnlyWhenWavesSoldiersVehiclesAndCountsAreDone) {
   auto* s = soldier();
-  auto* heli = engine::create_object("heli");
-  heli->set_tag(game::tags::kEnemy);
+  auto* heli = create_tagged("heli", game::tags::kEnemy);
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // waves still coming
 

@@ -25,9 +25,7 @@ class Impact : public launcher_range::Range {
     engine::TemplateLibrary::instance().define("blast", R"({"name": "blast"})");
   }
   Damage* impact(int damage, bool explosive = false) {
-    Object* o = engine::create_object("impact");
-    o->set_tag(game::tags::kBullet);
-    o->set_position({0, 0, 10});
+    Object* o = create_tagged("impact", game::tags::kBullet, {0, 0, 10});
     auto* d = o->add<Damage>();
     static_cast<game::DamageBase*>(d)->Damage = damage;
     d->Explosive = explosive;
@@ -184,9 +182,7 @@ TEST_F(Impact, ShippedMissileBlastsTheWallItFliesInto) {
 TEST_F(Impact, ShippedEnemyRocketBlastsOnceOnThePlayer) {
   engine::assets::set_root(testing_support::repo_assets());
   Object* soldier = probe(game::tags::kEnemySoldier, {30, 0, 30});
-  Object* player = engine::create_object("player");
-  player->set_tag(game::tags::kPlayer);
-  player->set_position({0, 0, 40});
+  Object* player = create_player({0, 0, 40});
   auto* volume = player->add<engine::SphereCollider>();
   volume->radius = 2;
   volume->is_trigger = true;

@@ -73,8 +73,7 @@ TEST_F(GunShots, TwoMissesHurtOnlyABoltActionRifleByLevel) {
 }
 
 TEST_F(GunShots, AHeadHitOnASoldierCarriesTheGunsDamageAndCountsAHeadShot) {
-  auto* announcer = engine::create_object("announcer");
-  announcer->set_tag(game::tags::kInteractiveSound);
+  auto* announcer = create_tagged("announcer", game::tags::kInteractiveSound);
   auto* voice = announcer->add<Receiver>();
   engine::Object* s = soldier(40);
   soldier(60)->set_position({30, 0, 60});  // a second soldier: no golden bullet
@@ -158,8 +157,7 @@ TEST_F(GunShots, AnAutomaticRifleAtClipLevelTwoFires111ShotsBeforeTheReload) {
 }
 
 TEST_F(GunShots, ALauncherWithoutRocketsOnlyShowsTheSignUntilRocketsAreBought) {
-  auto* hud = engine::create_object("hud");
-  hud->set_tag(game::tags::kInGameGui);
+  auto* hud = create_tagged("hud", game::tags::kInGameGui);
   auto* gui = hud->add<game::InGameGUI>();
   auto* sign = engine::create_object("out of rockets");
   sign->set_active(false);
@@ -189,8 +187,7 @@ TEST_F(GunShots, ALauncherWithoutRocketsOnlyShowsTheSignUntilRocketsAreBought) {
 }
 
 TEST_F(GunShots, AHeadShotCountsOnlyOnASoldierAliveWhenHit) {
-  auto* announcer = engine::create_object("announcer");
-  announcer->set_tag(game::tags::kInteractiveSound);
+  auto* announcer = create_tagged("announcer", game::tags::kInteractiveSound);
   auto* voice = announcer->add<Receiver>();
   engine::Object* corpse = soldier(40);
   corpse->set_tag(game::tags::kDeadSoldier);

@@ -24,11 +24,9 @@ void Range::SetUp() {
   auto& lib = engine::TemplateLibrary::instance();
   lib.define("shot", R"({"name": "shot"})");
   lib.define("bullet", R"({"name": "bullet", "components": [{"type": "player_bullet_mover"}]})");
-  camera = engine::create_object("camera");
-  camera->set_tag(game::tags::kMainCamera);
+  camera = create_tagged("camera", game::tags::kMainCamera);
   camera->add<engine::Camera>();
-  engine::Object* hud = engine::create_object("hud");
-  hud->set_tag(game::tags::kInGameGui);
+  engine::Object* hud = create_tagged("hud", game::tags::kInGameGui);
   gui = hud->add<game::InGameGUI>();
   gui->can_fire = true;
 }

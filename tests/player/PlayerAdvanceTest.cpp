@@ -22,8 +22,7 @@ class Advance : public player_probes::Range {
  protected:
   // Stand points every `spacing` units down +Z from the origin, each with yaw limits.
   void stand_points(int count, float spacing) {
-    engine::Object* container = engine::create_object("points");
-    container->set_tag(game::tags::kPlayerMovePoints);
+    engine::Object* container = create_tagged("points", game::tags::kPlayerMovePoints);
     for (int i = 1; i <= count; ++i) {
       engine::Object* p = engine::create_object("point", container);
       p->set_position({0, 0, spacing * i});
@@ -95,9 +94,7 @@ TEST_F(Advance, ArrivalAimsEveryVehicleGunAtTheNewPlace) {
   stand_points(1, 40);
   std::vector<game::enemy_weapon_controller*> guns;
   for (float x : {-30.f, 30.f}) {
-    engine::Object* vehicle = engine::create_object("vehicle");
-    vehicle->set_tag(game::tags::kEnemy);
-    vehicle->set_position({x, 0, 100});
+    engine::Object* vehicle = create_tagged("vehicle", game::tags::kEnemy, {x, 0, 100});
     guns.push_back(engine::create_object("gun", vehicle)->add<game::enemy_weapon_controller>());
   }
   Player_move_assult* m = player();

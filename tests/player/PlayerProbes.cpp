@@ -43,8 +43,7 @@ void Range::SetUp() {
     "children": [{"id": "cam", "name": "cam", "components": [
       {"type": "Animation", "clips": ["camera/cam_anim1"], "play_automatically": false},
       {"type": "goBack_to_player"}]}]})");
-  camera = engine::create_object("camera");
-  camera->set_tag(game::tags::kMainCamera);
+  camera = create_tagged("camera", game::tags::kMainCamera);
   camera->add<engine::Camera>()->field_of_view = 40;
 }
 
@@ -57,9 +56,7 @@ engine::Object* Range::target(engine::Tag tag, float distance, engine::Object* p
 }
 
 engine::Object* Range::soldier(float distance) {
-  engine::Object* s = engine::create_object("soldier");
-  s->set_tag(game::tags::kEnemySoldier);
-  s->set_position({0, 0, distance});
+  engine::Object* s = create_tagged("soldier", game::tags::kEnemySoldier, {0, 0, distance});
   s->add<Receiver>();
   target(game::tags::kHead, distance - 1, s);
   return s;

@@ -29,8 +29,7 @@ class Ride : public testing_support::GameWorld {
  protected:
   void SetUp() override {
     GameWorld::SetUp();
-    env = engine::create_object("env");
-    env->set_tag(game::tags::kEnv);
+    env = create_tagged("env", game::tags::kEnv);
     groups = env->add<vehicle_probes::GroupCalls>();
   }
   void TearDown() override {
@@ -69,8 +68,7 @@ const std::vector<engine::Vec3> kSquare = {{0, 0, 30}, {30, 0, 30}, {30, 0, 0}};
 
 TEST_F(Ride, AThreeWaypointPathLoopsOverItsEntriesAndAlertsAtItsAlertPoint) {
   path(game::tags::kHeliWanderingPos, {{kSquare[0]}, {kSquare[1], 8, true}, {kSquare[2]}});
-  auto* soldier = engine::create_object("soldier");
-  soldier->set_tag(game::tags::kEnemySoldier);
+  auto* soldier = create_tagged("soldier", game::tags::kEnemySoldier);
   auto* alerts = soldier->add<vehicle_probes::Alerts>();
   auto* m = rider<game::bird_movement_1>();
   frames(1);
@@ -125,13 +123,11 @@ TEST_F(Ride, TheBoatShowsEnemiesOnlyAtInterjectionPointsReachedDuringABoost) {
 class FailPoint : public Ride {
  protected:
   void ride_there(bool won_first) {
-    auto* hud = engine::create_object("hud");
-    hud->set_tag(game::tags::kInGameGui);
+    auto* hud = create_tagged("hud", game::tags::kInGameGui);
     manager = hud->add<GameManager>();
     end = hud->add<mission_probes::EndProbe>();
     // A soldier keeps the mission open until the test lets it go.
-    auto* soldier = engine::create_object("soldier");
-    soldier->set_tag(game::tags::kEnemySoldier);
+    auto* soldier = create_tagged("soldier", game::tags::kEnemySoldier);
     path(game::tags::kHeliWanderingPos, {{{0, 0, 60}}, {{0, 0, 120}, 8, false, true}});
     auto* m = rider<game::bird_movement_1>();
     frames(2);

@@ -17,8 +17,7 @@ class RideVehicle : public testing_support::GameWorld {};
 TEST_F(RideVehicle, FollowsThePlayerFacingItsTravelAndCarriesTheBattlefieldsParts) {
   engine::Object* player = engine::create_object("player");
   player->set_tag(game::tags::kPlayer);
-  engine::Object* rig = engine::create_object("rig");
-  rig->set_tag(game::tags::kPlayerHeli);
+  engine::Object* rig = create_tagged("rig", game::tags::kPlayerHeli);
   auto* vehicle = rig->add<game::ride_vehicle>();
   vehicle->turn_speed = 90;
   // A part placed in the battlefield, far from the player: its placement is its place in the vehicle.
