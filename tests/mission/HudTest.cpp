@@ -89,13 +89,15 @@ TEST_F(Hud, HealthShowsArmourAboveAHundredAndNothingBelowZero) {
 }
 
 TEST_F(Hud, FirstWinDoublesTheCoinsAndUnlocksTheNextLevelOnce) {
-  // Level 3 won for the first time: 10 soldiers, a humvee, a helicopter, two head shots.
+  // Level 3 won for the first time: 10 soldiers, two humvees (5 each), a
+  // helicopter (10), two head shots. Unequal vehicle counts, so that the two
+  // rates cannot pass for each other.
   for (bool replay : {false, true}) {
     open(3);
     game::set(game::keys::levels_unlocked, replay ? 5 : 3);
     game::set(game::keys::total_coins, 0);
     GameManager::soldier_killed = 10;
-    GameManager::humvee_destroyed = 1;
+    GameManager::humvee_destroyed = 2;
     GameManager::heli_destroyed = 1;
     game::Gun::head_shot_count = 2;
     for (unsigned seed = 0;; ++seed) {  // a seed whose soldier bonus r is 4
@@ -106,7 +108,7 @@ TEST_F(Hud, FirstWinDoublesTheCoinsAndUnlocksTheNextLevelOnce) {
       }
     }
     gui()->game_is_ended(true);
-    const int coins = replay ? 55 + 10 : 120;
+    const int coins = replay ? 60 + 10 : 2 * 60 + 10;  // 5 x 2 + 4 x 10 + 10 x 1, then the head shots
     EXPECT_EQ(game::get(game::keys::total_coins), coins) << replay;
     EXPECT_EQ(game::get(game::keys::levels_unlocked), replay ? 5 : 4) << replay;
     EXPECT_EQ(text("coins"), std::to_string(coins));
@@ -155,6 +157,20 @@ TEST_F(Hud, ADoubleCoinsVideoAddsTheMissionsCoinsAgain) {
   EXPECT_EQ(game::get(game::keys::total_coins), 2 * earned);
   EXPECT_EQ(text("coins"), std::to_string(2 * earned));
   EXPECT_EQ(text("doubled_text"), std::to_string(2 * earned));
+}
+
+TEST_F(Hud, SharingPaysAHundredCoinsIntoTheStoreAndOntoThePanel) {
+  open(4);
+  game::set(game::keys::levels_unlocked, 10);
+  game::set(game::keys::total_coins, 0);
+  GameManager::soldier_killed = 5;
+  gui()->game_is_ended(true);
+  const int earned = gui()->total_coins;
+  ASSERT_EQ(game::get(game::keys::total_coins), earned);
+  gui()->share_game();
+  EXPECT_EQ(game::get(game::keys::total_coins), earned + 100);
+  EXPECT_EQ(text("coins"), std::to_string(earned + 100));
+  EXPECT_EQ(game::get(game::keys::share_us_propmt), 1);
 }
 
 TEST_F(Hud, RewardsStopAtTheLimitInsteadOfWrappingRound) {

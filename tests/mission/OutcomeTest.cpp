@@ -19,7 +19,8 @@ class Outcome : public testing_support::GameWorld {
     GameManager::level_no = 2;
     auto* spawner = create_tagged("spawner", game::tags::kEnemySpawner);
     auto* s = spawner->add<game::enemy_spawner>();
-    s->number_of_humvees = {0, 0, 1};
+    // Unequal counts, so that the humvees' and the helicopters' cannot pass for each other.
+    s->number_of_humvees = {0, 0, 2};
     s->number_of_helis = {0, 0, 1};
     s->number_of_waves = {0, 0, 1};
     auto* announcer = create_tagged("announcer", game::tags::kInteractiveSound);
@@ -40,7 +41,7 @@ class Outcome : public testing_support::GameWorld {
 };
 
 TEST_F(Outcome, ReadsTheLevelsVehicleCountsOnCreation) {
-  EXPECT_EQ(manager->max_humvee, 1);
+  EXPECT_EQ(manager->max_humvee, 2);
   EXPECT_EQ(manager->max_heli, 1);
 }
 
@@ -62,7 +63,7 @@ TEST_F(Outcome, WonOnlyWhenWavesSoldiersVehiclesAndCountsAreDone) {
   heli->set_tag(engine::kUntagged);
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // the humvee count is not reached
-  GameManager::humvee_destroyed = 1;
+  GameManager::humvee_destroyed = 2;
   frames(6);
   EXPECT_TRUE(manager->is_game_end);
   EXPECT_TRUE(manager->is_game_status);
@@ -92,8 +93,27 @@ TEST_F(Outcome, TheEndReachesTheInterfaceOnceAfterPointFourSecondsOfGameTime) {
   EXPECT_EQ(voice->lines, (std::vector<std::string>{"play_generic_mission_fail"}));
 }
 
+// The last wave is out, no soldier or vehicle is on the field, yet the level
+// still owes vehicles that have not come: no win until they are destroyed.
+TEST_F(Outcome, VehiclesStillOwedAfterTheLastWaveKeepTheMissionGoing) {
+  struct Case {
+    int humvees, helis;
+    bool won;
+  } cases[] = {{0, 0, false}, {2, 0, false}, {1, 1, false}, {1, 2, false}, {2, 1, true}, {3, 1, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    GameManager::waves_completed = true;
+    GameManager::humvee_destroyed = c.humvees;
+    GameManager::heli_destroyed = c.helis;
+    frames(12);
+    EXPECT_EQ(manager->is_game_end, c.won) << c.humvees << " humvees, " << c.helis << " helicopters";
+    TearDown();
+  }
+}
+
 TEST_F(Outcome, KillingTheLastSoldierBeforeTheLastWaveWinsNothing) {
-  GameManager::humvee_destroyed = GameManager::heli_destroyed = 1;
+  GameManager::humvee_destroyed = 2;
+  GameManager::heli_destroyed = 1;
   soldier()->set_tag(game::tags::kDeadSoldier);
   frames(60);
   EXPECT_FALSE(manager->is_game_end);
@@ -106,7 +126,8 @@ TEST_F(Outcome, ALossArrivingAfterTheWinLeavesTheMissionWon) {
   for (const char* late : {"player_dead", "game_lost_called"}) {
     SetUp();
     GameManager::waves_completed = true;
-    GameManager::humvee_destroyed = GameManager::heli_destroyed = 1;
+    GameManager::humvee_destroyed = 2;
+    GameManager::heli_destroyed = 1;
     frames(6);
     ASSERT_TRUE(manager->is_game_end);
     hud->send_message(late);
