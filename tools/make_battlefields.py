@@ -19,6 +19,8 @@ import re
 import sys
 from pathlib import Path
 
+from levels import LEVELS, skies
+
 ROOT = Path(__file__).resolve().parent.parent
 MODELS = ROOT / "assets" / "models"
 TEMPLATES = ROOT / "assets" / "templates"
@@ -282,8 +284,8 @@ class Battlefield:
                  "level_elements": level_elements, "player_start_pos": "#player_start",
                  "should_not_fog": look.get("should_not_fog", False), "is_static": is_static},
                 {"type": "env_start_meta", "skyboxes": look["skies"], "ambient_color": look["ambient"],
-                 "start_effects_type": "random_after", "random_after_no": 10,
-                 "public_seq_array": look["sequence"], "fog_value": "use_fog",
+                 "start_effects_type": "random_after", "random_after_no": len(LEVELS),
+                 "public_seq_array": skies(self.name), "fog_value": "use_fog",
                  "fog_intial_value": look["fog"][0], "fog_final_value": look["fog"][1], "dir_light": "#sun"},
                 {"type": "Wave_manager", "wave": [f"#{g['id']}" for g in self.groups], "tower": self.towers,
                  "tower_pos": [f"#tower_pos_{i}" for i in range(self.tower_count)]},
@@ -369,7 +371,6 @@ def desert():
              towers=[((-24, 0, 76), 180), ((24, 0, 76), 180), ((0, 0, 86), 180)])
     look = {"skies": ["desert_haze", "clear_day", "dusk"],
             "ambient": [[0.78, 0.7, 0.58, 1], [0.62, 0.66, 0.7, 1], [0.66, 0.5, 0.44, 1]],
-            "sequence": [0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 1],
             "fog": [0.002, 0.003], "sun": ([48, -25, 0], [1.0, 0.95, 0.84, 1])}
     return b.write(look, level_elements=[0, 0])
 
@@ -435,7 +436,6 @@ def harbour():
              towers=[((-36, 0, 72), 180), ((36, 0, 72), 180), ((0, 0, 80), 180)])
     look = {"skies": ["clear_day", "overcast", "dusk"],
             "ambient": [[0.6, 0.66, 0.72, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
-            "sequence": [0, 0, 0, 0, 0, 1, 0, 0, 2, 0, 1],
             "fog": [0.003, 0.005], "sun": ([40, 30, 0], [1.0, 0.96, 0.88, 1])}
     return b.write(look, level_elements=[0, 0])
 
@@ -503,7 +503,6 @@ def mountain_pass():
              towers=[((-22, 5.2, 62), 180), ((24, 5.2, 58), 180), ((0, 0, 84), 180)])
     look = {"skies": ["mountain_clear", "overcast", "dusk"],
             "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],
-            "sequence": [0, 0, 0, 0, 0, 0, 1, 0, 0, 2, 0],
             "fog": [0.004, 0.006], "sun": ([35, -60, 0], [1.0, 0.97, 0.9, 1])}
     return b.write(look, level_elements=[0, 0])
 
@@ -668,7 +667,7 @@ def valley_ride():
     b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 3})
     look = {"skies": ["clear_day", "mountain_clear", "overcast"],
             "ambient": [[0.6, 0.68, 0.74, 1], [0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([42, 20, 0], [1.0, 0.96, 0.88, 1])}
+            "fog": [0.002, 0.003], "sun": ([42, 20, 0], [1.0, 0.96, 0.88, 1])}
     return b.write(look, level_elements=[0, 0], is_static=False)
 
 
@@ -736,7 +735,7 @@ def bay_ride():
     b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 3})
     look = {"skies": ["clear_day", "dusk", "overcast"],
             "ambient": [[0.6, 0.67, 0.74, 1], [0.66, 0.52, 0.46, 1], [0.62, 0.64, 0.66, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([38, 150, 0], [1.0, 0.95, 0.86, 1])}
+            "fog": [0.002, 0.003], "sun": ([38, 150, 0], [1.0, 0.95, 0.86, 1])}
     return b.write(look, level_elements=[0, 0], is_static=False)
 
 
@@ -793,7 +792,7 @@ def village_assault():
     b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 2})
     look = {"skies": ["desert_haze", "clear_day", "dusk"],
             "ambient": [[0.78, 0.7, 0.58, 1], [0.62, 0.66, 0.7, 1], [0.66, 0.5, 0.44, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([50, -35, 0], [1.0, 0.95, 0.84, 1])}
+            "fog": [0.002, 0.003], "sun": ([50, -35, 0], [1.0, 0.95, 0.84, 1])}
     return b.write(look, level_elements=[0, 0])
 
 
@@ -841,7 +840,7 @@ def tower_compound():
              heli_starts=[(-40, HELI_HEIGHT, 96), (40, HELI_HEIGHT, 96)], towers=towers)
     look = {"skies": ["mountain_clear", "overcast", "dusk"],
             "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],
-            "sequence": [0] * 11, "fog": [0.003, 0.005], "sun": ([40, -40, 0], [1.0, 0.97, 0.9, 1])}
+            "fog": [0.003, 0.005], "sun": ([40, -40, 0], [1.0, 0.97, 0.9, 1])}
     return b.write(look, level_elements=[1, 1])
 
 
@@ -896,7 +895,7 @@ def depot():
                "set": {"moving_car_script": {"position": [f"#{i}" for i in ids]}}})
     look = {"skies": ["clear_day", "overcast", "dusk"],
             "ambient": [[0.62, 0.66, 0.7, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.004], "sun": ([45, 35, 0], [1.0, 0.96, 0.88, 1])}
+            "fog": [0.002, 0.004], "sun": ([45, 35, 0], [1.0, 0.96, 0.88, 1])}
     return b.write(look, level_elements=[2, 2, 2, 2, 2])
 
 
@@ -933,7 +932,7 @@ def hilltop():
              towers=[((0, 0, 90), 180)])
     look = {"skies": ["desert_haze", "dusk", "clear_day"],
             "ambient": [[0.78, 0.7, 0.58, 1], [0.66, 0.5, 0.44, 1], [0.62, 0.66, 0.7, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([40, 10, 0], [1.0, 0.94, 0.82, 1])}
+            "fog": [0.002, 0.003], "sun": ([40, 10, 0], [1.0, 0.94, 0.82, 1])}
     # The mount's guns stop simple soldiers and vehicles; the vehicles come on a timetable.
     b.components.append({"type": "vehicle_caller"})
     return b.write(look, level_elements=[1, 1, 1, 1, 1, 1])

@@ -18,7 +18,8 @@ SCENE = ROOT / "assets" / "scenes" / "assult_scene.json"
 HEADER = ("// The mission: every level opens here; the level tables choose its battlefield and waves.\n"
           "// Made by tools/make_mission_scene.py: change the tool, not this file.\n")
 
-from levels import LEVELS, table
+from levels import LEVELS, check, table
+from make_battlefields import BATTLEFIELDS
 
 GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
@@ -570,6 +571,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="fail when the committed file differs")
     args = parser.parse_args()
+    problems = check(LEVELS, BATTLEFIELDS)
+    if problems:
+        print("tools/levels.py: " + "; ".join(problems), file=sys.stderr)
+        return 1
     out = HEADER + json.dumps(scene(), indent=1) + "\n"
     if args.check:
         if not SCENE.exists() or SCENE.read_text() != out:

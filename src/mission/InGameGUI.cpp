@@ -16,8 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GameManager1.h"
+#include "menus/main_menu_1.h"
+#include "menus/mission_sel_locking.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
+#include "mission/game_starter.h"
 #include "player/Gun.h"
 #include "promotion/interstitial_caps.h"
 
@@ -294,10 +297,40 @@ void InGameGUI::home_btn_pressed() {
   click_sound();
 }
 
+// A win of a level at or past the newest unlocked one, and of the last level
+// only once: "levels_unlocked" never passes the last level.
+bool InGameGUI::first_win() const {
+  const int unlocked = get(keys::levels_unlocked);
+  if (level_no < unlocked) return false;
+  const int last = levels_in_game();
+  return !(last > 0 && level_no >= last && get(keys::last_level_won) != 0);
+}
+
+void InGameGUI::unlock_next_level() {
+  const int last = levels_in_game();
+  if (last > 0 && get(keys::levels_unlocked) >= last) {
+    set(keys::last_level_won, 1);
+    return;
+  }
+  add(keys::levels_unlocked, 1);
+}
+
+int InGameGUI::levels_in_game() {
+  const auto* starter = engine::world().find_component<game_starter>();
+  // Entry 0 of the level tables belongs to no level.
+  return starter && starter->env_array.size() > 1 ? static_cast<int>(starter->env_array.size()) - 1 : 0;
+}
+
+// The menu opens on the next level's mission; past the last level there is
+// no next one, and the last level stays chosen.
 void InGameGUI::next_button_pressed() {
   engine::time().set_time_scale(1);
-  level_no += 1;
-  GameManager::level_no += 1;
+  const int last = levels_in_game();
+  if (last == 0 || level_no < last) {
+    level_no += 1;
+    GameManager::level_no += 1;
+  }
+  main_menu_1::mission_no = (std::max(level_no, 1) - 1) / mission_sel_locking::levels_in_mission;
   game_data::is_game_end = false;
   show(loading_obj, true);
   GameManager1::make_weapon_selection = true;
@@ -350,11 +383,10 @@ void InGameGUI::calculate_scores() {
     show(level_fail_panel, true);
     return;
   }
-  const int unlocked = get(keys::levels_unlocked);
-  if (level_no >= unlocked) {  // the first win of this level
+  if (first_win()) {
     total_coins *= 2;
-    if (unlocked == 9) add(keys::air_strike_count, 3);
-    add(keys::levels_unlocked, 1);
+    if (get(keys::levels_unlocked) == 9) add(keys::air_strike_count, 3);
+    unlock_next_level();
   }
   total_coins += 5 * h;
   add(keys::total_coins, total_coins);

@@ -91,6 +91,8 @@ class InGameGUI : public engine::Component {
   void restart_btn_pressed();
   void home_btn_pressed();
   void next_button_pressed();
+  // Levels of the mission scene (its level tables), 0 when it holds none.
+  static int levels_in_game();
   void buy_button_pressed();
   void start_play();
 
@@ -112,6 +114,8 @@ class InGameGUI : public engine::Component {
 
  private:
   void calculate_scores();
+  bool first_win() const;
+  void unlock_next_level();
   void open_store(int page, bool with_banner);
   void show_banner();
   void hide_banner();

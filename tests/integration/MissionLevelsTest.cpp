@@ -34,6 +34,7 @@ class MissionLevels : public testing_support::GameWorld {
 enum class Gun { raised, running, put_away };
 
 struct LevelPlan {
+  int level;
   const char* battlefield;
   // The wave spawner's first wave comes at once: the field holds no more than
   // two soldiers (elsewhere it waits for the field to thin out, or the level's
@@ -42,17 +43,20 @@ struct LevelPlan {
   Gun gun;
 };
 
-// The shipped levels, as tools/levels.py lists them.
+// The first level of each battlefield in tools/levels.py, and the first and
+// last levels of the second mission.
 const LevelPlan kLevels[] = {
-    {"env_desert", true, Gun::raised},    {"env_harbour", true, Gun::raised}, {"env_village", false, Gun::running},
-    {"env_compound", false, Gun::raised}, {"env_valley", false, Gun::raised}, {"env_pass", true, Gun::raised},
-    {"env_depot", false, Gun::raised},    {"env_bay", false, Gun::raised},    {"env_hilltop", false, Gun::put_away},
-    {"env_desert", true, Gun::raised},
+    {1, "env_desert", true, Gun::raised},      {2, "env_harbour", true, Gun::raised},
+    {3, "env_village", false, Gun::running},   {4, "env_pass", true, Gun::raised},
+    {5, "env_compound", false, Gun::raised},   {7, "env_valley", false, Gun::raised},
+    {8, "env_depot", false, Gun::raised},      {10, "env_bay", false, Gun::raised},
+    {11, "env_hilltop", false, Gun::put_away}, {41, "env_pass", true, Gun::raised},
+    {80, "env_hilltop", false, Gun::put_away},
 };
 
 TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
-  for (int level = 1; level <= 10; ++level) {
-    const LevelPlan& plan = kLevels[level - 1];
+  for (const LevelPlan& plan : kLevels) {
+    const int level = plan.level;
     SCOPED_TRACE("level " + std::to_string(level));
     GameManager::level_no = level;
     engine::scenes().load("assult_scene");
