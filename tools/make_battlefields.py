@@ -612,12 +612,14 @@ def valley_ride():
         x, z = rng.uniform(-70, 70), rng.uniform(-70, 70)
         s_ = rng.uniform(2, 4)
         b.rock((x, s_ * 0.2, z), (s_, s_ * 0.7, s_), 70 + i)
-    # The loop, 26 m above the floor: the last waypoint is the fuel limit, the
-    # ride must have cleared the valley by then.
+    # The loop, 26 m above the floor, flown twice: the last waypoint of the
+    # second lap is the fuel limit, the ride must have cleared the valley by then.
     loop = ellipse(0, 0, 88, 82, 12, 26.0)
     flags = {2: {"can_alert": True}, 5: {"interjection_point": True, "speed": 5}, 7: {"can_alert": True},
-             9: {"interjection_point": True, "speed": 5}, 12: {"can_fail_level": True}}
-    b.path("heli_wandering_pos", [(p, waypoint(**flags.get(i + 1, {}))) for i, p in enumerate(loop)],
+             9: {"interjection_point": True, "speed": 5}}
+    laps = [(p, waypoint(**flags.get(i + 1, {}))) for i, p in enumerate(loop)] * 2
+    laps[-1] = (laps[-1][0], waypoint(can_fail_level=True))
+    b.path("heli_wandering_pos", laps,
            origin=(0, 26, 0))
     b.add({"name": "lookingpos", "tag": "lookingpos", "position": [0, 26, 0]})
     player_start = (loop[0][0], 26.0, loop[0][2] - 14)

@@ -23,8 +23,12 @@ struct Options {
   // results line each (--levels 1-10; default --level, else 1).
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
+  bool person = false;      // the bot keeps to a person's limits (reaction, turn speed, aim, sight)
   // Plays a level (10, or --level) with the bot headless and prints the frame cost.
   bool bench = false;
+  // The bot, as a person would, plays every level in order from a fresh
+  // install (or up to --level) and prints the balance table.
+  bool balance_check = false;
 
   // The window (ignored when headless).
   int width = 1280;

@@ -2,6 +2,7 @@
 
 #include "core/PrefKeys.h"
 #include "engine/scene/World.h"
+#include "mission/InGameGUI.h"
 #include "player/Gun.h"
 
 namespace app {
@@ -26,16 +27,24 @@ std::optional<Weapon> WeaponChoice::equipped() {
 }
 
 bool WeaponChoice::rockets_left() {
-  if (game::get(game::keys::rocket_count) > 0) return true;
+  engine::Object* hud = engine::find_with_tag("ingamegui");
+  const auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr;
+  if ((gui ? gui->rockets_for_launcher() : game::get(game::keys::rocket_count)) > 0) return true;
   const game::Gun* gun = gun_in_hand();
   return gun && gun->is_rocket_launcher && gun->AmmoIn > 0;  // one still loaded
 }
 
-Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting) {
+float WeaponChoice::zoom_range() {
+  const game::Gun* gun = gun_in_hand();
+  return gun ? gun->zoom_threshold : 0;
+}
+
+Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting, bool rockets_for_helicopters) {
   switch (target.kind) {
     case TargetKind::humvee:
       return Weapon::rocket_launcher;
     case TargetKind::helicopter:
+      return rockets_for_helicopters ? Weapon::rocket_launcher : Weapon::machine_gun;
     case TargetKind::structure:  // many hits: held fire
       return Weapon::machine_gun;
     case TargetKind::soldier:

@@ -19,7 +19,11 @@ class WeaponChoice {
   static std::optional<Weapon> equipped();
   // The launcher loads from the rockets the player owns.
   static bool rockets_left();
-  static Weapon for_target(const Target& target, int soldiers_fighting);
+  // How far the zoom strip narrows the view of the gun in hand (degrees), 0 without one.
+  static float zoom_range();
+  // rockets_for_helicopters: a rocket brings a helicopter down at once, where
+  // the machine gun needs a long burst under its fire.
+  static Weapon for_target(const Target& target, int soldiers_fighting, bool rockets_for_helicopters = false);
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AutoplayMode.h"
+#include "app/BalanceCheck.h"
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
 #include "app/Options.h"
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
   const std::string asked_data_dir = options.data_dir;
   if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
-    if (options.bench) {
+    if (options.bench || options.balance_check) {
       options.headless = true;
       bench_folder = std::make_unique<BenchFolder>();
       options.data_dir = bench_folder->path().string();
@@ -136,6 +137,11 @@ int main(int argc, char** argv) {
         engine::log::error("farshot: " + window->error());
         return 1;
       }
+    }
+    if (options.balance_check) {
+      const int code = app::run_balance_check(options);
+      engine::prefs::close();
+      return code;
     }
     if (options.bench) {
       const int code = app::run_bench(options);

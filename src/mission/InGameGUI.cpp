@@ -7,6 +7,7 @@
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "engine/base/Application.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AdService.h"
 #include "engine/scene/SceneManager.h"
@@ -129,6 +130,7 @@ void InGameGUI::awake() {
 void InGameGUI::start() {
   level_no = GameManager::level_no;
   total_level_rockets = enemy_spawner::max_rockets;
+  level_rockets_left = total_level_rockets;
   last_saved_missile_count = get(keys::saved_missiles);
   if (engine::Object* store = engine::find_with_tag("store_item_controller"))
     store_controller = component_named(store, "store_item_controller");
@@ -176,7 +178,15 @@ void InGameGUI::update_rocket_value(int rockets) {
 void InGameGUI::rocket_finished() { show(out_of_rockets, true); }
 
 void InGameGUI::rocket_used() {
+  if (level_rockets_left > 0) {
+    --level_rockets_left;
+    return;
+  }
   if (total_rocket_pack > 0) supplies("consume_rocket");
+}
+
+int InGameGUI::rockets_for_launcher() const {
+  return engine::saturating_add(get(keys::rocket_count), std::max(level_rockets_left, 0));
 }
 
 void InGameGUI::deactive_ingame_panel() { show(ingame_penel, false); }

@@ -28,6 +28,9 @@ TEST(WeaponChoice, HumveesGetTheLauncherHelicoptersAndStructuresTheMachineGun) {
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::humvee, 90), fighting), Weapon::rocket_launcher);
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::helicopter, 130), fighting), Weapon::machine_gun);
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::structure, 110), fighting), Weapon::machine_gun);
+    // With rockets in hand a helicopter is one rocket's work; the rest is as before.
+    EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::helicopter, 130), fighting, true), Weapon::rocket_launcher);
+    EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::structure, 110), fighting, true), Weapon::machine_gun);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/PrefKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
 #include "player/golden_effect_controller.h"
@@ -110,4 +112,27 @@ TEST_F(MissionLevels, AMissionOpensWithNoGoldenBulletHeadShotsOrAlarmLeftFromThe
   EXPECT_FALSE(game::golden_effect_controller::is_golden_bullet);
   EXPECT_EQ(game::Gun::head_shot_count, 0);
   EXPECT_FALSE(game::Gun::flag_alarmed);
+}
+
+// A level that sends vehicles gives the player's launcher a rocket for each,
+// spent before the bought ones and not kept after the mission.
+TEST_F(MissionLevels, ALevelsVehiclesBringTheirRocketsSpentBeforeTheBoughtOnes) {
+  struct Case {
+    int level, vehicles, bought;
+  } cases[] = {{1, 0, 0}, {6, 1, 0}, {6, 1, 2}, {11, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.bought) + " bought");
+    game::set(game::keys::rocket_count, c.bought);
+    GameManager::level_no = c.level;
+    engine::scenes().load("assult_scene");
+    frames(3);
+    auto* gui = engine::world().find_component<game::InGameGUI>();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->rockets_for_launcher(), c.vehicles + c.bought);
+    for (int shot = 1; shot <= c.vehicles + c.bought; ++shot) {
+      gui->rocket_used();
+      EXPECT_EQ(gui->rockets_for_launcher(), c.vehicles + c.bought - shot);
+      EXPECT_EQ(game::get(game::keys::rocket_count), std::min(c.bought, c.vehicles + c.bought - shot));
+    }
+  }
 }
