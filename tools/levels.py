@@ -46,7 +46,7 @@ LEVELS = [
     L("env_pass", 3, 4, 1, 0, 1),       # 12: the first gunship
     L("env_village", 0, 3, 0, 0, 1),    # 13
     L("env_snowbase", 3, 5, 0, 1, 2),     # 14
-    L("env_compound", 1, 3, 0, 0, 1),   # 15
+    L("env_compound", 2, 3, 0, 0, 1),   # 15
     L("env_refinery", 2, 3, 0, 0, 1),      # 16
     L("env_harbour", 2, 3, 0, 0, 0),    # 17: breather
     L("env_valley", 0, 3, 0, 0, 1),     # 18: from here on the player's protection after a hit is short
@@ -55,7 +55,7 @@ LEVELS = [
     L("env_desert", 3, 4, 0, 1, 0),     # 21
     L("env_jungle", 0, 3, 0, 0, 1),        # 22
     L("env_city",   0, 3, 0, 0, 0),    # 23
-    L("env_compound", 1, 3, 0, 0, 2),   # 24
+    L("env_compound", 2, 3, 0, 0, 2),   # 24
     L("env_harbour", 2, 3, 0, 0, 2),    # 25: breather
     L("env_depot", 1, 3, 0, 1, 2),      # 26
     L("env_pass", 3, 5, 1, 0, 2),       # 27
@@ -66,7 +66,7 @@ LEVELS = [
     L("env_village", 0, 3, 0, 0, 0),    # 32
     L("env_bay", 1, 3, 0, 0, 2),        # 33
     L("env_snowbase", 2, 3, 0, 0, 0),     # 34: breather
-    L("env_compound", 1, 4, 0, 0, 0),   # 35
+    L("env_compound", 2, 3, 0, 0, 0),   # 35
     L("env_refinery", 2, 3, 0, 0, 0),      # 36
     L("env_pass", 4, 5, 0, 1, 1),       # 37
     L("env_valley", 1, 4, 0, 0, 0),     # 38
@@ -76,7 +76,7 @@ LEVELS = [
     L("env_pass", 2, 4, 0, 0, 2),       # 41: a new front, a gentler start
     L("env_harbour", 2, 4, 0, 1, 2),    # 42
     L("env_city",   0, 3, 0, 0, 1),    # 43
-    L("env_compound", 1, 3, 0, 0, 2),   # 44
+    L("env_compound", 2, 3, 0, 0, 2),   # 44
     L("env_snowbase", 3, 4, 1, 0, 2),     # 45
     L("env_valley", 0, 3, 0, 0, 1),     # 46
     L("env_depot", 1, 3, 0, 1, 2),      # 47
@@ -86,7 +86,7 @@ LEVELS = [
     L("env_pass", 3, 5, 0, 1, 0),       # 51
     L("env_village", 0, 3, 0, 0, 0),    # 52
     L("env_desert", 3, 5, 0, 1, 0),     # 53
-    L("env_compound", 1, 3, 0, 0, 0),   # 54
+    L("env_compound", 2, 3, 0, 0, 0),   # 54
     L("env_refinery", 2, 3, 0, 0, 0),      # 55
     L("env_desert", 2, 3, 0, 0, 1),     # 56: breather
     L("env_valley", 1, 3, 0, 0, 2),     # 57
@@ -95,7 +95,7 @@ LEVELS = [
     L("env_bay", 1, 3, 0, 0, 1),        # 60
     L("env_snowbase", 4, 5, 1, 0, 1),       # 61
     L("env_city",   0, 3, 0, 0, 1),    # 62
-    L("env_compound", 1, 4, 0, 0, 1),   # 63
+    L("env_compound", 2, 4, 0, 0, 1),   # 63
     L("env_depot", 1, 4, 0, 1, 1),      # 64
     L("env_harbour", 2, 4, 0, 0, 2),    # 65: breather
     L("env_desert", 4, 5, 0, 1, 2),     # 66

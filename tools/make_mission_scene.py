@@ -543,7 +543,7 @@ def scene():
             # Index 0 is unused: levels count from 1.
             "number_of_waves": table("waves"), "max_number_of_waves": table("wave_size"),
             "number_of_helis": table("helis"), "number_of_humvees": table("humvees"),
-            "min_enemies": 2,
+            "min_enemies": 1,
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         {"name": "supplies", "tag": "store_item_controller",
          "components": [{"type": "store_item_controller", "jet": "air_strike_jet"}]},

@@ -38,22 +38,18 @@ enum class Gun { raised, running, put_away };
 struct LevelPlan {
   int level;
   const char* battlefield;
-  // The wave spawner's first wave comes at once: the field holds no more than
-  // two soldiers (elsewhere it waits for the field to thin out, or the level's
-  // own groups are its waves).
-  bool first_wave_at_start;
   Gun gun;
 };
 
 // The first level of each battlefield in tools/levels.py, and the first and
 // last levels of the second mission.
 const LevelPlan kLevels[] = {
-    {1, "env_desert", true, Gun::raised},      {2, "env_harbour", true, Gun::raised},
-    {3, "env_village", false, Gun::running},   {4, "env_pass", true, Gun::raised},
-    {5, "env_compound", false, Gun::raised},   {7, "env_valley", false, Gun::raised},
-    {8, "env_depot", false, Gun::raised},      {10, "env_bay", false, Gun::raised},
-    {11, "env_hilltop", false, Gun::put_away}, {41, "env_pass", true, Gun::raised},
-    {80, "env_hilltop", false, Gun::put_away},
+    {1, "env_desert", Gun::raised},     {2, "env_harbour", Gun::raised},   {3, "env_village", Gun::running},
+    {4, "env_pass", Gun::raised},       {5, "env_compound", Gun::raised},  {7, "env_valley", Gun::raised},
+    {8, "env_depot", Gun::raised},      {10, "env_bay", Gun::raised},      {11, "env_hilltop", Gun::put_away},
+    {14, "env_snowbase", Gun::raised},  {16, "env_refinery", Gun::raised}, {20, "env_airfield", Gun::put_away},
+    {22, "env_jungle", Gun::raised},    {23, "env_city", Gun::running},    {41, "env_pass", Gun::raised},
+    {80, "env_hilltop", Gun::put_away},
 };
 
 TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
@@ -80,11 +76,11 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
 
     EXPECT_EQ(engine::time().time_scale(), 1.f);
     EXPECT_EQ(named("start_panel"), nullptr);  // hidden
+    // The spawner's first wave waits until the field thins out: the battlefield's
+    // own soldiers wander, quiet until the first shot, while a newcomer finds them.
     auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
-    EXPECT_EQ(spawner->wave_active, plan.first_wave_at_start);
-    if (plan.first_wave_at_start) {
-      EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
-    }
+    EXPECT_FALSE(spawner->wave_active);
+    EXPECT_EQ(soldiers(), placed);
     EXPECT_EQ(GameManager::level_no, level);
     // At a post or on a ride the weapon is raised; on an advance it is carried
     // while the player runs; at a mount the rifles are put away.
