@@ -58,6 +58,11 @@ def card(name, size, title, children, ident, active=False, pos=(0, 0), shade=SHA
                 ident=ident, active=active)
 
 
+def frame_rate_counter():
+    """The frames-per-second corner, shown while the stored "show_fps" is 1 (F3 switches it)."""
+    return {"name": "frame_rate_counter", "components": [{"type": "FrameRateCounter"}]}
+
+
 def camera(background, look=False):
     """The menus' camera; with `look` it turns on creation to the backdrop's point tagged "look"."""
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 7, -36], "rotation": [6, 0, 0],
@@ -121,7 +126,7 @@ def boot_scene():
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
             "objects": [language_manager(), {"name": "game_data", "components": [{"type": "game_data"}]},
-                        camera("#141a12"), ui, *promotion("boot")]}
+                        camera("#141a12"), ui, *promotion("boot"), frame_rate_counter()]}
 
 
 # The main menu scene.
@@ -552,7 +557,8 @@ def main_menu_scene():
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
     return {"name": "main_menu", "settings": {"render": render},
             "objects": [language_manager(), camera("#202820", look=True), menu_music(), backdrop(), ui,
-                        *promotion("main_menu"), {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]}]}
+                        *promotion("main_menu"), {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]},
+                        frame_rate_counter()]}
 
 
 def menu_music():

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the farshot executable.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct Options {
   std::string data_dir;
   std::string assets_dir;
   std::string log_level = "info";
+  // Window options and the log level may also come from this file (empty:
+  // the default one); the command line wins.
+  std::string settings_file;
   bool demo = false;         // --headless --autoplay of level 1
   std::optional<int> level;  // the mission's level when its scene is opened directly
 
@@ -24,8 +28,12 @@ struct Options {
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
   bool person = false;      // the bot keeps to a person's limits (reaction, turn speed, aim, sight)
-  // Plays a level (10, or --level) with the bot headless and prints the frame cost.
+  // Plays level 10 (or --level, --levels) with the bot and prints the frame
+  // cost, the time to the first frame and the peak memory; headless unless
+  // `window`, which also prints the frames drawn per second.
   bool bench = false;
+  int soldiers = 0;  // with bench: soldiers kept alive
+  bool window = false;
   // The bot, as a person would, plays every level in order from a fresh
   // install (or up to --level) and prints the balance table.
   bool balance_check = false;
@@ -44,7 +52,11 @@ struct Options {
 // "3", "1-10": the levels they name, in order; empty for a malformed range.
 std::vector<int> parse_level_range(const std::string& text);
 
-// Parses argv; on --help or an error prints and returns the exit code.
+// $XDG_CONFIG_HOME/farshot/settings.ini
+std::filesystem::path default_settings_file();
+
+// Parses argv (and the settings file first); on --help, --version or an
+// error prints and returns the exit code.
 std::optional<int> parse_options(int argc, char** argv, Options& out);
 
 }  // namespace app

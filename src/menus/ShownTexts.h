@@ -16,8 +16,11 @@ inline constexpr const char* kMoreGames = "MORE GAMES";
 inline constexpr const char* kUpgraded = "UPGRADED";
 inline constexpr const char* kLinkFailed = "This page could not be opened. Is a web browser installed?";
 inline constexpr const char* kLinkOffline = "Network use is turned off in the settings.";
+inline constexpr const char* kScreenshotSaved = "SCREENSHOT SAVED";  // the F12 note, over the file's path
+inline constexpr const char* kScreenshotNotSaved = "SCREENSHOT NOT SAVED";
 
-inline constexpr std::array<const char*, 9> kAll = {kLoading,   kLoading1, kLoading2,   kDone,       kRateUs,
-                                                    kMoreGames, kUpgraded, kLinkFailed, kLinkOffline};
+inline constexpr std::array<const char*, 11> kAll = {kLoading,     kLoading1,        kLoading2,          kDone,
+                                                     kRateUs,      kMoreGames,       kUpgraded,          kLinkFailed,
+                                                     kLinkOffline, kScreenshotSaved, kScreenshotNotSaved};
 
 }  // namespace game::shown_texts

@@ -24,6 +24,7 @@ const std::map<std::string, std::string> kMadeByCode = {
     {"HingeJoint", "the ragdoll kit's joints of forearms and shins"},
     {"CharacterJoint", "the ragdoll kit's other joints"},
     {"bullet_manager", "the golden bullet's single instance, made on first use"},
+    {"ScreenshotKey", "F12 of every windowed run: the executable puts it on an object of its own"},
 };
 
 // Components a Part calls optional, unused or without behaviour.
@@ -36,7 +37,6 @@ const std::map<std::string, std::string> kLeftOut = {
     {"camerarotate", "not driven by touch; which look component a scene uses is the scene's decision (MouseLook)"},
     {"ZoomInOut", "a legacy on-screen texture button; the HUD's zoom buttons call the gun instead"},
     {"MeshCollider", "the mission's scene toner removes every mesh collider; shipped scenes use other colliders"},
-    {"ImmediateGui", "the base of screens drawn by code; every shipped screen is laid out as data"},
     {"change_textures", "soldiers are drawn in flat face colours; their models carry no texture to change"},
     {"texture_no", "relays texture changes to change_textures, which no soldier carries"},
 };

@@ -4,7 +4,6 @@
 
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -19,26 +18,11 @@ std::map<std::string, std::shared_ptr<SpriteData>>& cache() {
 }
 }  // namespace
 
-namespace {
-// Pictures made at build time (tools/make_pictures.py): $FARSHOT_PICTURES,
-// else the pictures folder beside the executable's folder, else ./pictures.
-std::filesystem::path generated_folder() {
-  namespace fs = std::filesystem;
-  if (const char* env = std::getenv("FARSHOT_PICTURES"); env && *env) return env;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    fs::path beside = (exe.parent_path() / ".." / "pictures").lexically_normal();
-    if (fs::is_directory(beside, ec)) return beside;
-  }
-  return fs::current_path(ec) / "pictures";
-}
-}  // namespace
-
 std::string Sprite::file_of(const std::string& name) {
   const std::filesystem::path drawn = assets::path("ui/" + name + ".png");
   if (std::filesystem::exists(drawn)) return drawn.string();
-  static const std::filesystem::path generated = generated_folder();
+  // Pictures made at build time (tools/make_pictures.py).
+  static const std::filesystem::path generated = assets::generated_dir("pictures", "FARSHOT_PICTURES");
   const std::filesystem::path made = generated / (name + ".png");
   return std::filesystem::exists(made) ? made.string() : drawn.string();
 }
