@@ -16,9 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GameManager1.h"
+#include "menus/Localised.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
+#include "vehicles/humvee_controller.h"
 
 namespace game {
 
@@ -53,6 +55,8 @@ FARSHOT_REGISTER(InGameGUI) {
   c.field<&Self::game_end_headshot_count>("game_end_headshot_count");
   c.field<&Self::double_coins_text>("double_coins_text");
   c.field<&Self::rocket_count>("rocket_count");
+  c.field<&Self::fail_reason_text>("fail_reason_text");
+  c.field<&Self::fail_tip_text>("fail_tip_text");
   c.field<&Self::health_img>("health_img");
   c.field<&Self::but>("but");
   c.field<&Self::rocket_sprite>("rocket_sprite");
@@ -212,8 +216,10 @@ void InGameGUI::air_strike_pressed() {
 }
 
 void InGameGUI::medi_kit_pressed() {
-  if (total_medic_packs > 0) supplies("use_medic_kit");
-  else open_store(2, true);
+  if (total_medic_packs > 0)
+    supplies("use_medic_kit");
+  else
+    open_store(2, true);
 }
 
 void InGameGUI::rocket_kit_pressed() { open_store(1, false); }
@@ -235,7 +241,9 @@ engine::Routine InGameGUI::permit_to_fire() {
   can_fire = true;
 }
 
-void InGameGUI::check_for_rockets() { set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining)); }
+void InGameGUI::check_for_rockets() {
+  set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining));
+}
 
 void InGameGUI::coins_add_pressed() { show(not_enough_panel, true); }
 
@@ -340,6 +348,7 @@ void InGameGUI::calculate_scores() {
   if (!game_status) {
     hide_end_panels();
     show(level_fail_panel, true);
+    show_failure_reason();
     return;
   }
   const int unlocked = get(keys::levels_unlocked);
@@ -359,10 +368,34 @@ void InGameGUI::calculate_scores() {
   if (GameManager::level_no == 2) oprn_rate_check();
 }
 
+// Why the mission was lost, and the tip that would have helped most.
+void InGameGUI::show_failure_reason() {
+  const bool killed = !manager_script || manager_script->player_killed;
+  if (fail_reason_text)
+    fail_reason_text->text = localised(killed ? "You were killed." : "The enemy still held out when your ride passed.");
+  if (!fail_tip_text) return;
+  bool humvee_left = false;
+  for (engine::Object* o : engine::find_all_with_tag("Enemy")) humvee_left = humvee_left || o->get<humvee_controller>();
+  static const char* const kGeneral[] = {
+      "Tip: a head shot kills at once and pays 5 coins more.",
+      "Tip: far soldiers are easier through the scope. Drag the zoom strip to zoom in.",
+      "Tip: an air strike clears a crowd and brings down helicopters.",
+  };
+  const char* tip = kGeneral[engine::random().range(0, static_cast<int>(std::size(kGeneral)) - 1)];
+  if (humvee_left)
+    tip = "Tip: only a rocket stops a humvee. Switch to the launcher with WEAPON.";
+  else if (killed)
+    tip = get(keys::medic_pack_count) > 0 ? "Tip: MED KIT heals you fully, and you still had one."
+                                          : "Tip: buy med kits in SUPPLIES before the next try.";
+  fail_tip_text->text = localised(tip);
+}
+
 void InGameGUI::oprn_rate_check() {
   const int answer = get(keys::yes_no_rate_us);
-  if (answer == -1) show(rate_us_check, true);
-  else if (answer == 1) check_is_heyzap_avail();
+  if (answer == -1)
+    show(rate_us_check, true);
+  else if (answer == 1)
+    check_is_heyzap_avail();
 }
 
 void InGameGUI::yes_or_no(int answer) {
