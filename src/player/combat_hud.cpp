@@ -1,6 +1,7 @@
 #include "player/combat_hud.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
@@ -23,7 +24,7 @@ FARSHOT_REGISTER(combat_hud) {
 
 namespace {
 
-constexpr int kReloadRequested = 3, kReloading = 4;
+constexpr int kBolt = 2, kReloading = 4, kPutAway = 100;
 
 int weapon_kind(const Gun& g) {
   if (g.is_rocket_launcher) return 3;
@@ -31,11 +32,11 @@ int weapon_kind(const Gun& g) {
   return g.SemiAuto ? 1 : 0;
 }
 
-// The gun acts when its reload clip passes 0.9 of its length.
+// The gun acts when its reload (or bolt) clip passes 0.9 of its length.
 float reload_done(const Gun& g) {
-  if (g.gunState != kReloading) return 0;
+  const std::string* pose = g.gunState == kReloading ? &g.ReloadPose : g.gunState == kBolt ? &g.BoltPose : nullptr;
   const auto* clips = g.object().get<engine::Animation>();
-  const engine::AnimationState* s = clips ? clips->state(g.ReloadPose) : nullptr;
+  const engine::AnimationState* s = clips && pose ? clips->state(*pose) : nullptr;
   return s ? std::clamp(s->normalized_time() / 0.9f, 0.f, 1.f) : 0.f;
 }
 
@@ -48,8 +49,6 @@ int combat_hud::reserve(const Gun& g) {
   if (g.SemiAuto) return g.ClipSize;
   return g.Clip * g.clip_size_bullets;
 }
-
-bool combat_hud::reloading(const Gun& g) { return g.gunState == kReloadRequested || g.gunState == kReloading; }
 
 void combat_hud::start() {
   engine::Object* gui = engine::find_with_tag("ingamegui");
@@ -69,7 +68,8 @@ void combat_hud::show_gun(const Gun& g) {
   if (rounds_text) rounds_text->text = std::to_string(std::max(rounds_ready(g), 0));
   if (reserve_text) reserve_text->text = "/ " + std::to_string(std::max(reserve(g), 0));
   const bool fire_hidden = !g.shoot_btn || !g.shoot_btn->active_self();
-  if (reload_indicator) reload_indicator->set_active(reloading(g) && fire_hidden);
+  // Whenever the gun hides FIRE it is reloading or working the bolt for one.
+  if (reload_indicator) reload_indicator->set_active(fire_hidden && g.gunState != kPutAway);
   if (reload_progress) reload_progress->fill_amount = reload_done(g);
   const int kind = weapon_kind(g);
   if (weapon_icon && kind < static_cast<int>(weapon_sprites.size())) weapon_icon->sprite = weapon_sprites[kind];

@@ -39,7 +39,6 @@ class combat_hud : public engine::Component {
   // the rockets owned).
   static int rounds_ready(const Gun& g);
   static int reserve(const Gun& g);
-  static bool reloading(const Gun& g);
 
  private:
   void show_gun(const Gun& g);
