@@ -4,8 +4,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
+KILLS ?= 300
 
-.PHONY: all setup configure build run test bench clean format
+.PHONY: all setup configure build run test bench soak clean format
 
 all: build
 
@@ -26,6 +27,11 @@ test: build
 
 bench: build
 	@bash tools/run_benchmarks.sh $(BUILD_DIR)
+
+# The bot plays while it is killed KILLS times; the saved progress must stay
+# sound and keep all it had stored.
+soak: build
+	@python3 tools/crash_soak.py --game $(BUILD_DIR)/bin/farshot --kills $(KILLS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -7,6 +7,7 @@
 #include "app/HudView.h"
 #include "app/MissionRunner.h"
 #include "core/DefaultWriters.h"
+#include "core/PrefKeys.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Time.h"
@@ -50,6 +51,9 @@ int play_levels(const Options& o) {
     AutoPlayer bot;
     MissionResult r = MissionRunner::play(level, bot, limits);
     std::printf("%s\n", MissionRunner::summary(r).c_str());
+    // What is now in the saved progress: a crash from here on must keep it.
+    std::printf("stored: total_coins %d, levels_unlocked %d\n", game::get(game::keys::total_coins),
+                game::get(game::keys::levels_unlocked));
     std::fflush(stdout);
     if (shot_by_frame && !engine::Screenshot::pending()) break;
     if (o.screenshot_at_end && r.ended && engine::Screenshot::written() == 0) take_end_screenshot(o, limits.step);

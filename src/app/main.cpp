@@ -1,14 +1,15 @@
 // The farshot executable: options, set-up, and the frame loop.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/AutoplayMode.h"
 #include "app/GameWindow.h"
+#include "app/LevelCheck.h"
 #include "app/Options.h"
 #include "app/TimedSend.h"
 #include "engine/base/Application.h"
@@ -22,16 +23,25 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/store/DataDirLock.h"
 #include "engine/store/KeyValueStore.h"
 #include "mission/GameManager.h"
 
 namespace {
 
+// Held from set-up to the end of the process: one game per data folder.
+std::unique_ptr<engine::DataDirLock> data_lock;
+
 void set_up(const app::Options& o) {
   engine::log::set_level(engine::log::parse_level(o.log_level, engine::log::Level::info));
   if (!o.data_dir.empty()) engine::data_dir::set(o.data_dir);
+  // Before the log file: a second game must not even rotate the first one's log.
+  data_lock = std::make_unique<engine::DataDirLock>(engine::data_dir::path());
+  if (!data_lock->held()) throw std::runtime_error(data_lock->error());
   engine::log::open_file(engine::data_dir::path() / "farshot.log");
+  engine::log::catch_crashes();
   if (!o.assets_dir.empty()) engine::assets::set_root(o.assets_dir);
+  if (std::string problem = engine::assets::problem(); !problem.empty()) throw std::runtime_error(problem);
   engine::application::set_headless(o.headless);
   if (o.seed) engine::random().seed(*o.seed);
   if (o.level) game::GameManager::level_no = *o.level;
@@ -79,11 +89,29 @@ void print_summary(const std::string& scene, long frames) {
               engine::time().frame_time(), w.objects().size());
 }
 
-std::filesystem::path bench_data_dir() {
-  auto dir = std::filesystem::temp_directory_path() / ("farshot-bench-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  return dir;
-}
+// A measuring run must not pay coins into the player's own progress: it
+// plays in a folder it makes for itself and removes only that folder.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "farshot-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the bench in " + pattern);
+    path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// --level and --levels name levels the mission must have.
+bool levels_asked(const app::Options& o) { return o.level.has_value() || !o.levels.empty(); }
 
 }  // namespace
 
@@ -94,14 +122,18 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.autoplay = true;
   }
-  if (options.bench) {
-    options.headless = true;
-    // A measuring run must not pay coins into the player's own progress.
-    if (options.data_dir.empty()) options.data_dir = bench_data_dir().string();
-  }
+  std::unique_ptr<BenchFolder> bench_folder;
+  const std::string asked_data_dir = options.data_dir;
   if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
+    if (options.bench) {
+      options.headless = true;
+      bench_folder = std::make_unique<BenchFolder>();
+      options.data_dir = bench_folder->path().string();
+    }
     set_up(options);
+    if (options.bench && !asked_data_dir.empty())
+      engine::log::info("farshot: the bench plays in a folder of its own; " + asked_data_dir + " is not used");
     std::unique_ptr<app::GameWindow> window;
     if (!options.headless) {
       window = std::make_unique<app::GameWindow>(options);
@@ -113,10 +145,16 @@ int main(int argc, char** argv) {
     if (options.bench) {
       const int code = app::run_bench(options);
       engine::prefs::close();
-      std::filesystem::remove_all(options.data_dir);
       return code;
     }
     if (options.autoplay) {
+      if (levels_asked(options)) {
+        engine::scenes().load(options.scene);
+        if (std::string missing = app::missing_level(app::levels_to_play(options)); !missing.empty()) {
+          engine::log::error("farshot: " + missing);
+          return 2;
+        }
+      }
       const int code = app::play_levels(options);
       if (!options.screenshot.empty() && engine::Screenshot::written() == 0) {
         engine::log::error("farshot: no screenshot was written to " + options.screenshot);
@@ -127,6 +165,10 @@ int main(int argc, char** argv) {
     }
     std::string scene = first_scene(options);
     engine::scenes().load(scene);
+    if (std::string missing = app::missing_level({options.level.value_or(1)}); !missing.empty()) {
+      engine::log::error("farshot: " + missing);
+      return 2;
+    }
     if (!options.input_script.empty()) engine::input::script().load(options.input_script);
     if (taking_screenshot(options)) engine::Screenshot::request(options.screenshot, options.screenshot_frame);
     long frames = run_loop(options);

@@ -1,6 +1,11 @@
 #pragma once
 // Every key the game keeps in the key-value store, with its type, in one
 // place: no other file spells a key. Reading an absent key gives 0, 0.0 or "".
+// A stored number is read clamped into its key's range, so a hand-edited or
+// damaged value can neither overflow a sum nor lock the player out; a value
+// of the wrong type (text where a number belongs) reads as the key's
+// first-run default. Values are clamped on the way in as well.
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -9,54 +14,65 @@ namespace game {
 template <class T>
 struct Key {
   std::string_view name;
+  T fallback{};  // what a value of the wrong type reads as
+  T min = std::numeric_limits<T>::lowest();
+  T max = std::numeric_limits<T>::max();
+};
+
+template <>
+struct Key<std::string> {
+  std::string_view name;
 };
 
 // A key whose name is built from numbers ("weapon_3_damage").
 template <class T>
 struct BuiltKey {
   std::string name;
+  T fallback{};
+  T min = std::numeric_limits<T>::lowest();
+  T max = std::numeric_limits<T>::max();
 };
 
 namespace keys {
 // Coins, supplies and progress.
-inline constexpr Key<int> total_coins{"total_coins"};
-inline constexpr Key<int> levels_unlocked{"levels_unlocked"};
+inline constexpr Key<int> total_coins{"total_coins", 10, 0};
+inline constexpr Key<int> levels_unlocked{"levels_unlocked", 1, 1};  // level 1 is always open
 inline constexpr Key<std::string> stars_value1{"stars_value1"};
 inline constexpr Key<std::string> stars_value2{"stars_value2"};
 inline constexpr Key<std::string> stars_value3{"stars_value3"};
-inline constexpr Key<int> air_strike_count{"air_strike_count"};
-inline constexpr Key<int> medic_pack_count{"medic_pack_count"};
-inline constexpr Key<int> rocket_count{"rocket_count"};
-inline constexpr Key<int> shield_count{"shield_count"};
-inline constexpr Key<int> grenade_count{"grenade_count"};
-inline constexpr Key<int> saved_missiles{"saved_missiles"};
+inline constexpr Key<int> air_strike_count{"air_strike_count", 2, 0};
+inline constexpr Key<int> medic_pack_count{"medic_pack_count", 2, 0};
+inline constexpr Key<int> rocket_count{"rocket_count", 5, 0};
+inline constexpr Key<int> shield_count{"shield_count", 0, 0};
+inline constexpr Key<int> grenade_count{"grenade_count", 2, 0};
+inline constexpr Key<int> saved_missiles{"saved_missiles", 0, 0};
 // Weapons.
-inline constexpr Key<int> weapon_sel_1{"weapon_sel_1"};
-inline constexpr Key<int> current_weapon{"current_weapon"};
+inline constexpr Key<int> weapon_sel_1{"weapon_sel_1", 0, 0};
+inline constexpr Key<int> current_weapon{"current_weapon", 0, 0};
 // Settings.
 inline constexpr Key<std::string> Music{"Music"};
 inline constexpr Key<std::string> Sound{"Sound"};
-inline constexpr Key<float> music_value{"music_value"};
-inline constexpr Key<float> sound_value{"sound_value"};
-inline constexpr Key<float> sen_value{"sen_value"};
+inline constexpr Key<float> music_value{"music_value", 1.f, 0.f, 1.f};
+inline constexpr Key<float> sound_value{"sound_value", 1.f, 0.f, 1.f};
+inline constexpr Key<float> sen_value{"sen_value", 0.5f, 0.1f, 2.f};
 // Tutorial and mission start.
-inline constexpr Key<int> tut{"tut"};
-inline constexpr Key<int> run{"run"};
+inline constexpr Key<int> tut{"tut", 0, 0, 100};
+inline constexpr Key<int> run{"run", 0, 0, 1};
 // Boot and loading.
-inline constexpr Key<float> fake_loading_time_factor{"fake_loading_time_factor"};
-inline constexpr Key<float> level_end_total_fps{"level_end_total_fps"};
-inline constexpr Key<int> consent_taken_or_not{"consent_taken_or_not"};
-inline constexpr Key<int> video_watched{"video_watched"};
-inline constexpr Key<int> share_us_propmt{"share_us_propmt"};
+inline constexpr Key<float> fake_loading_time_factor{"fake_loading_time_factor", 6.f, 0.f, 60.f};
+inline constexpr Key<float> level_end_total_fps{"level_end_total_fps", 30.f, 0.f};
+inline constexpr Key<int> consent_taken_or_not{"consent_taken_or_not", 1, 0, 1};
+inline constexpr Key<int> video_watched{"video_watched", 0, 0};
+inline constexpr Key<int> share_us_propmt{"share_us_propmt", 0, 0, 1};
 // Rate-us prompt and the release-date and country gate.
-inline constexpr Key<int> yes_no_rate_us{"yes_no_rate_us"};
-inline constexpr Key<int> rate_us_pressed{"rate_us_pressed"};
-inline constexpr Key<int> dev_rel{"dev_rel"};
+inline constexpr Key<int> yes_no_rate_us{"yes_no_rate_us", -1, -1, 1};
+inline constexpr Key<int> rate_us_pressed{"rate_us_pressed", 0, 0, 1};
+inline constexpr Key<int> dev_rel{"dev_rel", 0, 0, 1};
 inline constexpr Key<std::string> which_country{"which_country"};
-inline constexpr Key<int> language_selected{"language_selected"};
+inline constexpr Key<int> language_selected{"language_selected", 0, 0};
 // Armour of the drawn-by-code store.
-inline constexpr Key<int> armour_selected{"armour_selected"};
-inline constexpr Key<int> armour_equipped{"armour_equipped"};
+inline constexpr Key<int> armour_selected{"armour_selected", 0, 0};
+inline constexpr Key<int> armour_equipped{"armour_equipped", 0, 0};
 // Promotion addresses: an empty or absent value means the built-in one.
 inline constexpr Key<std::string> promo_android_store{"promo_android_store"};
 inline constexpr Key<std::string> promo_ios_store{"promo_ios_store"};
@@ -66,7 +82,7 @@ inline constexpr Key<std::string> promo_privacy{"promo_privacy"};
 inline constexpr Key<std::string> promo_ad_privacy{"promo_ad_privacy"};
 inline constexpr Key<std::string> geo_service{"geo_service"};  // the country lookup's address
 // The ad service's own record of the user's consent.
-inline constexpr Key<int> UserConsent{"UserConsent"};
+inline constexpr Key<int> UserConsent{"UserConsent", 0, 0, 1};
 
 // The upgrade names the weapon screen reads back into the mission.
 inline constexpr std::string_view kClipSize = "clipsize";
@@ -75,7 +91,8 @@ inline constexpr std::string_view kStability = "stability";
 
 // "weapons_unlocked_" + weapon number: 1 when owned.
 BuiltKey<int> weapons_unlocked(int weapon);
-// "weapon_" + weapon number + "_" + upgrade name: an upgrade level.
+// "weapon_" + weapon number + "_" + upgrade name: an upgrade level, 1 to 100
+// (the clip holds up to level x 100 rounds; level 0 would hold none).
 BuiltKey<int> weapon_upgrade(int weapon, std::string_view upgrade);
 }  // namespace keys
 
@@ -89,6 +106,8 @@ void set(const Key<int>& k, int v);
 void set(const Key<float>& k, float v);
 void set(const Key<std::string>& k, std::string_view v);
 void set(const BuiltKey<int>& k, int v);
+// Adds to a stored count, saturating at the key's range; returns the new value.
+int add(const Key<int>& k, int amount);
 template <class K>
 bool has(const K& k) {
   return has(std::string_view(k.name));

@@ -81,8 +81,7 @@ bool store_selection::buy(engine::Object* obj_clicked, const Key<int>& count_key
   set(keys::total_coins, total_coins);
   // The stored count, not the copy: the mission may have spent supplies
   // since the copy was taken.
-  count = get(count_key) + offer->number_of_items;
-  set(count_key, count);
+  count = add(count_key, offer->number_of_items);
   get_count_of_items();
   show_values::refresh_all();
   return true;

@@ -354,11 +354,11 @@ void InGameGUI::calculate_scores() {
   const int unlocked = get(keys::levels_unlocked);
   if (level_no >= unlocked) {  // the first win of this level
     total_coins *= 2;
-    if (unlocked == 9) set(keys::air_strike_count, get(keys::air_strike_count) + 3);
-    set(keys::levels_unlocked, unlocked + 1);
+    if (unlocked == 9) add(keys::air_strike_count, 3);
+    add(keys::levels_unlocked, 1);
   }
   total_coins += 5 * h;
-  set(keys::total_coins, get(keys::total_coins) + total_coins);
+  add(keys::total_coins, total_coins);
   if (engine::Object* cam = main_camera_object())
     cam->send_message("play_mission_accomplish_sound", {}, engine::Send::dont_require_receiver);
   hide_end_panels();
@@ -450,13 +450,13 @@ void InGameGUI::share_game() {
 }
 
 void InGameGUI::share_add_coins() {
-  set(keys::total_coins, get(keys::total_coins) + 100);
+  add(keys::total_coins, 100);
   total_coins += 100;
   write(game_end_total_coins, total_coins);
 }
 
 void InGameGUI::reward_video_add_coins() {
-  set(keys::total_coins, get(keys::total_coins) + total_coins);
+  add(keys::total_coins, total_coins);
   show(doubled_panel, true);
   total_coins *= 2;
   write(double_coins_text, total_coins);

@@ -6,6 +6,7 @@
 #include "core/PrefKeys.h"
 #include "core/Wiring.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
@@ -55,7 +56,7 @@ void enemy_spawner::awake() {
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
   if (gui_script) gui_script->total_level_rockets = max_rockets;
   else engine::log::info("enemy spawner::: issue in finding ingamegui script");
-  max_rockets += get(keys::saved_missiles);
+  max_rockets = engine::saturating_add(max_rockets, get(keys::saved_missiles));
 }
 
 void enemy_spawner::start() {

@@ -61,7 +61,7 @@ void reward_video_interface::CompleteMethod(bool completed, const std::string&) 
     if (panel_to_enable_for_reward) panel_to_enable_for_reward->set_active(true);
     const int amount = reward_amount();
     if (coins_text) coins_text->text = std::to_string(amount);
-    set(keys::total_coins, get(keys::total_coins) + amount);
+    add(keys::total_coins, amount);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/PrefKeys.h"
 #include "core/game_data.h"
 #include "engine/base/Random.h"
@@ -156,6 +158,20 @@ TEST_F(Hud, ADoubleCoinsVideoAddsTheMissionsCoinsAgain) {
   EXPECT_EQ(game::get(game::keys::total_coins), 2 * earned);
   EXPECT_EQ(text("coins"), std::to_string(2 * earned));
   EXPECT_EQ(text("doubled_text"), std::to_string(2 * earned));
+}
+
+TEST_F(Hud, RewardsStopAtTheLimitInsteadOfWrappingRound) {
+  open(9);
+  game::set(game::keys::levels_unlocked, 9);
+  game::set(game::keys::total_coins, INT_MAX - 10);
+  game::set(game::keys::air_strike_count, INT_MAX - 1);
+  GameManager::soldier_killed = 5;
+  gui()->game_is_ended(true);
+  EXPECT_EQ(game::get(game::keys::total_coins), INT_MAX);
+  EXPECT_EQ(game::get(game::keys::air_strike_count), INT_MAX);
+  gui()->reward_video_add_coins();
+  gui()->share_add_coins();
+  EXPECT_EQ(game::get(game::keys::total_coins), INT_MAX);
 }
 
 TEST_F(Hud, PauseFreezesAndResumeContinues) {

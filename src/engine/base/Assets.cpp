@@ -34,4 +34,12 @@ void set_root(std::filesystem::path r) { slot() = std::move(r); }
 
 std::filesystem::path path(std::string_view relative) { return root() / std::filesystem::path(relative); }
 
+std::string problem() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path("scenes"), ec)) return "";
+  const bool exists = std::filesystem::is_directory(root(), ec);
+  return "the game's data folder " + root().string() + (exists ? " has no scenes folder" : " does not exist") +
+         "; set FARSHOT_ASSETS (or pass --assets) to the folder that holds scenes/ and templates/";
+}
+
 }  // namespace engine::assets

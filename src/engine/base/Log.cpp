@@ -1,10 +1,15 @@
 #include "engine/base/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <fcntl.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <exception>
 
 namespace engine::log {
 namespace {
@@ -22,7 +27,9 @@ State& state() {
     st.logger = std::make_shared<spdlog::logger>("farshot", console);
     st.logger->set_pattern("[%l] %v");
     st.logger->set_level(spdlog::level::info);
-    st.logger->flush_on(spdlog::level::warn);
+    // Every line reaches the disk at once: after a crash the log ends where
+    // the game did.
+    st.logger->flush_on(spdlog::level::info);
     return st;
   }();
   return s;
@@ -30,11 +37,16 @@ State& state() {
 
 spdlog::level::level_enum to_spd(Level level) {
   switch (level) {
-    case Level::debug: return spdlog::level::debug;
-    case Level::info: return spdlog::level::info;
-    case Level::warning: return spdlog::level::warn;
-    case Level::error: return spdlog::level::err;
-    case Level::off: return spdlog::level::off;
+    case Level::debug:
+      return spdlog::level::debug;
+    case Level::info:
+      return spdlog::level::info;
+    case Level::warning:
+      return spdlog::level::warn;
+    case Level::error:
+      return spdlog::level::err;
+    case Level::off:
+      return spdlog::level::off;
   }
   return spdlog::level::info;
 }
@@ -52,20 +64,134 @@ void warning(std::string_view line) { write(Level::warning, line); }
 void error(std::string_view line) { write(Level::error, line); }
 void debug(std::string_view line) { write(Level::debug, line); }
 
+namespace {
+
+constexpr std::size_t kMaxLogBytes = 5 * 1024 * 1024;
+
+// The open log file, for the crash note (a signal handler cannot use spdlog).
+volatile sig_atomic_t crash_fd = -1;
+
+spdlog::file_event_handlers file_events() {
+  spdlog::file_event_handlers events;
+  events.after_open = [](const spdlog::filename_t&, std::FILE* f) {
+    // A browser or file manager the game starts must not inherit the log.
+    ::fcntl(::fileno(f), F_SETFD, FD_CLOEXEC);
+    crash_fd = ::fileno(f);
+  };
+  events.before_close = [](const spdlog::filename_t&, std::FILE* f) {
+    if (crash_fd == ::fileno(f)) crash_fd = -1;
+  };
+  return events;
+}
+
+}  // namespace
+
 void open_file(const std::filesystem::path& file) {
+  close_file();
   State& s = state();
-  auto& sinks = s.logger->sinks();
-  if (s.file_sink) sinks.erase(std::remove(sinks.begin(), sinks.end(), s.file_sink), sinks.end());
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   try {
-    s.file_sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
+    s.file_sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kMaxLogBytes, kKeptLogs, true,
+                                                                         file_events());
     s.file_sink->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
-    sinks.push_back(s.file_sink);
+    s.logger->sinks().push_back(s.file_sink);
   } catch (const spdlog::spdlog_ex& e) {
     s.file_sink.reset();
     write(Level::warning, std::string("cannot open log file ") + file.string() + ": " + e.what());
   }
+}
+
+void close_file() {
+  State& s = state();
+  auto& sinks = s.logger->sinks();
+  if (s.file_sink) sinks.erase(std::remove(sinks.begin(), sinks.end(), s.file_sink), sinks.end());
+  s.file_sink.reset();
+}
+
+namespace {
+
+void write_raw(int fd, const char* text) {
+  std::size_t left = std::strlen(text);
+  while (left > 0) {
+    const ssize_t n = ::write(fd, text, left);
+    if (n <= 0) return;
+    text += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
+
+const char* signal_name(int sig) {
+  switch (sig) {
+    case SIGSEGV:
+      return "SIGSEGV, invalid memory access";
+    case SIGBUS:
+      return "SIGBUS, bad memory access";
+    case SIGFPE:
+      return "SIGFPE, arithmetic error";
+    case SIGILL:
+      return "SIGILL, illegal instruction";
+    case SIGABRT:
+      return "SIGABRT, aborted";
+    default:
+      return "fatal";
+  }
+}
+
+// Only async-signal-safe calls: write, signal, raise.
+extern "C" void on_fatal_signal(int sig) {
+  char note[128] = "[crash] farshot stopped by signal ";
+  std::size_t at = std::strlen(note);
+  char digits[8];
+  int n = 0;
+  for (int v = sig; n == 0 || v > 0; v /= 10) digits[n++] = static_cast<char>('0' + v % 10);
+  while (n > 0 && at < sizeof note - 1) note[at++] = digits[--n];
+  note[at] = '\0';
+  const int fd = crash_fd;
+  for (int out : {fd, STDERR_FILENO}) {
+    if (out < 0) continue;
+    write_raw(out, note);
+    write_raw(out, " (");
+    write_raw(out, signal_name(sig));
+    write_raw(out, ")\n");
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+[[noreturn]] void on_terminate() {
+  std::string what = "no exception";
+  if (std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      what = std::string("uncaught exception: ") + x.what();
+    } catch (...) {
+      what = "uncaught exception of an unknown type";
+    }
+  }
+  error("farshot stopped by std::terminate: " + what);
+  std::abort();
+}
+
+}  // namespace
+
+void catch_crashes() {
+  std::set_terminate(on_terminate);
+#if defined(__SANITIZE_ADDRESS__)
+  return;  // the address sanitizer reports these signals itself, with more to say
+#endif
+  // Its own stack, so that a stack overflow still gets its note.
+  static char alternate_stack[64 * 1024];
+  stack_t ss{};
+  ss.ss_sp = alternate_stack;
+  ss.ss_size = sizeof alternate_stack;
+  ::sigaltstack(&ss, nullptr);
+  struct sigaction sa {};
+  sa.sa_handler = on_fatal_signal;
+  sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(sig, &sa, nullptr);
 }
 
 void set_level(Level level) { state().logger->set_level(to_spd(level)); }
@@ -93,9 +219,8 @@ int Capture::count(Level level, std::string_view fragment) const {
 }
 
 int Capture::count_text(std::string_view fragment) const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
-    return l.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [&](const Line& l) { return l.text.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace engine::log

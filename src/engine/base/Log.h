@@ -1,5 +1,8 @@
 #pragma once
 // Development log: info, warning and error lines to stderr and a log file.
+// The file keeps the last few runs (farshot.log, then farshot.1.log and
+// older), every line at info or above is on the disk when the call returns,
+// and a crash leaves a short note of the signal at its end.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,8 +17,14 @@ void warning(std::string_view line);
 void error(std::string_view line);
 void debug(std::string_view line);
 
-// Adds a log file beside stderr; replaces an earlier file.
+// Adds a log file beside stderr; replaces an earlier file. The log of the
+// run before moves to name.1.log (and so on, up to kKeptLogs older ones).
 void open_file(const std::filesystem::path& file);
+void close_file();
+inline constexpr int kKeptLogs = 4;
+// From here on a fatal signal or std::terminate writes a note of it to the
+// log file and stderr before the process ends as it would have.
+void catch_crashes();
 void set_level(Level level);
 Level parse_level(std::string_view name, Level fallback);
 

@@ -5,11 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 float clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
 float clamp01(float v) { return clamp(v, 0.f, 1.f); }
+
+int saturating_add(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }

@@ -45,6 +45,8 @@ struct Ray {
 
 float clamp(float v, float lo, float hi);
 float clamp01(float v);
+// a + b, held at int's limits instead of wrapping round.
+int saturating_add(int a, int b);
 // Linear interpolation; the factor is clamped to 0..1.
 float lerp(float a, float b, float t);
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);

@@ -10,6 +10,8 @@ namespace engine::net {
 namespace {
 
 constexpr std::size_t kMaxUrlLength = 2048;
+// An answer of a line of text needs a few headers, not pages of them.
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 
 bool starts_with_nocase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
@@ -22,7 +24,23 @@ struct Sink {
   std::string body;
   std::size_t max = 0;
   bool too_long = false;
+  std::size_t header_bytes = 0;
+  bool headers_done = false;  // the blank line after the last header came
+  bool headers_too_long = false;
 };
+
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const std::string_view line(data, size * count);
+  if (line.rfind("HTTP/", 0) == 0) sink->headers_done = false;  // a redirect's next answer
+  if (line == "\r\n" || line == "\n") sink->headers_done = true;
+  sink->header_bytes += line.size();
+  if (sink->header_bytes > kMaxHeaderBytes) {
+    sink->headers_too_long = true;
+    return 0;  // aborts the transfer
+  }
+  return line.size();
+}
 
 std::size_t on_data(char* data, std::size_t size, std::size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
@@ -85,10 +103,17 @@ FetchResult fetch_text(const std::string& url, const FetchLimits& limits) {
   curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, on_data);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_cleanup(curl);
   if (sink.too_long) {
     out.error = "answer longer than " + std::to_string(limits.max_bytes) + " bytes";
+  } else if (sink.headers_too_long) {
+    out.error = "answer headers longer than " + std::to_string(kMaxHeaderBytes) + " bytes";
+  } else if (code == CURLE_OUT_OF_MEMORY && !sink.headers_done) {
+    // libcurl refuses a single header line over its own limit with this code.
+    out.error = "answer has a header line longer than " + std::to_string(CURL_MAX_HTTP_HEADER) + " bytes";
   } else if (code != CURLE_OK) {
     out.error = curl_easy_strerror(code);
   } else {
