@@ -11,12 +11,11 @@ buttons (tools/make_mission_scene.py places the player).
     tools/make_hud_combat.py            # writes the template
     tools/make_hud_combat.py --check    # fails when the committed file differs
 """
-import argparse
 import json
 import sys
 from pathlib import Path
 
-from make_mission_scene import INK, SAND, label, node
+from make_mission_scene import INK, SAND, label, node, write_or_check
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "templates" / "hud_combat.json"
@@ -166,17 +165,7 @@ def hud():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true", help="fail when the committed file differs")
-    args = parser.parse_args()
-    out = HEADER + json.dumps(hud(), indent=1) + "\n"
-    if args.check:
-        if not OUT.exists() or OUT.read_text() != out:
-            print("out of date (run tools/make_hud_combat.py): " + str(OUT.relative_to(ROOT)), file=sys.stderr)
-            return 1
-        return 0
-    OUT.write_text(out)
-    return 0
+    return write_or_check(OUT, HEADER + json.dumps(hud(), indent=1) + "\n", "make_hud_combat.py", __doc__)
 
 
 if __name__ == "__main__":

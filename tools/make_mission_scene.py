@@ -401,18 +401,21 @@ def scene():
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": with_tutorial(objects)}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def write_or_check(path, text, tool, doc):
+    """A generator's command line: write `path`, or with --check fail when the committed file differs."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="fail when the committed file differs")
-    args = parser.parse_args()
-    out = HEADER + json.dumps(scene(), indent=1) + "\n"
-    if args.check:
-        if not SCENE.exists() or SCENE.read_text() != out:
-            print("out of date (run tools/make_mission_scene.py): " + str(SCENE.relative_to(ROOT)), file=sys.stderr)
-            return 1
+    if not parser.parse_args().check:
+        path.write_text(text)
         return 0
-    SCENE.write_text(out)
+    if not path.exists() or path.read_text() != text:
+        print(f"out of date (run tools/{tool}): {path.relative_to(ROOT)}", file=sys.stderr)
+        return 1
     return 0
+
+
+def main():
+    return write_or_check(SCENE, HEADER + json.dumps(scene(), indent=1) + "\n", "make_mission_scene.py", __doc__)
 
 
 if __name__ == "__main__":

@@ -216,10 +216,8 @@ void InGameGUI::air_strike_pressed() {
 }
 
 void InGameGUI::medi_kit_pressed() {
-  if (total_medic_packs > 0)
-    supplies("use_medic_kit");
-  else
-    open_store(2, true);
+  if (total_medic_packs > 0) supplies("use_medic_kit");
+  else open_store(2, true);
 }
 
 void InGameGUI::rocket_kit_pressed() { open_store(1, false); }
@@ -241,9 +239,7 @@ engine::Routine InGameGUI::permit_to_fire() {
   can_fire = true;
 }
 
-void InGameGUI::check_for_rockets() {
-  set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining));
-}
+void InGameGUI::check_for_rockets() { set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining)); }
 
 void InGameGUI::coins_add_pressed() { show(not_enough_panel, true); }
 
@@ -392,10 +388,8 @@ void InGameGUI::show_failure_reason() {
 
 void InGameGUI::oprn_rate_check() {
   const int answer = get(keys::yes_no_rate_us);
-  if (answer == -1)
-    show(rate_us_check, true);
-  else if (answer == 1)
-    check_is_heyzap_avail();
+  if (answer == -1) show(rate_us_check, true);
+  else if (answer == 1) check_is_heyzap_avail();
 }
 
 void InGameGUI::yes_or_no(int answer) {

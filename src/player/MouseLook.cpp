@@ -14,7 +14,13 @@
 namespace game {
 namespace {
 constexpr float kDegreesPerRadian = 57.2957795f;
+
+// The law's first factor: a narrower view turns more slowly.
+float field_of_view_share() {
+  const engine::Camera* cam = engine::Camera::main();
+  return (cam ? cam->field_of_view : 60.f) / 600;
 }
+}  // namespace
 
 FARSHOT_REGISTER(MouseLook) {
   c.field<&Self::axes>("axes");
@@ -32,10 +38,7 @@ FARSHOT_REGISTER(MouseLook) {
   c.handler<&Self::new_limits_set>("new_limits_set");
 }
 
-float MouseLook::degrees_per_pixel() {
-  const engine::Camera* cam = engine::Camera::main();
-  return (cam ? cam->field_of_view : 60.f) / 600 * sensitivity;
-}
+float MouseLook::degrees_per_pixel() { return field_of_view_share() * sensitivity; }
 
 void MouseLook::new_limits_set(engine::Vec3 v) {
   minimumX = x_min_limit = v.y;
@@ -86,7 +89,7 @@ engine::Vec2 MouseLook::finger_moves() {
 
 void MouseLook::add_turn(engine::Vec2 pixels) {
   if (axes == RotationAxes::MouseXAndY) {
-    sensitivityX = sensitivityY = degrees_per_pixel() / std::max(sensitivity, 1e-6f);
+    sensitivityX = sensitivityY = field_of_view_share();
     rotationXtemp += pixels.x * sensitivityX * sensitivity;
     rotationYtemp += pixels.y * sensitivityY * sensitivity;
   }

@@ -28,6 +28,8 @@ class MouseLook : public engine::Component {
   static inline float sensitivity = 1;
   float rotationY = 0, rotationX = 0;
   float rotationXtemp = 0, rotationYtemp = 0;
+  // Kept as data only: a drag carries no noise, so identical drags turn alike
+  // (the scope's breathing sway is FPSController's).
   float noiseX = 0.1f, noiseY = 0.1f;
   float noisedeltaX = 0, noisedeltaY = 0;
   float x_max_limit = 360, x_min_limit = -360;
