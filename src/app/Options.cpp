@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/TimedSend.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -66,6 +68,12 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
   cli.add_option("--assets", o.assets_dir, "The game's data folder");
   cli.add_option("--log-level", o.log_level, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+  cli.add_option("--input", o.input_script, "Play a file of scripted taps, drags, clicks and keys from the start");
+  cli.add_option("--send", o.sends,
+                 "At frame N send a named message to every object with a tag: N:TAG:MESSAGE[:NUMBER or X,Y,Z]")
+      ->check([](const std::string& s) {
+        return TimedSend::parse(s) ? std::string() : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z], got " + s;
+      });
   cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
       ->check(CLI::PositiveNumber);
   cli.add_flag("--demo", o.demo,

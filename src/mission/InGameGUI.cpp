@@ -16,9 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GameManager1.h"
+#include "menus/Localised.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
+#include "vehicles/humvee_controller.h"
 
 namespace game {
 
@@ -53,6 +55,8 @@ FARSHOT_REGISTER(InGameGUI) {
   c.field<&Self::game_end_headshot_count>("game_end_headshot_count");
   c.field<&Self::double_coins_text>("double_coins_text");
   c.field<&Self::rocket_count>("rocket_count");
+  c.field<&Self::fail_reason_text>("fail_reason_text");
+  c.field<&Self::fail_tip_text>("fail_tip_text");
   c.field<&Self::health_img>("health_img");
   c.field<&Self::but>("but");
   c.field<&Self::rocket_sprite>("rocket_sprite");
@@ -342,6 +346,7 @@ void InGameGUI::calculate_scores() {
       cam->send_message("play_mission_failed_sound", {}, engine::Send::dont_require_receiver);
     hide_end_panels();
     show(level_fail_panel, true);
+    show_failure_reason();
     return;
   }
   const int unlocked = get(keys::levels_unlocked);
@@ -359,6 +364,28 @@ void InGameGUI::calculate_scores() {
   write(game_end_total_coins, total_coins);
   write(game_end_headshot_count, h);
   if (GameManager::level_no == 2) oprn_rate_check();
+}
+
+// Why the mission was lost, and the tip that would have helped most.
+void InGameGUI::show_failure_reason() {
+  const bool killed = !manager_script || manager_script->player_killed;
+  if (fail_reason_text)
+    fail_reason_text->text = localised(killed ? "You were killed." : "The enemy still held out when your ride passed.");
+  if (!fail_tip_text) return;
+  bool humvee_left = false;
+  for (engine::Object* o : engine::find_all_with_tag("Enemy")) humvee_left = humvee_left || o->get<humvee_controller>();
+  static const char* const kGeneral[] = {
+      "Tip: a head shot kills at once and pays 5 coins more.",
+      "Tip: far soldiers are easier through the scope. Drag the zoom strip to zoom in.",
+      "Tip: an air strike clears a crowd and brings down helicopters.",
+  };
+  const char* tip = kGeneral[engine::random().range(0, static_cast<int>(std::size(kGeneral)) - 1)];
+  if (humvee_left)
+    tip = "Tip: only a rocket stops a humvee. Switch to the launcher with WEAPON.";
+  else if (killed)
+    tip = get(keys::medic_pack_count) > 0 ? "Tip: MED KIT heals you fully, and you still had one."
+                                          : "Tip: buy med kits in SUPPLIES before the next try.";
+  fail_tip_text->text = localised(tip);
 }
 
 void InGameGUI::oprn_rate_check() {
