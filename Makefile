@@ -5,8 +5,9 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 KILLS ?= 300
+PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench soak clean format
+.PHONY: all setup configure build run test bench soak install clean format
 
 all: build
 
@@ -32,6 +33,10 @@ bench: build
 # sound and keep all it had stored.
 soak: build
 	@python3 tools/crash_soak.py --game $(BUILD_DIR)/bin/farshot --kills $(KILLS)
+
+# The game as a desktop application under PREFIX (e.g. PREFIX=~/.local).
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

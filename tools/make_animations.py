@@ -369,6 +369,15 @@ OWN = {
                                (0.8, None, None, (1, 1, 1))]),
 }
 
+# Clips that switch children on and off (track path -> [(time, shown)]).
+SWITCHES = {
+    # The scope's fade: three dark layers go one after another, so the view clears in steps.
+    "ui/scope_fade": dict(length=0.24, wrap="once", tracks={
+        "shade_1": [(0.0, True), (0.18, False)], "shade_2": [(0.0, True), (0.12, False)],
+        "shade_3": [(0.0, True), (0.06, False)]}),
+}
+
+
 def r(v):
     out = round(v, 4)
     return 0.0 if out == 0 else out
@@ -420,6 +429,11 @@ def own_clip(desc):
             track[channel] = compact(keys)
     return {"length": desc["length"], "wrap": desc["wrap"], "tracks": [track]}
 
+def switch_clip(desc):
+    tracks = [{"path": path, "active": [[r(t), on] for t, on in keys]} for path, keys in desc["tracks"].items()]
+    return {"length": desc["length"], "wrap": desc["wrap"], "tracks": tracks}
+
+
 def text(clip, note):
     lines = ["// " + note, "{"]
     lines.append('  "length": %s,' % json.dumps(clip["length"]))
@@ -427,7 +441,7 @@ def text(clip, note):
     lines.append('  "tracks": [')
     for i, t in enumerate(clip["tracks"]):
         fields = ['"path": %s' % json.dumps(t["path"])]
-        for ch in ("position", "rotation", "scale"):
+        for ch in ("position", "rotation", "scale", "active"):
             if ch in t:
                 fields.append('"%s": %s' % (ch, json.dumps(t[ch], separators=(", ", ": "))))
         lines.append("    {" + ", ".join(fields) + "}" + ("," if i + 1 < len(clip["tracks"]) else ""))
@@ -445,6 +459,8 @@ def outputs():
         files[os.path.join("gun", name + ".json")] = text(gun_clip(desc), note)
     for name, desc in OWN.items():
         files[name + ".json"] = text(own_clip(desc), note)
+    for name, desc in SWITCHES.items():
+        files[name + ".json"] = text(switch_clip(desc), note)
     return files
 
 

@@ -32,6 +32,14 @@ FLOOR = 170.0  # edge of the walkable floor square
 # (assets/templates/enemy_heli.json). Vehicle start points lie on the floor.
 HELI_HEIGHT = 30.0
 
+# The behaviours of each soldier template that carry the spawn id (its route and attack point).
+SPAWN_ID_FIELDS = {
+    "enemy_level_soldier": ["enemy_movement2", "enemy_attacking_1"],
+    "enemy_wave_soldier": ["enemy_movement_wave", "enemy_attacking_1"],
+    "enemy_active_soldier": ["enemy_attacking_active_sol"],
+    "enemy_boat_gunner": ["enemy_attacking_wave"],
+}
+
 
 def model_bounds(name):
     """Axis-aligned bounds (centre, size) of a model's parts, rotations ignored."""
@@ -81,6 +89,9 @@ class Battlefield:
         # Decoration draws from its own generator: adding scenery never moves
         # the start points, routes and cover that come from `rng`.
         self.looks_rng = random.Random(seed * 7919 + 1)
+        self.groups = []         # the wave manager's groups, shown one by one
+        self.towers = []         # templates the wave manager places at the tower places
+        self.components = []     # more components on the environment itself
 
     def _name(self, base):
         self.counts[base] = self.counts.get(base, 0) + 1
@@ -142,12 +153,12 @@ class Battlefield:
         obj["components"].append({"type": "on_barrel_explode", "destroy_prefab": ["explosion_effect"]})
         return obj
 
-    def ground(self, terrain, floor_color=None):
+    def ground(self, terrain, floor=FLOOR, centre_z=20):
         """Hills around a flat play area, and the floor that soldiers walk on."""
-        self.add({"name": "ground", "position": [0, 0, 20],
+        self.add({"name": "ground", "position": [0, 0, centre_z],
                   "components": [{"type": "MeshRenderer", "mesh": f"terrain:{terrain}"}]})
-        self.add({"name": "floor", "position": [0, -0.5, 20],
-                  "components": [{"type": "BoxCollider", "size": [FLOOR, 1, FLOOR], "walkable": True}]})
+        self.add({"name": "floor", "position": [0, -0.5, centre_z],
+                  "components": [{"type": "BoxCollider", "size": [floor, 1, floor], "walkable": True}]})
 
     def post(self):
         """The firing post, and a little cover and clutter in front of it for depth."""
@@ -159,15 +170,23 @@ class Battlefield:
             self.prop("crate", (x, 0, POST[2] + rng.uniform(18, 24)), rng.uniform(0, 90))
         self.rock((rng.uniform(16, 22), 0.3, POST[2] + 26), (2.4, 1.4, 2.0), 5)
 
-    def points(self, starts, wander, attacks, humvee_starts, humvee_ends, heli_starts, towers):
-        """Start points and the point lists every start point needs."""
+    def points(self, starts, wander, attacks, humvee_starts, humvee_ends, heli_starts, towers,
+               player_start=None, firing=()):
+        """Start points and the point lists every spawn id needs.
+
+        wander and attacks have one entry per spawn id: the start points take
+        the first ids, soldiers placed in groups the ones after. An attack point
+        is behind low cover; `firing` adds firing positions for the
+        navigation-mesh soldiers alone: ((x, y, z), None) behind a blocker, or
+        ((x, y, z), (side x, y, z)) at a pillar with the side to step out to."""
         kids = self.children
         for i, p in enumerate(starts):
             kids.append({"id": f"start_{i}", "name": f"start_{i}", "position": r3(p)})
         # Close behind the parapet, so that it stays below the view.
-        kids.append({"id": "player_start", "name": "player_start", "position": [POST[0], POST_TOP, POST[2] + 1.0]})
+        start = player_start or (POST[0], POST_TOP, POST[2] + 1.0)
+        kids.append({"id": "player_start", "name": "player_start", "position": r3(start)})
 
-        # Wander positions: the reservation list and one route per start point.
+        # Wander positions: the reservation list and one route per spawn id.
         wand_points = []
         routes = []
         for i, route in enumerate(wander):
@@ -194,6 +213,16 @@ class Battlefield:
                               "components": [{"type": "target_properties", "is_blocker": True}]})
                 lists.append({"id": f"{holder}_list_{i}", "name": f"{holder}_list_{i}",
                               "components": [{"type": "class_of_trans", "trasn": [f"#{aid}"]}]})
+            if holder == "dest_pos":
+                for i, (p, side) in enumerate(firing):
+                    fid = f"firing_{i}"
+                    props = {"type": "target_properties", "is_blocker": side is None, "is_pillar": side is not None}
+                    spot = {"id": fid, "name": fid, "position": r3(p), "components": [props]}
+                    if side is not None:
+                        props["pillar_new_destination"] = f"#{fid}_side"
+                        spot["children"] = [{"id": f"{fid}_side", "name": "side",
+                                             "position": r3([side[k] - p[k] for k in range(3)])}]
+                    spots.append(spot)
             kids.append({"name": holder, "tag": holder,
                          "components": [{"type": "dest_positions", "dest_pos": [f"#{s['id']}" for s in spots],
                                          "array_class_of_trans": [f"#{l['id']}" for l in lists]}],
@@ -211,7 +240,37 @@ class Battlefield:
         self.start_count = len(starts)
         self.tower_count = len(towers)
 
+    def group(self, soldiers, vehicles=()):
+        """A group of soldiers (template, spawn id, position, yaw) that the
+        wave manager shows later; vehicles are other objects of the group."""
+        index = len(self.groups)
+        kids = []
+        for template, spawn_id, pos, yaw in soldiers:
+            obj = {"instance": template, "position": r3(pos), "rotation": [0, round(yaw, 1), 0]}
+            behaviours = SPAWN_ID_FIELDS[template]
+            if spawn_id is not None:
+                obj["set"] = {b: {"my_spawn_id_is": spawn_id} for b in behaviours}
+            kids.append(obj)
+        kids.extend(vehicles)
+        self.groups.append({"id": f"group_{index}", "name": f"group_{index}", "active": False, "children": kids})
+
+    def path(self, tag, points, origin=(0, 0, 0)):
+        """A ride's waypoints (or an advance's stand points): (position, speed_giver fields)."""
+        kids = []
+        for i, (p, giver) in enumerate(points):
+            kids.append({"name": f"point_{i + 1}", "position": r3([p[k] - origin[k] for k in range(3)]),
+                         "components": [{"type": "speed_giver", **giver}]})
+        self.add({"name": tag, "tag": tag, "position": r3(origin), "children": kids})
+
+    def vehicle(self, parts):
+        """The parts of the player's vehicle: they join it at start (go_into_heli)."""
+        for part in parts:
+            part.setdefault("layer", 8)  # the player's own layer: no shot or soldier's sight stops on it
+            part.setdefault("components", []).append({"type": "go_into_heli"})
+            self.add(part)
+
     def write(self, look, level_elements, is_static=True):
+        self.children.extend(self.groups)
         sun_rotation, sun_color = look["sun"]
         self.children.insert(0, {"id": "sun", "name": "sun", "rotation": sun_rotation,
                                  "components": [{"type": "Light", "color": sun_color, "intensity": 1.0}]})
@@ -226,8 +285,10 @@ class Battlefield:
                  "start_effects_type": "random_after", "random_after_no": 10,
                  "public_seq_array": look["sequence"], "fog_value": "use_fog",
                  "fog_intial_value": look["fog"][0], "fog_final_value": look["fog"][1], "dir_light": "#sun"},
-                {"type": "Wave_manager", "tower_pos": [f"#tower_pos_{i}" for i in range(self.tower_count)]},
+                {"type": "Wave_manager", "wave": [f"#{g['id']}" for g in self.groups], "tower": self.towers,
+                 "tower_pos": [f"#tower_pos_{i}" for i in range(self.tower_count)]},
                 {"type": "env_component_toner"},
+                *self.components,
             ],
             "children": self.children,
         }
@@ -447,7 +508,450 @@ def mountain_pass():
     return b.write(look, level_elements=[0, 0])
 
 
-BATTLEFIELDS = {"env_desert": desert, "env_harbour": harbour, "env_pass": mountain_pass}
+
+# ---- Levels that move the player, and compounds with their own kind of enemy --------------
+
+def ellipse(cx, cz, rx, rz, count, y, start_deg=-90.0):
+    """Points round an ellipse, counter-clockwise seen from above, from start_deg."""
+    pts = []
+    for k in range(count):
+        a = math.radians(start_deg + 360.0 * k / count)
+        pts.append((cx + rx * math.cos(a), y, cz + rz * math.sin(a)))
+    return pts
+
+
+def heli_rig(template, pos, yaw, overrides=None):
+    """A placed helicopter under a rig of its own: brought down, it takes its rig with it."""
+    heli = {"instance": template, "rotation": [0, yaw, 0]}
+    if overrides:
+        heli["set"] = overrides
+    return {"name": f"{template}_rig", "position": r3(pos), "children": [heli]}
+
+
+def waypoint(speed=6, **flags):
+    return {"speed": speed, **flags}
+
+
+def water(b, centre, size, y=0.3):
+    """A still water surface: the plane mesh is 10 m square."""
+    b.add({"name": b._name("water"), "position": r3((centre[0], y, centre[1])),
+           "scale": [size[0] / 10, 1, size[1] / 10],
+           "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "water"}}]})
+
+
+def river(b, points, width):
+    """A winding river: one water strip along each leg of the polyline."""
+    for (x0, z0), (x1, z1) in zip(points, points[1:]):
+        length = math.hypot(x1 - x0, z1 - z0)
+        yaw = math.degrees(math.atan2(x1 - x0, z1 - z0))
+        b.add({"name": b._name("river"), "position": r3(((x0 + x1) / 2, 0.06, (z0 + z1) / 2)),
+               "rotation": [0, round(yaw, 1), 0], "scale": [width / 10, 1, (length + width * 0.6) / 10],
+               "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "water"}}]})
+
+
+def wander_and_attack(rng, at, cover_offset=(0, 0, 1.4)):
+    """A soldier's two wander points around `at`, and its attack point behind the cover there."""
+    x, y, z = at
+    route = [(x + rng.uniform(-5, 5), y, z + rng.uniform(-4, 4)), (x + rng.uniform(-5, 5), y, z + rng.uniform(-4, 4))]
+    attack = (x + cover_offset[0], y + cover_offset[1], z + cover_offset[2])
+    return route, attack
+
+
+def trees(b, count, x_range, z_range, keep_out, model="pine"):
+    rng = b.rng
+    placed = 0
+    while placed < count:
+        x, z = rng.uniform(*x_range), rng.uniform(*z_range)
+        if keep_out(x, z):
+            continue
+        b.prop(model, (x, 0, z), rng.uniform(0, 360), tag="Untagged", collider=False)
+        placed += 1
+
+
+class Stations:
+    """Spawn ids in order: each with its wander route and attack point (and a start point for the first ones)."""
+
+    def __init__(self):
+        self.starts, self.wander, self.attacks = [], [], []
+
+    def start(self, at, route, attack):
+        assert len(self.starts) == len(self.wander), "start points take the first spawn ids"
+        self.starts.append(at)
+        return self.add(route, attack)
+
+    def add(self, route, attack):
+        self.wander.append(route)
+        self.attacks.append(attack)
+        return len(self.wander) - 1
+
+
+def valley_ride():
+    """A helicopter ride round a river valley: the gunship flies in, then loops
+    the valley while groups come out of the villages and the woods below."""
+    b = Battlefield("env_valley", 51)
+    rng = b.rng
+    b.ground("seed=33,size=480,height=48,roughness=0.5,flat=125,cells=64,ground=0", floor=240, centre_z=0)
+    river(b, [(-30, -130), (-18, -80), (6, -40), (14, 0), (-4, 40), (-20, 80), (-8, 130)], 12)
+    for (x, z, yaw) in [(8, -38, 60), (10, 2, 90)]:
+        b.prop("pier", (x, -0.3, z), yaw, tag="Untagged")  # footbridges
+    # Two villages and a fuel depot on the valley floor.
+    cover = []
+    for (x, z, yaw) in [(-48, 22, 80), (-38, 38, 95), (-58, 44, 70), (46, -18, -90), (56, 0, -80), (40, 50, 180)]:
+        b.prop("house", (x, 0, z), yaw)
+    b.prop("barracks", (-30, 0, 60), 20)
+    b.prop("watchtower", (58, 0, -34), 0)
+    for (x, z) in [(20, 58), (26, 62)]:
+        b.add({"instance": "fuel_tank", "position": [x, 0, z], "rotation": [0, 15, 0]})
+    for (x, z) in [(-34, 12), (-22, 30), (30, -10), (50, 22), (-10, 58), (24, 40), (-44, -20), (0, -52), (36, -46)]:
+        b.prop("sandbags", (x, 0, z), rng.uniform(-30, 30))
+        cover.append((x, z))
+    for (x, z) in [(-26, 18), (34, 4), (16, 52), (-8, -30)]:
+        b.barrel((x, 0, z))
+    trees(b, 40, (-115, 115), (-115, 115),
+          lambda x, z: math.hypot(x / 95, z / 90) < 1.08 or abs(x - 14 * math.sin(z / 40)) < 10)
+    for i in range(8):
+        x, z = rng.uniform(-70, 70), rng.uniform(-70, 70)
+        s_ = rng.uniform(2, 4)
+        b.rock((x, s_ * 0.2, z), (s_, s_ * 0.7, s_), 70 + i)
+    # The loop, 26 m above the floor: the last waypoint is the fuel limit, the
+    # ride must have cleared the valley by then.
+    loop = ellipse(0, 0, 88, 82, 12, 26.0)
+    flags = {2: {"can_alert": True}, 5: {"interjection_point": True, "speed": 5}, 7: {"can_alert": True},
+             9: {"interjection_point": True, "speed": 5}, 12: {"can_fail_level": True}}
+    b.path("heli_wandering_pos", [(p, waypoint(**flags.get(i + 1, {}))) for i, p in enumerate(loop)],
+           origin=(0, 26, 0))
+    b.add({"name": "lookingpos", "tag": "lookingpos", "position": [0, 26, 0]})
+    player_start = (loop[0][0], 26.0, loop[0][2] - 14)
+    # Stations: two soldiers placed with the battlefield, then the groups' soldiers.
+    st = Stations()
+    for (x, z) in [(-8, -40), (10, -46)]:
+        route, attack = wander_and_attack(rng, (x, 0, z), (-8 - x, 0, -52 - z + 1.4) if x < 0 else (26 - x, 0, -45 - z))
+        st.start((x, 0, z), route, attack)
+    # A group heads out of cover near the waypoint after the one that shows it.
+    spots = [(40, -40), (58, 14), (34, 46), (-12, 62), (-46, 34), (-40, -24)]
+    kinds = ["enemy_wave_soldier", "enemy_active_soldier", "enemy_wave_soldier",
+             "enemy_active_soldier", "enemy_wave_soldier", "enemy_active_soldier"]
+    for g, ((gx, gz), kind) in enumerate(zip(spots, kinds)):
+        soldiers = []
+        near = sorted(cover, key=lambda c: (c[0] - gx) ** 2 + (c[1] - gz) ** 2)[:2]
+        for k in range(3 + g % 2):
+            at = (gx + rng.uniform(-6, 6), 0, gz + rng.uniform(-6, 6))
+            cx, cz = near[k % 2]
+            route, _ = wander_and_attack(rng, at)
+            # Behind the cover, on the side away from the valley's middle where the ride circles.
+            d = math.hypot(cx, cz) or 1
+            attack = (cx + 1.4 * cx / d + rng.uniform(-0.6, 0.6), 0, cz + 1.4 * cz / d)
+            sid = st.add(route, attack)
+            soldiers.append((kind, sid, at, rng.uniform(0, 360)))
+        vehicles = []
+        if g == 3:  # a gunship with its paratroopers comes out over the barracks
+            vehicles.append(heli_rig("enemy_heli", (-20, HELI_HEIGHT, 40), 160))
+        b.group(soldiers, vehicles)
+    b.points(st.starts, st.wander, st.attacks,
+             humvee_starts=[(-90, 0, 90)], humvee_ends=[(-40, 0, 40)],
+             heli_starts=[(-30, HELI_HEIGHT, 50), (40, HELI_HEIGHT, 10)],
+             towers=[((0, 0, 0), 0)], player_start=player_start)
+    # The player's gunship: cabin and rotor join the ride; a wingman lifts off the pad behind.
+    b.vehicle([{"name": "gunship_cabin", "components": [{"type": "MeshRenderer", "mesh": "model:gunship_cabin",
+                                                          "cast_shadows": False}]},
+               {"name": "gunship_rotor", "position": [0, 2.5, -0.3],
+                "components": [{"type": "MeshRenderer", "mesh": "model:rotor", "cast_shadows": False},
+                               {"type": "rotate", "rotate_along": "y", "speed": 13}]}])
+    b.prop("helipad", (-22, 0, -112), 0, tag="Untagged", collider=False)
+    b.add({"instance": "escort_helicopter", "position": [-22, 1.3, -112]})
+    b.add({"name": "helipad_floor", "position": [-22, 0.1, -112],
+           "components": [{"type": "BoxCollider", "size": [14, 0.2, 14]}]})
+    # Clouds drift in over the valley, one every 20 s.
+    b.add({"name": "cloud_maker", "position": [0, 52, 0],
+           "components": [{"type": "Spawner", "ObjectSpawn": "cloud", "TimeSpawn": 20, "ObjectCount": 1000,
+                           "Radiun": 120}]})
+    b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 3})
+    look = {"skies": ["clear_day", "mountain_clear", "overcast"],
+            "ambient": [[0.6, 0.68, 0.74, 1], [0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1]],
+            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([42, 20, 0], [1.0, 0.96, 0.88, 1])}
+    return b.write(look, level_elements=[0, 0], is_static=False)
+
+
+def bay_ride():
+    """A boat ride round a bay: island towers in the middle, gunners on the
+    shores, piers and a fishing village."""
+    b = Battlefield("env_bay", 61)
+    rng = b.rng
+    b.ground("seed=14,size=480,height=32,roughness=0.5,flat=132,cells=56,ground=0", floor=240, centre_z=0)
+    water(b, (0, 0), (300, 300))
+    # Shores: raised ground round the north, east and west of the bay.
+    shores = [((0, 92), (150, 30), 0), ((92, 10), (30, 120), 0), ((-92, 10), (30, 120), 0)]
+    for (c, size, yaw) in shores:
+        b.add({"name": b._name("shore"), "tag": "blocker", "position": [c[0], 0.6, c[1]], "rotation": [0, yaw, 0],
+               "scale": [size[0], 1.2, size[1]],
+               "components": [{"type": "MeshRenderer", "mesh": "box", "material": {"color": "sand"}},
+                              {"type": "BoxCollider", "size": [1, 1, 1]}]})
+    SH = 1.2  # shore height
+    for (x, z, yaw) in [(-30, 96, 180), (-8, 100, 180), (24, 98, 170), (96, 30, -90), (-96, -20, 90)]:
+        b.prop("house", (x, SH, z), yaw)
+    for (x, z, yaw) in [(-40, 76, 0), (30, 76, 0), (76, -30, 90)]:
+        b.prop("pier", (x, 0.2, z), yaw, tag="Untagged")
+    b.prop("crane", (50, SH, 92), 0, tag="Untagged")
+    cover = []
+    for (x, z) in [(-50, 80), (-20, 80), (10, 80), (40, 80), (80, 40), (80, 0), (80, -36), (-80, 40), (-80, 0),
+                   (-80, -36)]:
+        b.prop("sandbags", (x, SH, z), rng.uniform(-20, 20) + (90 if abs(x) > 60 else 0))
+        cover.append((x, z))
+    for (x, z) in [(-34, 84), (84, 18), (-84, 20)]:
+        b.barrel((x, SH, z))
+    trees(b, 30, (-125, 125), (-60, 125), lambda x, z: abs(x) < 78 and z < 78, model="tree")
+    # The loop on the water round the islands.
+    loop = ellipse(0, 6, 56, 52, 10, 0.45)
+    # The lookouts on the islands see the boat set off (waypoint 1) and again half-way round.
+    flags = {1: {"can_alert": True}, 3: {"interjection_point": True, "speed": 5}, 6: {"can_alert": True},
+             7: {"interjection_point": True, "speed": 5}}
+    b.path("boat_wandering_pos", [(p, waypoint(**flags.get(i + 1, {}))) for i, p in enumerate(loop)],
+           origin=(0, 0.45, 6))
+    player_start = (loop[0][0], 0.45, loop[0][2] - 10)
+    st = Stations()
+    # Two soldiers on the east shore, in sight as the boat sets off.
+    for (x, z) in [(82, -44), (80, -20)]:
+        route, attack = wander_and_attack(rng, (x, SH, z), (80 - x, 0, -36 - z) if z < -30 else (80 - x, 0, 0 - z))
+        st.start((x, SH, z), route, attack)
+    spots = [(84, -30), (84, 8), (40, 86), (-44, 86), (-84, 30), (-84, -28)]
+    for g, (gx, gz) in enumerate(spots):
+        soldiers = []
+        near = sorted(cover, key=lambda c: (c[0] - gx) ** 2 + (c[1] - gz) ** 2)[:2]
+        for k in range(3):
+            at = (gx + rng.uniform(-4, 4), SH, gz + rng.uniform(-4, 4))
+            cx, cz = near[k % 2]
+            d = math.hypot(cx, cz - 6) or 1
+            attack = (cx + 1.3 * cx / d + rng.uniform(-0.5, 0.5), SH, cz + 1.3 * (cz - 6) / d)
+            route, _ = wander_and_attack(rng, at)
+            kind = "enemy_boat_gunner" if k < 2 else "enemy_active_soldier"
+            soldiers.append((kind, st.add(route, attack), at, rng.uniform(0, 360)))
+        b.group(soldiers)
+    b.towers = ["island_tower", "island_tower"]
+    b.points(st.starts, st.wander, st.attacks,
+             humvee_starts=[(0, SH, 100)], humvee_ends=[(0, SH, 90)],
+             heli_starts=[(-20, HELI_HEIGHT, 90), (20, HELI_HEIGHT, 90)],
+             towers=[((-22, 0.3, 14), 150), ((24, 0.3, -2), 210), ((4, 0.3, 30), 180)], player_start=player_start)
+    b.vehicle([{"name": "patrol_boat", "components": [{"type": "MeshRenderer", "mesh": "model:patrol_boat",
+                                                        "cast_shadows": False}]}])
+    b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 3})
+    look = {"skies": ["clear_day", "dusk", "overcast"],
+            "ambient": [[0.6, 0.67, 0.74, 1], [0.66, 0.52, 0.46, 1], [0.62, 0.64, 0.66, 1]],
+            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([38, 150, 0], [1.0, 0.95, 0.86, 1])}
+    return b.write(look, level_elements=[0, 0], is_static=False)
+
+
+def village_assault():
+    """An assault up a village street: the player runs from cover to cover, one
+    stand point per wave, and the next group waits further up the street."""
+    b = Battlefield("env_village", 71)
+    rng = b.rng
+    b.ground("seed=8,size=440,height=22,roughness=0.5,flat=110,cells=56,ground=1", floor=200, centre_z=30)
+    # Houses along both sides of the street, walls between them.
+    for z in range(-30, 131, 22):
+        for side in (-1, 1):
+            b.prop("house" if (z // 22) % 3 else "barracks", (side * (17 + rng.uniform(0, 3)), 0, z), 90 * side)
+    for z in range(-20, 131, 22):
+        for side in (-1, 1):
+            b.prop("wall", (side * 11.5, 0, z), 90)
+    b.prop("watchtower", (-6, 0, 140), 0)
+    # Cover in the street: the player's stand points behind some, the enemies' behind others.
+    stands = [-22, 8, 38, 68, 98]
+    for z in stands:
+        b.prop("sandbags", (0, 0, z + 2.2), 0)
+    enemy_cover = []
+    for z in range(28, 140, 15):
+        x = rng.choice((-7, -4, 4, 7))
+        if any(abs(z - s) < 6 for s in stands):
+            continue
+        b.prop("sandbags" if z % 2 else "crate", (x, 0, z), rng.uniform(-15, 15))
+        enemy_cover.append((x, z))
+    for (x, z) in [(5, 20), (-6, 52), (6, 84), (-5, 112)]:
+        b.barrel((x, 0, z))
+    b.prop("jeep", (6, 0, 46), 160)
+    b.prop("jeep", (-7, 0, 104), 20)
+    # The view turns all the way round at every stand point: a soldier the advance has passed can still be faced.
+    b.path("player_move_points", [((0, 0, z), {}) for z in stands], origin=(0, 0, -40))
+    st = Stations()
+    for x in (-5, 5):
+        at = (x, 0, 44 + rng.uniform(-3, 3))
+        cx, cz = min(enemy_cover, key=lambda c: (c[0] - x) ** 2 + (c[1] - 44) ** 2)
+        route, _ = wander_and_attack(rng, at)
+        st.start(at, route, (cx, 0, cz + 1.4))
+    for g in range(4):
+        z0 = 66 + 28 * g
+        soldiers = []
+        for k in range(4):
+            at = (rng.choice((-8, -3, 3, 8)) + rng.uniform(-1, 1), 0, z0 + rng.uniform(0, 10))
+            cx, cz = min(enemy_cover, key=lambda c: (c[0] - at[0]) ** 2 + (c[1] - at[2]) ** 2 + (0 if c[1] > z0 - 8 else 1e4))
+            route, _ = wander_and_attack(rng, at)
+            kind = "enemy_active_soldier" if k == 3 and g % 2 else "enemy_level_soldier"
+            soldiers.append((kind, st.add(route, (cx + rng.uniform(-0.5, 0.5), 0, cz + 1.4)), at, 180))
+        b.group(soldiers)
+    b.points(st.starts, st.wander, st.attacks,
+             humvee_starts=[(0, 0, 150)], humvee_ends=[(0, 0, 120)],
+             heli_starts=[(-20, HELI_HEIGHT, 150), (20, HELI_HEIGHT, 150)],
+             towers=[((0, 0, 150), 180)], player_start=(0, 0, -40))
+    b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 2})
+    look = {"skies": ["desert_haze", "clear_day", "dusk"],
+            "ambient": [[0.78, 0.7, 0.58, 1], [0.62, 0.66, 0.7, 1], [0.66, 0.5, 0.44, 1]],
+            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([50, -35, 0], [1.0, 0.95, 0.84, 1])}
+    return b.write(look, level_elements=[0, 0])
+
+
+def tower_compound():
+    """A walled compound under watchtowers, its radio mast the prize; a
+    transport drops paratroopers over the yard."""
+    b = Battlefield("env_compound", 81)
+    rng = b.rng
+    b.ground("seed=27,size=420,height=38,roughness=0.5,flat=92,cells=60,ground=2")
+    b.post()
+    for x in range(-36, 37, 4):
+        if abs(x) > 5:
+            b.prop("wall", (x, 0, 44), 0)
+        b.prop("wall", (x, 0, 100), 0)
+    for z in range(48, 100, 4):
+        b.prop("wall", (-38, 0, z), 90)
+        b.prop("wall", (38, 0, z), 90)
+    b.prop("barracks", (-22, 0, 90), 0)
+    b.prop("house", (24, 0, 88), 0)
+    b.add({"name": "radio_mast", "tag": "Enemy", "position": [10, 0, 80],
+           "components": [{"type": "MeshRenderer", "mesh": "model:radio_mast"},
+                          {"type": "BoxCollider", "center": [0, 11, 0], "size": [3, 22, 3]},
+                          {"type": "enemy_damage_manager", "total_health": 400}]})
+    b.prop("helipad", (-18, 0, 64), 0, tag="Untagged", collider=False)
+    b.add({"instance": "parked_helicopter", "position": [-18, 0.2, 64], "rotation": [0, 30, 0]})
+    cover = [(-20, 24), (-6, 30), (8, 22), (22, 30), (-26, 54), (0, 56), (26, 52), (-8, 74), (18, 70)]
+    for (x, z) in cover:
+        b.prop("sandbags", (x, 0, z), rng.uniform(-15, 15))
+    for (x, z) in [(-14, 36), (14, 40), (30, 64), (-30, 72)]:
+        b.barrel((x, 0, z))
+    trees(b, 16, (-80, 80), (-20, 120), lambda x, z: abs(x) < 44 and z > 0 or abs(x) < 12)
+    # The towers the wave manager puts up: three of these four places.
+    towers = [((-28, 0, 58), 180), ((28, 0, 60), 180), ((-4, 0, 94), 180), ((32, 0, 94), 195)]
+    b.towers = ["watch_post", "watch_post", "watch_post"]
+    # A transport hovers over the yard with the paratroopers it dropped.
+    paras = [(-12, 0, 30), (2, 0, 36), (16, 0, 28)]  # the open ground before the wall, in sight of the post
+    for i, p in enumerate(paras):
+        b.add({"instance": "enemy_paratrooper", "id": f"para_{i}", "position": r3(p), "rotation": [0, 180, 0]})
+    b.add(heli_rig("enemy_transport", (3, 58, 36), 200,
+                   {"heli_controller": {"enemy_in_tower": [f"#para_{i}" for i in range(len(paras))]}}))
+    starts = [(-24, 0, 60), (-8, 0, 66), (8, 0, 64), (24, 0, 66)]
+    wander, attacks = routes_and_attacks(rng, starts, cover)
+    b.points(starts, wander, attacks,
+             humvee_starts=[(-60, 0, 110)], humvee_ends=[(-10, 0, 40)],
+             heli_starts=[(-40, HELI_HEIGHT, 96), (40, HELI_HEIGHT, 96)], towers=towers)
+    look = {"skies": ["mountain_clear", "overcast", "dusk"],
+            "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],
+            "sequence": [0] * 11, "fog": [0.003, 0.005], "sun": ([40, -40, 0], [1.0, 0.97, 0.9, 1])}
+    return b.write(look, level_elements=[1, 1])
+
+
+def depot():
+    """A supply depot on the navigation mesh: soldiers walk between reserved
+    positions and fight from sandbags and loading-dock pillars while traffic
+    drives the roads through it."""
+    b = Battlefield("env_depot", 91)
+    rng = b.rng
+    b.ground("seed=41,size=420,height=20,roughness=0.45,flat=100,cells=56,ground=0")
+    b.post()
+    # Roads: one across the yard, one down its west side.
+    for z in range(-60, 121, 10):
+        b.prop("road", (-32, 0, z), 0, tag="Untagged", collider=False)
+    for x in range(-80, 81, 10):
+        b.prop("road", (x, 0.01, 34), 90, tag="Untagged", collider=False)
+    b.prop("barracks", (-8, 0, 84), 0)
+    b.prop("barracks", (22, 0, 84), 0)
+    for (x, z, n) in [(40, 60, 2), (-54, 70, 1), (48, 92, 3)]:
+        for level in range(n):
+            b.prop("container", (x, 2.6 * level, z), 90, color=rng.choice(["barrel_red", "concrete"]))
+    # The loading dock's columns, and the sandbags of the yard.
+    pillars = [(-14, 60), (-4, 60), (6, 60), (16, 60)]
+    for (x, z) in pillars:
+        b.prop("pillar", (x, 0, z), 0)
+    blockers = [(-22, 48), (0, 46), (22, 48), (-12, 72), (12, 72)]
+    for (x, z) in blockers:
+        b.prop("sandbags", (x, 0, z), rng.uniform(-10, 10))
+    for (x, z) in [(-6, 40), (30, 50), (-26, 66)]:
+        b.barrel((x, 0, z))
+    trees(b, 14, (-90, 90), (-30, 120), lambda x, z: abs(x) < 60 and z > -10)
+    firing = [((x, 0, z + 1.3), None) for (x, z) in blockers] + \
+             [((x, 0, z + 1.2), (x + (2.0 if i % 2 else -2.0), 0, z + 0.2)) for i, (x, z) in enumerate(pillars)]
+    starts = [(-20, 0, 78), (-4, 0, 92), (12, 0, 80), (28, 0, 74), (-30, 0, 90)]
+    wander = [[(x + rng.uniform(-6, 6), 0, z + rng.uniform(-8, 0)), (x + rng.uniform(-6, 6), 0, z + rng.uniform(-14, -6))]
+              for (x, _, z) in starts]
+    attacks = [min(((bx, 0, bz + 1.3) for bx, bz in blockers), key=lambda a: (a[0] - x) ** 2 + (a[2] - z) ** 2)
+               for (x, _, z) in starts]
+    b.points(starts, wander, attacks,
+             humvee_starts=[(-32, 0, 118)], humvee_ends=[(-30, 0, 20)],
+             heli_starts=[(-40, HELI_HEIGHT, 100), (40, HELI_HEIGHT, 100)],
+             towers=[((0, 0, 100), 180)], firing=firing)
+    # Traffic: two cars up and down the west road, one along the cross road.
+    for name, route in [("car_west", [(-34, 0, -50), (-34, 0, 110)]), ("car_east", [(-30, 0, 100), (-30, 0, -40)]),
+                        ("car_cross", [(-70, 0, 32), (70, 0, 32)])]:
+        ids = []
+        for i, p in enumerate(route):
+            ids.append(f"{name}_{i}")
+            b.add({"id": f"{name}_{i}", "name": f"{name}_{i}", "position": r3(p)})
+        yaw = math.degrees(math.atan2(route[1][0] - route[0][0], route[1][2] - route[0][2]))
+        b.add({"instance": "traffic_car", "position": r3(route[0]), "rotation": [0, round(yaw, 1), 0],
+               "set": {"moving_car_script": {"position": [f"#{i}" for i in ids]}}})
+    look = {"skies": ["clear_day", "overcast", "dusk"],
+            "ambient": [[0.62, 0.66, 0.7, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
+            "sequence": [0] * 11, "fog": [0.002, 0.004], "sun": ([45, 35, 0], [1.0, 0.96, 0.88, 1])}
+    return b.write(look, level_elements=[2, 2, 2, 2, 2])
+
+
+def hilltop():
+    """A hilltop gun post: the player mans a two-weapon mount, machine gun
+    and homing missiles, against humvees and gunships coming up the valley."""
+    b = Battlefield("env_hilltop", 101)
+    rng = b.rng
+    b.ground("seed=5,size=460,height=44,roughness=0.55,flat=105,cells=64,ground=1")
+    b.post()
+    # The mount goes under the player's view; the rifles and their buttons are put away.
+    b.add({"instance": "weapon_mount", "components": [{"type": "mounted_post", "hide_buttons": [
+        "fire_btn", "zoom_btn", "zoom_in", "zoom_out", "switch_btn", "rounds", "radial_zoom"]}]})
+    # Roads up the valley to the post, fuel tanks by them.
+    for z in range(0, 111, 10):
+        b.prop("road", (-18 + z * 0.1, 0, z), 6, tag="Untagged", collider=False)
+        b.prop("road", (22 - z * 0.12, 0.01, z), -7, tag="Untagged", collider=False)
+    for (x, z, yaw) in [(-30, 46, 0), (34, 58, 20), (-2, 84, 90)]:
+        b.add({"instance": "fuel_tank", "position": [x, 0, z], "rotation": [0, yaw, 0]})
+    b.prop("barracks", (-40, 0, 88), 10)
+    b.prop("house", (40, 0, 84), -15)
+    cover = [(-22, 26), (-6, 32), (10, 28), (24, 34), (-14, 50), (14, 52)]
+    for (x, z) in cover:
+        b.prop("sandbags", (x, 0, z), rng.uniform(-15, 15))
+    for (x, z) in [(-8, 44), (20, 46), (-26, 62)]:
+        b.barrel((x, 0, z))
+    trees(b, 20, (-90, 90), (-20, 130), lambda x, z: abs(x) < 34 and z < 110)
+    starts = spread_starts(rng, 6, 24, 56, 76)
+    wander, attacks = routes_and_attacks(rng, starts, cover)
+    b.points(starts, wander, attacks,
+             humvee_starts=[(-14, 0, 112), (10, 0, 112), (-40, 0, 100)],
+             humvee_ends=[(-14, 0, 44), (12, 0, 40), (-30, 0, 50)],
+             heli_starts=[(-36, HELI_HEIGHT, 96), (36, HELI_HEIGHT, 100)],
+             towers=[((0, 0, 90), 180)])
+    look = {"skies": ["desert_haze", "dusk", "clear_day"],
+            "ambient": [[0.78, 0.7, 0.58, 1], [0.66, 0.5, 0.44, 1], [0.62, 0.66, 0.7, 1]],
+            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([40, 10, 0], [1.0, 0.94, 0.82, 1])}
+    # The mount's guns stop simple soldiers and vehicles; the vehicles come on a timetable.
+    b.components.append({"type": "vehicle_caller"})
+    return b.write(look, level_elements=[1, 1, 1, 1, 1, 1])
+
+
+# Each battlefield and the kind of level it is (README and docs/architecture.md name them).
+BATTLEFIELDS = {
+    "env_desert": (desert, "post"),
+    "env_harbour": (harbour, "post"),
+    "env_pass": (mountain_pass, "post"),
+    "env_valley": (valley_ride, "helicopter ride"),
+    "env_bay": (bay_ride, "boat ride"),
+    "env_village": (village_assault, "assault chain"),
+    "env_compound": (tower_compound, "tower compound"),
+    "env_depot": (depot, "navigation-mesh compound"),
+    "env_hilltop": (hilltop, "mounted launcher post"),
+}
 
 
 def main():
@@ -455,7 +959,7 @@ def main():
     parser.add_argument("--check", action="store_true", help="fail when the committed files differ")
     args = parser.parse_args()
     stale = []
-    for name, make in BATTLEFIELDS.items():
+    for name, (make, _kind) in BATTLEFIELDS.items():
         text = make()
         path = TEMPLATES / f"{name}.json"
         if args.check:

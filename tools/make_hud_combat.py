@@ -15,7 +15,7 @@ import json
 import sys
 from pathlib import Path
 
-from make_mission_scene import INK, SAND, label, node, write_or_check
+from make_mission_scene import INK, SAND, TRANSLATED, label, node, write_or_check
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "assets" / "templates" / "hud_combat.json"
@@ -171,7 +171,8 @@ def hud():
         {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
         {"type": "popup_scaling", "curve": "ease_in_out", "initial_scale_factor": 0.4, "final_scale_factor": 1,
          "is_sound_depended": True, "hit_sound": "popup_star"},
-        {"type": "Text", "text": "HEAD SHOT", "font_size": 44, "alignment": "middle_center", "color": "#ff4030"}],
+        {"type": "Text", "text": "HEAD SHOT", "font_size": 44, "alignment": "middle_center", "color": "#ff4030"},
+        TRANSLATED],
         active=False)
     return {"id": "hud_root", "name": "hud_combat", "components": [
         {"type": "Canvas", "sort_order": 1},

@@ -14,13 +14,20 @@ import json
 import sys
 from pathlib import Path
 
-from make_mission_scene import CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, SHADE, escape, full, icon, label, node, text
+from make_mission_scene import (CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, SHADE, escape, full, icon,
+                                interstitial_caps, label, language_manager, node, shade_fading_in, slide_in, text,
+                                texts)
+from promo_panels import (also_on_click, bound_button, banner_placeholder, house_ad_tile, house_banner, house_interstitial,
+                          link_notice, more_games_panel, popup, rewarded_video_screen)
 from store_panel import nec_panel, store_panel
 
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
 MADE_BY = "// Made by tools/make_menu_scenes.py: change the tool, not this file.\n"
 
+# Each language under its own name, by language number (the files' LANG names them the same way).
+LANGUAGE_NAMES = ["English", "Fran\u00e7ais", "Deutsch", "Espa\u00f1ol", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
+                  "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"]
 LEVELS = 10  # the levels the mission scene holds, all in the first mission
 MISSIONS = 2
 LEVEL_SPACING = 230
@@ -45,18 +52,21 @@ def menu_button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), **kw)
     return button(name, caption, "#menu", method, box, pos, anchor, **kw)
 
 
-def card(name, size, title, children, ident, active=False, backdrop=SHADE):
-    """A panel over the screen; a modal one (a question) hides what lies under it (MODAL)."""
+def card(name, size, title, children, ident, active=False, pos=(0, 0), backdrop=SHADE):
+    """A pop-up panel over the screen; a modal one (a question) hides what lies under it (MODAL)."""
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=SAND)] + children
-    return full(name, [{"type": "Image", "color": backdrop}],
-                [node("card", size, comps=[{"type": "Image", "color": CARD}], children=inner)],
+    return full(name, shade_fading_in(backdrop),
+                [node("card", size, pos, comps=[{"type": "Image", "color": CARD}, popup()], children=inner)],
                 ident=ident, active=active)
 
 
-def camera(background):
+def camera(background, look=False):
+    """The menus' camera; with `look` it turns on creation to the backdrop's point tagged "look"."""
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 7, -36], "rotation": [6, 0, 0],
             "components": [{"type": "Camera", "field_of_view": 55, "near_clip": 0.3, "far_clip": 900,
                             "background": background},
+                           *([{"type": "lookat"}] if look else []),
+                           {"type": "MenuGUI"},
                            # The menus' clicks: every button ends by sending "Click" here.
                            {"type": "AudioSource", "play_on_awake": False, "spatial_blend": 0},
                            {"type": "AudioPause", "isMusic": False},
@@ -94,9 +104,9 @@ def bar(ident, size, pos=(0, 0)):
 
 def consent_dialog():
     return card("dialog", (760, 400), "YOUR PRIVACY", backdrop=MODAL, ident="dialog", children=[
-        node("text", (660, 150), (0, 30), comps=[text(
+        node("text", (660, 150), (0, 30), comps=texts(
             "We show house ads between missions. May we use your data to pick ads that suit you? "
-            "You can play either way.", 26, INK)]),
+            "You can play either way.", 26, INK)),
         button("accept", "ACCEPT", "#boot", "yes_consent", (260, 72), (-150, -120), arg=True),
         button("decline", "NO THANKS", "#boot", "yes_consent", (260, 72), (150, -120), arg=False,
                color=OLIVE, ink=INK)])
@@ -121,7 +131,8 @@ def boot_scene():
               boot_loading_panel(),
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
-            "objects": [camera("#141a12"), ui, *promotion("boot")]}
+            "objects": [language_manager(), {"name": "game_data", "components": [{"type": "game_data"}]},
+                        camera("#141a12"), ui, *promotion("boot")]}
 
 
 # The main menu scene.
@@ -131,19 +142,50 @@ def main_panel():
                                                                     OLIVE, INK),
               ("store", "SUPPLIES", "store_open", OLIVE, INK), ("exit", "EXIT", "exit_rate", OLIVE, INK)]
     # Dark letters: the menu's sky is a bright sunset.
-    kids = [icon("logo", "logo_emblem", (120, 120), (-300, -70), (0.5, 1), color=[0.2, 0.15, 0.1, 1]),
-            label("title", "FARSHOT", 110, (900, 140), (50, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1]),
-            label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (50, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
+    title = label("title", "FARSHOT", 110, (900, 140), (20, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1])
+    title["components"] += [{"type": "Animation", "clips": ["ui/new_level"], "clip": "ui/new_level",
+                             "play_automatically": True},
+                            {"type": "animation_acc_time", "animation_name": "new_level", "anim_com": "#menu_title"}]
+    title["id"] = "menu_title"
+    kids = [icon("logo", "logo_emblem", (120, 120), (-330, -70), (0.5, 1), color=[0.2, 0.15, 0.1, 1]),
+            title,
+            label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (20, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
             coins("menu_coins", (-30, -30))]
     for i, (name, caption, method, color, ink) in enumerate(column):
-        kids.append(menu_button(name, caption, method, (360, 78 if i else 92), (0, 70 - 100 * i - (8 if i else 0)),
-                                color=color, ink=ink, font=34 if i else 42))
-    small = [("rate", "RATE US", "rate_us_btn_pressed"), ("more", "MORE GAMES", "more_game_pressed"),
-             ("share", "SHARE", "share_game"), ("privacy", "PRIVACY", "privacy")]
-    for i, (name, caption, method) in enumerate(small):
-        kids.append(menu_button(name, caption, method, (200, 54), (-345 + 230 * i, 40), (0.5, 0),
-                                color=[0, 0, 0, 0.5], ink=INK, font=20))
+        # Slower further down, so they arrive one after another.
+        kids.append(slide_in(menu_button(name, caption, method, (360, 78 if i else 92),
+                                         (0, 70 - 100 * i - (8 if i else 0)), color=color, ink=ink,
+                                         font=34 if i else 42), (-700, 0), speed=3.2 - 0.4 * i))
+    # The music icon wakes with the sound's state (its second choice wins): show the music's once it is up.
+    also_on_click(next(k for k in kids if k["name"] == "settings"), "#music_icon", "sprite_swap")
+    kids += promotion_column() + [slide_in(house_ad_tile(""), (340, 0), speed=2.5), *coins_video()]
     return full("main_menu_panel", children=kids, ident="main_menu_panel", active=False)
+
+
+def promotion_column():
+    """Rate us (more games once the player said no to rating), more games, share and privacy, left of the menu."""
+    quiet = {"color": [0, 0, 0, 0.5], "ink": INK, "font": 20}
+    # The dual-purpose button writes its own caption and takes over its click.
+    rate = bound_button("rate", "RATE US", [], (220, 56), (40, 105), (0, 0.5), translate=False,
+                        comps=[{"type": "rate_us_check"}], **quiet)
+    more = bound_button("more", "MORE GAMES", [("#more_games_panel", "open_panel")], (220, 56), (40, 35), (0, 0.5),
+                        comps=[{"type": "can_enable"}], **quiet)
+    return [rate, more, menu_button("share", "SHARE", "share_game", (220, 56), (40, -35), (0, 0.5), **quiet),
+            menu_button("privacy", "PRIVACY", "privacy", (220, 56), (40, -105), (0, 0.5), **quiet)]
+
+
+def coins_video():
+    """A rewarded video that pays coins, under the balance; its reward shows on a small panel."""
+    reward = card("video_reward", (520, 260), "FREE COINS", [
+        node("amount", (300, 70), (0, 10), ident="video_reward_coins", comps=[text("0", 56, SAND)]),
+        bound_button("ok", "OK", [("#coins_video", "panel_close_button")], (200, 64), (0, -80))],
+        ident="video_reward")
+    button = bound_button("coins_video", "WATCH A VIDEO: +25 COINS", [("#coins_video", "double_coins_pressed")],
+                          (320, 56), (-30, -100), (1, 1), color=OLIVE, ink=INK, font=18, ident="coins_video",
+                          comps=[{"type": "reward_video_interface", "is_any_panel_to_enable": True,
+                                  "how_much_coins_to_give": 25, "panel_to_enable_for_reward": "#video_reward",
+                                  "coins_text": "#video_reward_coins"}])
+    return [button, reward]
 
 
 def setting_slider(ident, caption, component, y):
@@ -162,27 +204,83 @@ def setting_slider(ident, caption, component, y):
                     {"type": "Image", "color": SAND}]}])])])
 
 
-def toggle_row(caption, setting, on_method, off_method, y):
-    """ON and OFF; the one in force is lit (setting_toggle)."""
-    ident = f"{caption.lower()}_toggle"
+def toggle_row(caption, setting, on_method, off_method, y, sprite):
+    """ON and OFF, the one in force lit (setting_toggle), and an icon beside the caption that shows the stored
+    setting (sprite_swap / sprite_swap2)."""
+    row = caption.lower()
+    ident = f"{row}_toggle"
+    swap = "sprite_swap" if row == "music" else "sprite_swap2"
+    redraw = (f"#{row}_icon", swap)
     return node(ident, (640, 60), (0, y), comps=[
         {"type": "setting_toggle", "setting": setting, "on_button": f"#{ident}_on", "off_button": f"#{ident}_off"}],
         children=[
-        label("caption", caption, 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-        menu_button("on", "ON", on_method, (170, 54), (-190, 0), (1, 0.5), font=24, ident=f"{ident}_on"),
-        menu_button("off", "OFF", off_method, (170, 54), (0, 0), (1, 0.5), color=OLIVE, ink=INK, font=24,
-                    ident=f"{ident}_off")])
+        label("caption", caption, 24, (190, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        node("icon", (48, 48), (200, 0), (0, 0.5), ident=f"{row}_icon", comps=[
+            {"type": "Image", "color": [1, 1, 1, 1], "sprite": f"icons/{sprite}_on", "raycast_target": False},
+            {"type": "sprite_switch", "image_1": f"icons/{sprite}_on", "image_2": f"icons/{sprite}_off"}]),
+        bound_button("on", "ON", [("#menu", on_method), redraw], (170, 54), (-190, 0), (1, 0.5), font=24,
+                     ident=f"{ident}_on"),
+        bound_button("off", "OFF", [("#menu", off_method), redraw], (170, 54), (0, 0), (1, 0.5), color=OLIVE,
+                     ink=INK, font=24, ident=f"{ident}_off")])
+
+
+def language_row(y):
+    """The language in use under its own name; the button opens the list of languages."""
+    return node("language_row", (640, 60), (0, y), children=[
+        label("caption", "LANGUAGE", 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        bound_button("choose", LANGUAGE_NAMES[0], [("#setting_menu_panel", "open_language_list")], (360, 54), (0, 0),
+                     (1, 0.5), color=OLIVE, ink=INK, font=24, translate=False, label_ident="current_language_label")])
+
+
+def network_row(y):
+    """ON lets the game use the network (country lookup, promotional link, web pages); OFF stops all of it."""
+    def choice(name, caption, method, x, color, ink):
+        return bound_button(name, caption, [("#network_row", method)], (170, 54), (x, 0), (1, 0.5), color=color,
+                            ink=ink, font=24, children=[
+                                node("chosen", (170, 6), (0, 0), (0.5, 0), ident=f"network_{name}_mark",
+                                     active=False, comps=[{"type": "Image", "color": SAND}])])
+    return node("network_row", (640, 60), (0, y), ident="network_row", comps=[
+        {"type": "network_setting", "on_mark": "#network_on_mark", "off_mark": "#network_off_mark"}], children=[
+        label("caption", "NETWORK", 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+        choice("on", "ON", "turn_network_on", -190, ORANGE, DARK),
+        choice("off", "OFF", "turn_network_off", 0, OLIVE, INK)])
+
+
+def language_list():
+    """Every language under its own name, the one in use marked; a choice changes every label at once."""
+    buttons = []
+    for n, name in enumerate(LANGUAGE_NAMES):
+        col, row = n % 2, n // 2
+        buttons.append(bound_button(f"language_{n}", name, [("#setting_menu_panel", "choose_language", n)], (300, 70),
+                                    (-160 + 320 * col, 110 - 90 * row), color=OLIVE, ink=INK, font=28,
+                                    ident=f"language_{n}", translate=False, children=[
+                                        node("chosen", (300, 6), (0, 0), (0.5, 0), ident=f"language_{n}_mark",
+                                             active=False, comps=[{"type": "Image", "color": ORANGE}])]))
+    return full("language_list", [{"type": "Image", "color": MODAL}], [
+        node("card", (720, 520), comps=[{"type": "Image", "color": CARD}, popup()], children=[
+            label("title", "LANGUAGE", 40, (600, 60), (0, 210), color=SAND), *buttons,
+            escape(bound_button("back", "BACK", [("#setting_menu_panel", "close_language_list")], (240, 64),
+                                (0, -200), color=OLIVE, ink=INK))])], ident="language_list", active=False)
 
 
 def settings_panel():
-    return card("setting_menu_panel", (780, 600), "SETTINGS", [
-        setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", 170),
-        setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", 100),
-        setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", 30),
-        toggle_row("MUSIC", "Music", "music_clicked_on", "music_clicked_off", -50),
-        toggle_row("SOUND", "Sound", "sound_clicked_on", "sound_clicked_off", -120),
-        escape(menu_button("back", "BACK", "back_of_setting_pressed", (260, 70), (0, -225), color=OLIVE, ink=INK))],
-        ident="setting_menu_panel")
+    """One row a setting, above the menu's banner; a row is easily added (the rows are 62 apart)."""
+    rows = [language_row,
+            lambda y: setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", y),
+            lambda y: setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", y),
+            lambda y: setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", y),
+            lambda y: toggle_row("MUSIC", "Music", "music_clicked_on", "music_clicked_off", y, "music"),
+            lambda y: toggle_row("SOUND", "Sound", "sound_clicked_on", "sound_clicked_off", y, "sound"),
+            network_row]
+    panel = card("setting_menu_panel", (780, 640), "SETTINGS", [row(190 - 62 * i) for i, row in enumerate(rows)] + [
+        escape(menu_button("back", "BACK", "back_of_setting_pressed", (260, 64), (0, -265), color=OLIVE, ink=INK))],
+        ident="setting_menu_panel", pos=(0, 45))
+    panel["components"].append({
+        "type": "language_choice", "list_panel": "#language_list", "current_name": "#current_language_label",
+        "language_buttons": [f"#language_{n}" for n in range(len(LANGUAGE_NAMES))],
+        "chosen_marks": [f"#language_{n}_mark" for n in range(len(LANGUAGE_NAMES))]})
+    panel["children"].append(language_list())
+    return panel
 
 
 def mission_list():
@@ -213,9 +311,9 @@ def level_slot(p):
                       label("number", str(p), 64, (200, 100), (0, 34), color=[0.55, 0.56, 0.52, 1]),
                       label("caption", "LOCKED", 22, (200, 36), (0, 56), (0.5, 0), color=[0.7, 0.7, 0.66, 1]),
                       # "WIN LEVEL" and the number side by side, meeting just right of the middle.
-                      node("unlock", (150, 30), (24, 20), (0.5, 0), [text("WIN LEVEL", 18, SAND, "middle_right")],
+                      node("unlock", (150, 30), (24, 20), (0.5, 0), texts("WIN LEVEL", 15, SAND, "middle_right"),
                            pivot=(1, 0)),
-                      node("unlock_level", (60, 30), (30, 20), (0.5, 0), [text(str(p - 1), 18, SAND, "middle_left")],
+                      node("unlock_level", (60, 30), (30, 20), (0.5, 0), [text(str(p - 1), 15, SAND, "middle_left")],
                            pivot=(0, 0))])
     return node(f"slot_{p}", (200, 220), (x, 0), (0, 0.5), children=[open_button, locked])
 
@@ -243,8 +341,8 @@ def level_selection_panel():
     return full("level_selection_panel", [{"type": "Image", "color": [0.04, 0.06, 0.05, 0.5]}], [
         label("title", "SELECT LEVEL", 52, (800, 70), (0, -60), (0.5, 1), color=SAND),
         coins("level_coins", (-30, -30)),
-        mission_list(),
-        level_list(),
+        slide_in(mission_list(), (0, 200)),
+        slide_in(level_list(), (900, 0), speed=2.5),
         escape(menu_button("back", "BACK", "back_of_level_selection_pressed", (240, 70), (60, 40), (0, 0),
                            color=OLIVE, ink=INK))], ident="level_selection_panel", active=False)
 
@@ -264,12 +362,12 @@ def weapon_view(n):
     """Weapon n's card on the weapon screen: locked with its price, or owned with upgrade and equip."""
     name, blurb, price = WEAPONS[n]
     w = "#Weapon_Selection"
-    locked = node("locked", (700, 110), (0, -110), ident=f"weapon_{n}_locked", active=False, children=[
+    locked = node("locked", (700, 110), (0, -120), ident=f"weapon_{n}_locked", active=False, children=[
         label("caption", "PRICE", 24, (160, 60), (-260, 0), color=SAND),
         icon("coin", "icon_coin", (40, 40), (-165, 0), color=SAND),
         label("price", str(price), 40, (200, 60), (-60, 0), ident=f"weapon_{n}_price"),
         button("buy", "BUY", w, "buy_weapon", (220, 72), (170, 0), arg={"object": f"#weapon_{n}_price"})])
-    owned = node("owned", (700, 110), (0, -110), ident=f"weapon_{n}_owned", active=False, children=[
+    owned = node("owned", (700, 110), (0, -120), ident=f"weapon_{n}_owned", active=False, children=[
         button("upgrade", "UPGRADE", w, "upgrade_weapon", (200, 72), (-240, 0), arg=n, color=OLIVE, ink=INK, font=26),
         button("equip", "EQUIP", f"#weapon_{n}", "btn_equip", (200, 72), (0, 0), ident=f"weapon_{n}_equip", font=26),
         node("equipped", (200, 72), (0, 0), ident=f"weapon_{n}_equipped", active=False,
@@ -278,17 +376,31 @@ def weapon_view(n):
         menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34)])
     kids = [label("title", name, 44, (700, 60), (0, 160), color=SAND),
             label("number", f"WEAPON {n} OF {len(WEAPONS) - 1}", 20, (700, 30), (0, 115), color=INK),
-            icon("picture", WEAPON_PICTURES[n], (300, 100), (0, 45), color=SAND),
-            label("blurb", blurb, 24, (640, 44), (0, -30), color=INK),
-            locked, owned,
+            icon("picture", WEAPON_PICTURES[n], (240, 70), (0, 68), color=SAND),
+            label("blurb", blurb, 22, (640, 30), (0, 20), color=INK),
+            weapon_levels(n), locked, owned,
             button("prev", "<", w, "prev_weapon_btn_click", (80, 120), (-440, 0), color=OLIVE, ink=INK, font=50),
             button("next", ">", w, "next_weapon_btn_click", (80, 120), (440, 0), arg=n + 1, color=OLIVE, ink=INK,
                    font=50)]
-    return node(f"weapon_{n}", (780, 420), (0, -10), ident=f"weapon_{n}", active=False, children=kids, comps=[
+    # Each card slides in as it is shown, browsing included.
+    return slide_in(node(f"weapon_{n}", (780, 420), (0, -10), ident=f"weapon_{n}", active=False, children=kids, comps=[
         {"type": "Image", "color": CARD},
         {"type": "guns", "this_weapon_no": n, "locked_obj": f"#weapon_{n}_locked", "unlocked_obj": f"#weapon_{n}_owned"},
         {"type": "equip_weapon_buttons", "equip_btn_obj": f"#weapon_{n}_equip",
-         "equiped_btn_obj": f"#weapon_{n}_equipped", "play_button": f"#weapon_{n}_play"}])
+         "equiped_btn_obj": f"#weapon_{n}_equipped", "play_button": f"#weapon_{n}_play"}]), (600, 0), speed=3.5)
+
+
+def weapon_levels(n):
+    """The weapon's upgrade levels as small display bars (bar_fill)."""
+    kids = []
+    for i, (attribute, caption) in enumerate(UPGRADES):
+        ident = f"weapon_{n}_{attribute}_level"
+        kids.append(node(attribute, (220, 40), (-230 + 230 * i, 0), comps=[
+            {"type": "bar_fill", "inventory_name": attribute, "weapon_number": n, "initial_value": 1,
+             "final_value": UPGRADE_LEVELS, "bar_image": f"#{ident}"}], children=[
+            label("caption", caption, 16, (220, 20), (0, 10), (0.5, 1), color=SAND),
+            bar(ident, (180, 14), (0, -8))]))
+    return node("levels", (700, 40), (0, -38), children=kids)
 
 
 def weapon_panel():
@@ -301,6 +413,10 @@ def weapon_panel():
          "upgrade_panel": "#Weapon_Upgrade"}], [
         label("title", "ARMOURY", 52, (800, 70), (0, -50), (0.5, 1), color=SAND),
         coins("weapon_coins", (-30, -30)),
+        node("scope_zoom", (260, 40), (40, -40), (0, 1), comps=[{"type": "test", "zoom_level_text": "#scope_zoom_value"}],
+             children=[label("caption", "SCOPE", 20, (120, 40), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
+                       label("value", "10X", 26, (120, 40), (110, 0), (0, 0.5), ident="scope_zoom_value",
+                             align="middle_left", translate=False)]),
         *views,
         escape(button("back", "BACK", "#Weapon_Selection", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE,
                       ink=INK)),
@@ -309,16 +425,32 @@ def weapon_panel():
 
 
 def upgrade_row(n, attribute, caption, y):
+    """One attribute's level and its next upgrade. The clip size shows its level as rounds (clip_size_controller),
+    refreshed by the upgrade button; the others as a bar."""
     ident = f"upgrade_{n}_{attribute}"
+    rounds = attribute == "clipsize"
+    level = (clip_rounds(n, ident) if rounds else bar(f"{ident}_bar", (250, 30), (-60, 0)))
+    buy = button("buy", "UPGRADE", f"#{ident}", "upgrade_pressed", (150, 60), (270, 0), ident=f"{ident}_button", font=22)
+    if rounds:
+        also_on_click(buy, f"#{ident}_rounds", "activate_blips")
     return node(attribute, (700, 80), (0, y), ident=ident, comps=[
         {"type": "inventory", "inventory_name": attribute, "weapon_number": n, "initial_value": 1,
          "final_value": UPGRADE_LEVELS, "upgrade_price_text": f"#{ident}_price", "upgrade_btn": f"#{ident}_button",
-         "not_enough_coinobj": "#nec_panel", "bar_image": f"#{ident}_bar", "upgrade_prices": UPGRADE_PRICES}],
-        children=[label("caption", caption, 24, (180, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-                  bar(f"{ident}_bar", (250, 30), (-60, 0)),
-                  label("price", "", 28, (120, 60), (140, 0), ident=f"{ident}_price"),
-                  button("buy", "UPGRADE", f"#{ident}", "upgrade_pressed", (150, 60), (270, 0), ident=f"{ident}_button",
-                         font=22)])
+         "not_enough_coinobj": "#nec_panel", "bar_image": None if rounds else f"#{ident}_bar",
+         "upgrade_prices": UPGRADE_PRICES}],
+        children=[label("caption", caption, 24, (180, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"), level,
+                  label("price", "", 28, (120, 60), (140, 0), ident=f"{ident}_price"), buy])
+
+
+def clip_rounds(n, ident):
+    """The clip-size level as rounds, one per level; the row's inventory sells the next one."""
+    rounds = [node(f"round_{i}", (36, 26), (8 + 48 * (i - 1), 0), (0, 0.5), ident=f"{ident}_round_{i}", active=False,
+                   comps=[{"type": "Image", "color": ORANGE}]) for i in range(1, UPGRADE_LEVELS + 1)]
+    return node("rounds", (250, 30), (-60, 0), ident=f"{ident}_rounds", comps=[
+        {"type": "Image", "color": TRACK},
+        {"type": "clip_size_controller", "weapon_number": n, "initial_value": 1, "final_value": UPGRADE_LEVELS,
+         "blips": [None] + [f"#{ident}_round_{i}" for i in range(1, UPGRADE_LEVELS + 1)],
+         "upgrade_prices": UPGRADE_PRICES}], children=rounds)
 
 
 def upgrade_panel():
@@ -326,9 +458,10 @@ def upgrade_panel():
     views = []
     for n in range(1, len(WEAPONS)):
         rows = [upgrade_row(n, attribute, caption, 60 - 100 * i) for i, (attribute, caption) in enumerate(UPGRADES)]
-        views.append(node(f"upgrade_{n}", (780, 440), (0, -10), ident=f"upgrade_{n}", active=False,
-                          comps=[{"type": "Image", "color": CARD}],
-                          children=[label("title", WEAPONS[n][0], 44, (700, 60), (0, 170), color=SAND)] + rows))
+        views.append(slide_in(node(f"upgrade_{n}", (780, 440), (0, -10), ident=f"upgrade_{n}", active=False,
+                                   comps=[{"type": "Image", "color": CARD}],
+                                   children=[label("title", WEAPONS[n][0], 44, (700, 60), (0, 170), color=SAND)] + rows),
+                              (0, -500)))
     return full("Weapon_Upgrade", [
         {"type": "Image", "color": [0.04, 0.06, 0.05, 0.55]},
         {"type": "weapons_upgrade", "guns": [None] + [f"#upgrade_{n}" for n in range(1, len(WEAPONS))],
@@ -347,11 +480,18 @@ def rate_panels():
             menu_button("yes", "YES", "yes_or_no", (220, 70), (-130, -70), arg=1),
             menu_button("no", "NO", "yes_or_no", (220, 70), (130, -70), arg=0, color=OLIVE, ink=INK)],
             ident="want_to_rate", backdrop=MODAL),
-        card("rate_us_panel", (560, 300), "RATE US", [
+        with_component(card("rate_us_panel", (560, 300), "RATE US", [
             label("text", "Tell other snipers what you think.", 26, (480, 60), (0, 20)),
-            menu_button("rate", "RATE", "rate_us_btn_pressed", (220, 70), (-130, -80)),
-            menu_button("quit", "QUIT", "quit", (220, 70), (130, -80), color=OLIVE, ink=INK)],
-            ident="rate_us_panel", backdrop=MODAL)]
+            # The exit's rate prompt: either way the game then closes.
+            bound_button("rate", "RATE", [("#rate_us_panel", "rate_us_pressed")], (220, 70), (-130, -80), font=30),
+            bound_button("quit", "QUIT", [("#rate_us_panel", "close_main_menu_pressed")], (220, 70), (130, -80),
+                         color=OLIVE, ink=INK, font=30)],
+            ident="rate_us_panel", backdrop=MODAL), {"type": "rate_us_panel"})]
+
+
+def with_component(panel, component):
+    panel["components"].append(component)
+    return panel
 
 
 PANELS = ["main_menu_panel", "setting_menu_panel", "level_selection_panel", "Weapon_Selection", "Weapon_Upgrade",
@@ -364,7 +504,8 @@ def menu_loading_panel():
                                   {"type": "loading_text", "loading_string": "#menu_loading_string",
                                    "percentage_loaded": "#menu_loading_percent", "loading_bar": "#menu_loading_bar",
                                    "objs": [f"#{p}" for p in PANELS if p != "store_panel"] + ["#store"]}], [
-        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="menu_loading_string"),
+        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="menu_loading_string",
+              translate=False),
         bar("menu_loading_bar", (640, 34), (0, -30)),
         label("percent", "0%", 28, (200, 40), (0, -80), ident="menu_loading_percent")],
         ident="loading_panel", active=False)
@@ -386,17 +527,31 @@ def backdrop():
         model("barracks", [4, 0, 52], 5),
         model("sandbags", [-3, 0, -12], 8),
         model("pine", [-30, 0, 14]), model("pine", [-24, 0, 44]), model("pine", [30, 0, 40]),
-        model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30)]}
+        model("tree", [24, 0, 6]), model("crate", [6, 0, -6], 30),
+        # Where the menu's camera looks.
+        {"name": "view_point", "tag": "look", "position": [0, 3.2, 30]}]}
+
+
+def with_banner_placeholder(panel):
+    """House strips under the store, for when it opens with no banner of the ad service's; the store's card
+    slides up as it opens."""
+    slide_in(next(c for c in panel["children"] if c["name"] == "card"), (0, -600))
+    panel["children"].append(banner_placeholder(""))
+    return panel
 
 
 def promotion(scene):
     """Boot: the release-date gates and the country lookup (the testing mode moves the release year of
-    `date_checker`). Menu: the store links and the share its rate-us, more-games, privacy and share buttons use."""
+    `date_checker`), and the promotional fetchers, which last for the run. Menu: the store links and the share
+    its rate-us, more-games, privacy and share buttons use, and the interstitials' caps."""
     if scene == "boot":
         return [{"id": "date_checker", "name": "date_checker", "components": [
-            {"type": "read_date"}, {"type": "read_date_starter"}, {"type": "GeoData"}]}]
+            {"type": "read_date"}, {"type": "read_date_starter"}, {"type": "GeoData"}]},
+            {"name": "promoters", "components": [
+                {"type": "infinite_object"}, {"type": "remote_more_games", "account_name_is": 0},
+                {"type": "remote_more_games_global", "account_name_is": 0}]}]
     return [{"name": "links", "components": [{"type": "links", "plate_form": "android"}]},
-            {"name": "share", "components": [{"type": "Share"}]}]
+            {"name": "share", "components": [{"type": "Share"}]}, interstitial_caps()]
 
 
 def main_menu_scene():
@@ -404,14 +559,19 @@ def main_menu_scene():
     refs["store_panel"] = "#store"
     refs["loading_panel"] = "#loading_panel"
     ui = {"id": "menu", "name": "menu",
-          "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs}],
+          "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs},
+                         {"type": "GameManager1"}],
+          # The banner lies under the pop-ups, whose shade dims it, and over the screens.
           "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
-                       store_panel("", "PLAY", "loading_panel"), nec_panel(""), *rate_panels(), menu_loading_panel()]}
+                       house_banner(""), with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),
+                       nec_panel(""), *rate_panels(), more_games_panel("", ("#menu", "more_game_pressed")),
+                       menu_loading_panel(), house_interstitial(""), rewarded_video_screen(""), link_notice("")]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
     return {"name": "main_menu", "settings": {"render": render},
-            "objects": [circling(camera("#202820"), [0, 0, 24], 0.025), menu_music(), backdrop(), ui,
-                        *promotion("main_menu")]}
+            "objects": [language_manager(), circling(camera("#202820", look=True), [0, 0, 30], 0.025), menu_music(),
+                        backdrop(), ui, *promotion("main_menu"),
+                        {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]}]}
 
 
 def menu_music():

@@ -18,8 +18,8 @@ SCENE = ROOT / "assets" / "scenes" / "assult_scene.json"
 HEADER = ("// The mission: every level opens here; the level tables choose its battlefield and waves.\n"
           "// Made by tools/make_mission_scene.py: change the tool, not this file.\n")
 
-LEVELS = 10
-BATTLEFIELDS = ["env_desert", "env_harbour", "env_pass"]
+from levels import LEVELS, table
+
 GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
 INK = [1, 1, 1, 1]
@@ -56,12 +56,38 @@ def node(name, size, pos=(0, 0), anchor=(0.5, 0.5), comps=(), children=(), ident
     return o
 
 
+# The languages, in the order of their numbers (the stored "language_selected").
+LANGUAGES = [("english", "en"), ("french", "fr"), ("german", "de"), ("spanish", "es"), ("russian", "ru"),
+             ("arabic", "ar")]
+TRANSLATED = {"type": "Langauge_Changer_UI_Text"}
+
+
+def interstitial_caps():
+    """How often an interstitial may show: never during play or on the failure panel, one per 3 missions."""
+    return {"name": "ad_caps", "components": [{"type": "interstitial_caps", "missions_between": 3, "on_pause": False,
+                                               "on_failure": False}]}
+
+
+def language_manager():
+    """The one localisation manager; it must come before every label of its scene (it survives scene changes)."""
+    return {"name": "languages", "components": [{
+        "type": "Language_Changer_Manager", "languageFiles": [name for name, _ in LANGUAGES],
+        "language_codes": [code for _, code in LANGUAGES]}]}
+
+
 def text(value, size, color=INK, align="middle_center"):
     return {"type": "Text", "text": value, "font_size": size, "alignment": align, "color": color}
 
 
-def label(name, value, size, box, pos=(0, 0), anchor=(0.5, 0.5), color=INK, align="middle_center", ident=None):
-    return node(name, box, pos, anchor, [text(value, size, color, align)], ident=ident)
+def texts(value, size, color=INK, align="middle_center", translate=True):
+    """A label's components: its text is the key of its translation, unless code writes the label."""
+    words = translate and any(ch.isalpha() for ch in value)
+    return [text(value, size, color, align)] + ([TRANSLATED] if words else [])
+
+
+def label(name, value, size, box, pos=(0, 0), anchor=(0.5, 0.5), color=INK, align="middle_center", ident=None,
+          translate=True):
+    return node(name, box, pos, anchor, texts(value, size, color, align, translate), ident=ident)
 
 
 def button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), color=ORANGE, ink=DARK, arg=None,
@@ -93,12 +119,38 @@ def full(name, comps=(), children=(), ident=None, active=True):
     return o
 
 
-def card(name, size, title, children, ident, active=False, title_color=SAND, backdrop=SHADE):
-    """A panel over the screen; a modal one (a question, a notice) hides what lies under it (MODAL)."""
+# A card grows into place when it is shown (a pop-up that also completes while the game is paused).
+POPUP = {"type": "popup_scaling", "curve": "ease_in_out", "speed": 5, "initial_scale_factor": 0.7,
+         "final_scale_factor": 1}
+
+
+def slide_in(obj, distance, speed=3.0):
+    """The object slides into its place each time it is shown, from `distance` (canvas units) away (curveMove)."""
+    obj["components"].append({"type": "curveMove", "curve": "ease_in_out", "speed": speed,
+                              "quickSlideDistance": [distance[0], distance[1], 0]})
+    return obj
+
+
+def reward_pop(ok):
+    """A reward's card grows from small; its OK shows once it is halfway."""
+    return {"type": "popup_scaling_disable", "curve": "overshoot", "speed": 3, "initial_scale_factor": 0.3,
+            "final_scale_factor": 1, "next_obj": [ok]}
+
+
+def shade_fading_in(color=SHADE):
+    """A pop-up's backdrop, darkening from clear to its colour as the card grows."""
+    return [{"type": "Image", "color": color},
+            {"type": "curve_fadeout_image", "curve": "ease_in_out", "speed": 5, "initial_offset": 0,
+             "final_offset": color[3]}]
+
+
+def card(name, size, title, children, ident, active=False, title_color=SAND, pop=POPUP, backdrop=SHADE):
+    """A pop-up card on a backdrop that fades in; `pop` is its growth (None: the caller gives it its motion).
+    A modal one (a question, a notice) hides what lies under it once shown (MODAL)."""
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=title_color)] + children
-    return full(name, [{"type": "Image", "color": backdrop}],
-                [node("card", size, comps=[{"type": "Image", "color": CARD}], children=inner)],
-                ident=ident, active=active)
+    comps = [{"type": "Image", "color": CARD}] + ([pop] if pop else [])
+    return full(name, shade_fading_in(backdrop), [node("card", size, comps=comps, children=inner)], ident=ident,
+                active=active)
 
 
 def escape(button_node):
@@ -115,17 +167,20 @@ def start_panel():
             node("start_button", (300, 84), (0, -90), comps=[
                 {"type": "Image", "color": ORANGE},
                 {"type": "Button", "on_click": [{"target": "#starter", "method": "start_the_game"}]}],
-                children=[full("label", [text("START", 38, DARK)])], ident="start_button"),
+                children=[full("label", texts("START", 38, DARK))], ident="start_button"),
             escape(button("home", "HOME", "home_btn_pressed", (120, 44), (16, -16), (0, 1), color=OLIVE, ink=INK,
                           font=20))])],
         ident="start_panel")
 
 
 def supply(name, caption, method, sprite, x, count_ident=None):
+    """A supply's button: its icon, its name (two lines where a language needs them) and what is left, on a badge
+    at the icon's corner."""
     kids = [icon("icon", sprite, (46, 46), (10, 0), (0, 0.5)),
-            label("label", caption, 18, (116, 64), (-8, -4), (1, 0.5), align="middle_right")]
+            label("label", caption, 16, (116, 64), (-8, 0), (1, 0.5), align="middle_right")]
     if count_ident:
-        kids.append(label("count", "0", 22, (44, 28), (-6, -4), (1, 1), ident=count_ident, align="middle_right"))
+        kids.append(node("count", (30, 24), (2, -2), (0, 1), [{"type": "Image", "color": PANEL}], children=[
+            label("value", "0", 18, (0, 0), anchor="stretch", ident=count_ident)]))
     return node(name, (180, 64), (x, 40), (0, 0),
                 [{"type": "Image", "color": OLIVE}, {"type": "Button", "on_click": [{"target": "#gui", "method": method}]}],
                 children=kids, ident=name)
@@ -149,15 +204,15 @@ def hud():
                  label("value", "0", 22, (90, 30), (-10, 0), (1, 0.5), ident="armour_value", align="middle_right")]),
         node("kills", (240, 50), (0, -30), (0.5, 1), [{"type": "Image", "color": PANEL}], children=[
             icon("icon", "icon_crosshair", (34, 34), (10, 0), (0, 0.5), color=SAND),
-            label("caption", "KILLS", 20, (100, 50), (52, 0), (0, 0.5), color=SAND, align="middle_left"),
+            label("caption", "KILLS", 18, (140, 50), (52, 0), (0, 0.5), color=SAND, align="middle_left"),
             label("count", "0", 32, (90, 50), (-14, 0), (1, 0.5), ident="kills", align="middle_right")]),
         node("left", (240, 36), (0, -84), (0.5, 1), [
             {"type": "Image", "color": PANEL},
             {"type": "enemies_left", "soldiers_text": "#soldiers_left", "vehicles_text": "#vehicles_left",
              "vehicles": "#vehicles_left_box"}], children=[
-            label("caption", "LEFT", 16, (60, 36), (10, 0), (0, 0.5), color=SAND, align="middle_left"),
-            icon("soldier", "icon_soldier", (24, 24), (72, 0), (0, 0.5)),
-            label("soldiers", "0", 22, (50, 36), (100, 0), (0, 0.5), ident="soldiers_left", align="middle_left"),
+            label("caption", "LEFT", 14, (84, 36), (10, 0), (0, 0.5), color=SAND, align="middle_left"),
+            icon("soldier", "icon_soldier", (24, 24), (96, 0), (0, 0.5)),
+            label("soldiers", "0", 22, (40, 36), (124, 0), (0, 0.5), ident="soldiers_left", align="middle_left"),
             node("vehicles", (80, 36), (-6, 0), (1, 0.5), ident="vehicles_left_box", children=[
                 icon("vehicle", "icon_vehicle", (28, 28), (0, 0), (0, 0.5)),
                 label("count", "0", 22, (44, 36), (0, 0), (1, 0.5), ident="vehicles_left", align="middle_right")])]),
@@ -177,10 +232,7 @@ def hud():
              ident="out_of_rockets", active=False,
              children=[label("text", "OUT OF ROCKETS", 28, (360, 60))]),
         # The first level's hint, gone after a few seconds of play (and with the HUD).
-        node("tips_panel", (760, 60), (0, -134), (0.5, 1),
-             [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
-             ident="tips_panel", active=False, children=[label(
-                 "tip", "Drag on the left half to aim. Raise the scope, then fire.", 24, (760, 60))]),
+        tips(),
     ], ident="ingame_penel")
 
 
@@ -211,8 +263,12 @@ def results(name, title, color, rows, buttons, ident, extra=()):
         kids.append(label(caption.lower(), caption, 26, (220, 48), (-110, y), color=SAND, align="middle_left"))
         value = label(tid, "0", 32, (160, 48), (130, y), ident=tid, align="middle_right")
         kids.append(pop_up(value, "popup_coin", 0.3) if tid == "won_coins" else value)
-    panel = card(name, (620, 470), title, kids + list(extra) + buttons, ident=ident, title_color=color)
+    panel = card(name, (620, 470), title, kids + list(extra) + buttons, ident=ident, title_color=color, pop=None)
     pop_up(panel["children"][0], "popup_appear")
+    # The card slides in from the left, easing into place; the won card tells the HUD at 40 %.
+    panel["children"][0]["components"].append(
+        {"type": "curveMove", "curve": "ease_in_out", "speed": 2.5, "quickSlideDistance": [-260, 0, 0],
+         "effect_completed_msg": name == "level_success_panel"})
     return panel
 
 
@@ -228,10 +284,7 @@ def failure_reason():
 def offers():
     """Questions and notices over the results or the HUD: opaque, so nothing beneath reads through."""
     return [
-        card("rate_us_panel", (520, 260), "ENJOYING THE FIGHT?", [
-            button("rate", "RATE US", "rate_us_pressed", (220, 64), (-120, -60)),
-            button("share", "SHARE +100", "share_game", (220, 64), (120, -60), color=OLIVE, ink=INK, font=24)],
-            ident="rate_us_panel", backdrop=MODAL),
+        rate_us_popup(),
         card("rate_us_check", (520, 260), "DO YOU LIKE IT?", [
             button("yes", "YES", "yes_or_no", (200, 64), (-120, -60), arg=1),
             button("no", "NO", "yes_or_no", (200, 64), (120, -60), arg=0, color=OLIVE, ink=INK)],
@@ -241,13 +294,13 @@ def offers():
             escape(button("close", "CLOSE", "share_close_btn", (200, 64), (120, -60), color=OLIVE, ink=INK))],
             ident="share_us_panel", backdrop=MODAL),
         card("share_added_coins", (520, 240), "100 COINS ADDED", [
-            escape(button("ok", "OK", "ok_pressed_share_added_coins", (200, 64), (0, -50)))],
-            ident="share_added_coins", backdrop=MODAL),
+            escape(button("ok", "OK", "ok_pressed_share_added_coins", (200, 64), (0, -50), ident="share_added_ok"))],
+            ident="share_added_coins", pop=reward_pop("#share_added_ok"), backdrop=MODAL),
         card("doubled_panel", (520, 260), "COINS DOUBLED", [
             icon("coin", "icon_coin", (48, 48), (-110, 10), color=SAND),
             label("amount", "0", 48, (300, 70), (30, 10), ident="double_coins_text"),
-            escape(button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -75)))],
-            ident="doubled_panel", backdrop=MODAL),
+            escape(button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -75), ident="doubled_ok"))],
+            ident="doubled_panel", pop=reward_pop("#doubled_ok"), backdrop=MODAL),
         # Its OK hides it (a notice with no panel to return to).
         notice_card(),
     ]
@@ -262,6 +315,65 @@ def notice_card():
             children=[label("label", "OK", 30, (0, 0), anchor="stretch", color=DARK)]))],
         ident="not_enough_panel", backdrop=MODAL)
     panel["components"].append({"type": "nec_selection"})
+    return panel
+
+
+TIPS = ["Take out every soldier to win the level.", "Each head shot earns 5 more coins.",
+        "Only a rocket stops a humvee.", "An air strike brings down every helicopter in the sky.",
+        "Low on health? A med kit heals you at once."]
+
+
+def tips():
+    """The first level's tip panel under what is left to fight: one tip of several (show_random_texts), and a
+    call to arms that pulses once."""
+    tip = label("tip", TIPS[0], 24, (760, 60), ident="tip_text")
+    tip["components"].insert(2, {"type": "show_random_texts", "texts": TIPS, "my_text": "#tip_text"})
+    engage = label("engage", "ENGAGE!", 40, (300, 60), (0, -70), color=[0.95, 0.78, 0.3, 1])
+    engage["components"] += [{"type": "Animation", "clips": ["ui/new_level"]},
+                             {"type": "on_enable_anim", "anim_name": "new_level"}]
+    return node("tips_panel", (760, 60), (0, -134), (0.5, 1),
+                [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
+                ident="tips_panel", active=False, children=[tip, engage])
+
+
+def rate_us_popup():
+    """Rate (the store page, and the HUD stops asking), share for coins, or close."""
+    panel = card("rate_us_panel", (560, 300), "ENJOYING THE FIGHT?", [
+        node("rate", (220, 64), (-120, -40), comps=[
+            {"type": "Image", "color": ORANGE},
+            {"type": "Button", "on_click": [{"target": "#rate_us_panel", "method": "rate_us_ingame_pressed"}]}],
+            children=[label("label", "RATE US", 30, (0, 0), anchor="stretch", color=DARK)]),
+        button("share", "SHARE +100", "share_game", (220, 64), (120, -40), color=OLIVE, ink=INK, font=24),
+        escape(node("close", (200, 50), (0, -110), comps=[
+            {"type": "Image", "color": [0, 0, 0, 0.4]},
+            {"type": "Button", "on_click": [{"target": "#rate_us_panel", "method": "close_ingame_pressed"}]}],
+            children=[label("label", "NOT NOW", 22, (0, 0), anchor="stretch", color=SAND)]))],
+        ident="rate_us_panel", backdrop=MODAL)
+    panel["components"].append({"type": "rate_us_panel"})
+    return panel
+
+
+def won_panel(buttons):
+    """The won mission's results: its title pulses and a cheer blinks as it shows (Success_animator), and a
+    rewarded video offers the mission's coins once more."""
+    panel = results("level_success_panel", "MISSION ACCOMPLISHED", [0.95, 0.78, 0.3, 1],
+                    [("COINS", "won_coins", "icon_coin"), ("KILLS", "won_kills", "icon_soldier"),
+                     ("HEAD SHOTS", "won_heads", "icon_crosshair")], buttons, ident="level_success_panel")
+    inner = panel["children"][0]
+    title = next(c for c in inner["children"] if c["name"] == "title")
+    title["id"] = "won_title"
+    title["components"].append({"type": "Animator", "controller": "results_title"})
+    cheer = label("cheer", "WELL DONE, SNIPER!", 22, (400, 30), (0, 122), color=SAND, ident="won_cheer")
+    cheer["active"] = False
+    cheer["components"].append({"type": "BlinkingText"})
+    video = node("double_coins", (380, 52), (0, -102), ident="double_coins", comps=[
+        {"type": "Image", "color": [0.2, 0.45, 0.3, 1]},
+        {"type": "Button", "on_click": [{"target": "#double_coins", "method": "double_coins_pressed"}]},
+        {"type": "reward_video_interface", "is_double_coins": True}],
+        children=[label("label", "WATCH A VIDEO: DOUBLE COINS", 20, (0, 0), anchor="stretch", color=INK)])
+    inner["children"] += [cheer, video]
+    panel["components"].append({"type": "Success_animator", "anim": ["#won_title"], "level_obj": "#won_cheer",
+                                "disable": ["#tips_panel"]})
     return panel
 
 
@@ -296,9 +408,7 @@ def gui():
             start_panel(),
             full("tutorial_panel", ident="tutorial_panel", active=False),
             pause_panel(),
-            results("level_success_panel", "MISSION ACCOMPLISHED", [0.95, 0.78, 0.3, 1],
-                    [("COINS", "won_coins", "icon_coin"), ("KILLS", "won_kills", "icon_soldier"),
-                     ("HEAD SHOTS", "won_heads", "icon_crosshair")], won_buttons, ident="level_success_panel"),
+            won_panel(won_buttons),
             results("level_fail_panel", "MISSION FAILED", [0.9, 0.35, 0.3, 1], [], lost_buttons,
                     ident="level_fail_panel", extra=failure_reason()),
             *offers(),
@@ -320,7 +430,7 @@ def with_loading_panel(gui_root):
         {"type": "Image", "color": [0.05, 0.07, 0.06, 1]},
         {"type": "loading_text", "loading_string": "#loading_string", "percentage_loaded": "#loading_percent",
          "loading_bar": "#loading_bar", "objs": hidden}], [
-        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="loading_string"),
+        label("loading", "LOADING ...", 48, (600, 70), (0, 40), color=SAND, ident="loading_string", translate=False),
         node("bar_track", (640, 34), (0, -30), comps=[{"type": "Image", "color": [0.18, 0.2, 0.14, 1]}], children=[
             node("bar", (-8, -8), anchor="stretch", ident="loading_bar", comps=[
                 {"type": "Image", "color": ORANGE, "image_type": "filled", "fill_method": "horizontal",
@@ -354,12 +464,106 @@ def with_tutorial(objects):
                                 "zoom_btn_panel": "#zoom_btn_panel", "shoot_tut_panel": "#shoot_tut_panel"})
     panel["children"] = [
         hint("move_tut_panel", "Drag on the left half of the screen to look around", (600, 70), (-320, -80),
-             (0.5, 0.5), "<  >", (0, -60)),
+             (0.5, 0.5), "\u25c0  \u25b6", (0, -60)),
         # Left of the scope button, above the supplies bar.
-        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), ">", (255, 0)),
-        hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "v", (85, -60))]
-    objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{"type": "tut_manager"}]})
+        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), "\u25b6", (255, 0)),
+        hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "\u25bc", (85, -60))]
+    objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{
+        "type": "tut_manager", "should_show_help": True, "enemy_hint_obj": "#soldier_mark",
+        "hint_flyer": "#hint_flyer"}]})
+    objects += soldier_marks()
+    gui_root["children"].append(first_hints())
     return objects
+
+
+def soldier_marks():
+    """What the hint manager copies for each soldier of levels 1 to 3: a turning marker over the head, and a
+    spark that flies out from the camera to it."""
+    mark = {"id": "soldier_mark", "name": "soldier_mark", "active": False,
+            "components": [{"type": "look_at_player"}, {"type": "Arrow_disable"}], "children": [
+                {"name": "diamond", "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
+                 "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]},
+                {"name": "point", "position": [0, -1.25, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
+                 "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]}]}
+    flyer = {"id": "hint_flyer", "name": "hint_flyer", "active": False, "scale": [0.12, 0.12, 0.12],
+             "components": [{"type": "MeshRenderer", "mesh": "sphere:4,6", "material": "#ffd060"},
+                            {"type": "remove_parent"}, {"type": "enable_after"}, {"type": "hint_mover", "speed": 90}]}
+    return [mark, flyer]
+
+
+def first_hints():
+    """Level 1's hints for look, zoom and fire, each beside its control and gone once the player has done it."""
+    def hint(name, caption, box, pos, anchor, pivot=None):
+        return node(name, box, pos, anchor, [{"type": "Image", "color": [0, 0, 0, 0.6], "raycast_target": False}],
+                    ident=name, active=False, pivot=pivot, children=[label("text", caption, 22, (box[0] - 16, box[1]))])
+    return node("first_hints", (0, 0), anchor="stretch", comps=[{
+        "type": "first_time_hints", "level": 1, "look_hint": "#look_hint", "zoom_hint": "#zoom_hint",
+        "fire_hint": "#fire_hint", "zoom_target": "#player/hud_combat/zoom_btn",
+        "fire_target": "#player/hud_combat/fire_btn", "gap": 14}], children=[
+        hint("look_hint", "\u25c0  DRAG TO LOOK AROUND  \u25b6", (420, 56), (410, 440), (0, 0), (0.5, 0.5)),
+        # Placed beside their buttons as the HUD lays them out: left of the scope button, above fire.
+        hint("zoom_hint", "ZOOM IN \u25b6", (160, 56), (0, 0), (0, 0), (1, 0.5)),
+        hint("fire_hint", "FIRE \u25bc", (150, 50), (0, 0), (0, 0), (0.5, 0))])
+
+
+def weapon_badge():
+    """Over the mission's store: the weapon the player took into the mission (store_item_open shows its name)."""
+    names = [None, "SNIPER RIFLE", "AUTOMATIC RIFLE", "MACHINE GUN", "ROCKET LAUNCHER"]
+    items = [None] + [label(f"weapon_{n}", names[n], 26, (0, 0), anchor="stretch", color=SAND,
+                            ident=f"badge_weapon_{n}") for n in range(1, len(names))]
+    for item in items[1:]:
+        item["active"] = False
+    return node("weapon_badge", (460, 48), (0, -40), (0.5, 1), comps=[
+        {"type": "Image", "color": [0, 0, 0, 0.5]},
+        {"type": "store_item_open", "items": [None] + [f"#badge_weapon_{n}" for n in range(1, len(names))],
+         "items_upgrade": [], "items_button": []}], children=items[1:])
+
+
+# The mini map's square on the 1280 x 800 canvas: top left, beside the zoom strip and under the health bar,
+# clear of the weapon, the scope and FIRE on the right.
+MAP_LEFT, MAP_TOP, MAP_SIDE = 150, 118, 179.2
+
+
+def mini_map():
+    """A top-down camera 150 m over the player (about 300 m of ground in view), in a small square at the left."""
+    viewport = [round(MAP_LEFT / 1280, 4), round(1 - (MAP_TOP + MAP_SIDE) / 800, 4), MAP_SIDE / 1280, MAP_SIDE / 800]
+    return {"name": "mini_map", "position": [0, 150, 0], "rotation": [90, 0, 0], "components": [
+        {"type": "Camera", "field_of_view": 90, "near_clip": 10, "far_clip": 400, "depth": 2, "culling_mask": -513,
+         "clear_flags": "solid_color", "background": "#1b2418", "viewport": viewport},
+        {"type": "Mini_map_follow", "player": "#player"}]}
+
+
+def mini_map_frame():
+    """The mini map's border, on the HUD over the camera's square."""
+    edge = [0.86, 0.82, 0.66, 0.9]
+    bars = [node(f"edge_{i}", size, pos, anchor, [{"type": "Image", "color": edge, "raycast_target": False}])
+            for i, (size, pos, anchor) in enumerate([((0, 3), (0, 0), (0.5, 1)), ((0, 3), (0, 0), (0.5, 0)),
+                                                       ((3, 0), (0, 0), (0, 0.5)), ((3, 0), (0, 0), (1, 0.5))])]
+    for bar, (w, h) in zip(bars, [(180, 3), (180, 3), (3, 180), (3, 180)]):
+        bar["components"][0]["size"] = [w, h]
+    frame = node("mini_map_frame", (179, 179), (MAP_LEFT, -MAP_TOP), (0, 1), children=bars)
+    frame["children"].append(node("caption", (56, 22), (3, -3), (0, 1), [{"type": "Image", "color": [0, 0, 0, 0.55]}],
+                                  children=[label("text", "MAP", 15, (0, 0), anchor="stretch", color=SAND)]))
+    # The player, at the middle of the map, heading up.
+    frame["children"].append(label("you", "\u25b2", 18, (24, 24), color=[0.95, 0.3, 0.2, 1]))
+    return frame
+
+
+def with_promotion(gui_root):
+    """The house ads, the banner, the rewarded video's screen, the link notice and the scope's fade."""
+    from promo_panels import banner_placeholder, house_banner, house_interstitial, link_notice, rewarded_video_screen
+    fade = {"name": "scope_fade", "tag": "fade", "components": [
+        {"type": "Animation", "clips": ["ui/scope_fade"]}, {"type": "fade", "anim_name": "scope_fade"}],
+        "children": [full(f"shade_{i}", [{"type": "Image", "color": [0, 0, 0, 0.35], "raycast_target": False}],
+                          active=False) for i in (1, 2, 3)]}
+    store = next(o for o in gui_root["children"] if o.get("id") == "store")
+    slide_in(next(c for c in store["children"] if c["name"] == "card"), (0, -600))
+    store["children"] += [banner_placeholder(""), weapon_badge()]
+    gui_root["children"].insert(0, fade)
+    ingame = next(o for o in gui_root["children"] if o.get("id") == "ingame_penel")
+    ingame["children"].append(mini_map_frame())
+    gui_root["children"] += [house_banner(""), link_notice(""), house_interstitial(""), rewarded_video_screen("")]
+    return gui_root
 
 
 def promotion():
@@ -368,8 +572,27 @@ def promotion():
             {"name": "share", "components": [{"type": "Share"}]}]
 
 
+def vehicle_rig():
+    """The player's vehicle on a ride: empty until a battlefield's parts join it."""
+    return {"name": "player_vehicle", "tag": "player_heli",
+            "components": [{"type": "ride_vehicle", "turn_speed": 45, "bank": 0.25, "max_bank": 12}]}
+
+
+def with_kill_effect(objects):
+    """The kill effect's fade over the HUD and its controller (started only by scene data)."""
+    gui_root = next(o for o in objects if o.get("id") == "gui")
+    gui_root["children"].append(full("kill_fade", [
+        {"type": "Image", "color": [0, 0, 0, 0.8], "raycast_target": False},
+        {"type": "curve_fadeout_image", "initial_offset": 0, "final_offset": 0.8, "speed": 2}],
+        ident="kill_fade", active=False))
+    objects.append({"name": "kill_effect", "components": [{"type": "enemy_effect_controller",
+                                                           "fade_in_object": "#kill_fade"}]})
+    return objects
+
+
 def scene():
-    env_array = [None] + [BATTLEFIELDS[(level - 1) % 3] for level in range(1, LEVELS + 1)]
+    env_array = table("battlefield")
+    levels = len(LEVELS)
     objects = [
         {"id": "env_origin", "name": "env_origin"},
         # Red at the screen's edges, clear in the middle; the player's health fits it to the screen.
@@ -387,17 +610,15 @@ def scene():
         {"instance": "interactive_sound", "id": "announcer"},
         {"instance": "ingame_music", "id": "music"},
         {"id": "starter", "name": "game_starter", "components": [{
-            "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (LEVELS + 1),
+            "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (levels + 1),
             "prefabs_enemy_objs": ["enemy_level_soldier", "enemy_soldier", "enemy_nav_soldier"], "player": "#player",
             "start_panel": "#start_panel", "tips_panel": "#tips_panel", "tutorial_panel": "#tutorial_panel",
             "level_show_text": "#level_number"}]},
         {"id": "spawner", "name": "enemy_spawner", "tag": "enemy_spawner", "components": [{
             "type": "enemy_spawner",
             # Index 0 is unused: levels count from 1.
-            "number_of_waves": [0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3],
-            "max_number_of_waves": [0, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7],
-            "number_of_helis": [0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1],
-            "number_of_humvees": [0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1],
+            "number_of_waves": table("waves"), "max_number_of_waves": table("wave_size"),
+            "number_of_helis": table("helis"), "number_of_humvees": table("humvees"),
             "min_enemies": 2,
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         {"name": "supplies", "tag": "store_item_controller",
@@ -407,10 +628,19 @@ def scene():
         {"name": "rocket_impact", "tag": "rocket_damage_controller",
          "components": [{"type": "rocket_damage_controller", "explosion": "explosion_effect",
                          "min_explode_distance": 5, "max_explode_distance": 15}]},
-        with_store_panel(with_loading_panel(gui())),
+        with_promotion(with_store_panel(with_loading_panel(gui()))),
         *promotion(),
+        vehicle_rig(),
+        interstitial_caps(),
+        {"name": "golden_bullet_reset", "components": [{"type": "golden_bullet_setter"}]},
+        {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]},
+        mini_map(),
+        # The HUD keeps out of the golden bullet's camera.
+        {"name": "kill_camera_hud", "components": [
+            {"type": "hide_during_kill_camera", "hidden": ["#ingame_penel", "#player/hud_combat"]}]},
     ]
-    return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}}, "objects": with_tutorial(objects)}
+    return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}},
+            "objects": [language_manager(), *with_kill_effect(with_tutorial(objects))]}
 
 
 def write_or_check(path, text, tool, doc):

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure every Debian package the project needs is installed.
-# As root it installs what is missing; otherwise it prints the one
-# apt-get line to run and fails, so `make` stops before building.
+# As root it installs what is missing; otherwise it prints the apt-get line
+# to run (with sudo, su or pkexec) and fails, so `make` stops before building.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | grep -v '^\s*$')
@@ -15,8 +15,11 @@ done
 
 line="apt-get install -y ${missing[*]}"
 if [[ $(id -u) -ne 0 ]]; then
-  echo "Missing packages. Run this as root, then try again:" >&2
+  echo "Missing packages. Install them as root, then try again:" >&2
   echo "  sudo apt-get update && sudo $line" >&2
+  echo "or, without sudo, with the root password or the desktop's password prompt:" >&2
+  echo "  su -c 'apt-get update && $line'" >&2
+  echo "  pkexec sh -c 'apt-get update && $line'" >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}" >&2

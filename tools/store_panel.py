@@ -39,7 +39,7 @@ def _offer(p, page, i, items, price, handler, caption):
                    color=[0.2, 0.23, 0.17, 1], ink=INK, ident=ident,
                    comps=[{"type": "purchase_meta", "text_label": f"#{ident}_price", "number_of_items": items,
                            "price": price}],
-                   children=[label("amount", f"x{items}", 54, (200, 70), (0, 40), color=SAND),
+                   children=[label("amount", f"\u00d7{items}", 54, (200, 70), (0, 40), color=SAND),
                              label("what", caption, 20, (200, 30), (0, -10), color=INK),
                              node("price_box", (180, 46), (0, 14), (0.5, 0), comps=[{"type": "Image", "color": ORANGE}],
                                   children=[label("price", str(price), 26, (0, 0), anchor="stretch", color=DARK,

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "app/HudView.h"
+#include "app/MountView.h"
 #include "app/WeaponChoice.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "player/MouseLook.h"
-#include "vehicles/heli_controller.h"
+#include "vehicles/heli_controller_1.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,7 @@ constexpr int kSliderDragFrames = 8;
 constexpr int kFramesBetweenMedKits = 300;
 constexpr int kFramesBetweenAirStrikes = 600;
 constexpr int kFramesAfterSwitch = 45;  // the next weapon raising itself
+constexpr int kFramesAfterMountSwitch = 15;
 // This many soldiers firing at once are worth an air strike: it clears the field.
 constexpr int kCrowd = 6;
 
@@ -81,9 +83,10 @@ void AutoPlayer::consider_air_strike() {
   if (frame_ < next_air_strike_frame_ || !look_.down()) return;
   // With none left the button opens the store, which stops the clock.
   if (HudView::supply_count("air_strike_button") <= 0) return;
+  // A gunship is worth one; an unarmed transport is not.
   bool helicopter = false;
   for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
-    helicopter = helicopter || vehicle->get<game::heli_controller>() != nullptr;
+    helicopter = helicopter || vehicle->get<game::heli_controller_1>() != nullptr;
   const bool crowd = TargetPicker::fighting_soldiers() >= kCrowd;
   if ((helicopter || crowd) && tap("air_strike_button")) next_air_strike_frame_ = frame_ + kFramesBetweenAirStrikes;
 }
@@ -119,7 +122,8 @@ void AutoPlayer::fight(const engine::Camera& camera) {
     hold_fire(false);
     return;
   }
-  if (target->kind == TargetKind::humvee && !WeaponChoice::rockets_left()) {
+  // A mount's guns stop humvees too; a player's only with a rocket.
+  if (target->kind == TargetKind::humvee && !MountView::manned() && !WeaponChoice::rockets_left()) {
     // Bullets do nothing to a humvee: leave it for a while rather than stare at it.
     picker_.avoid(target->object, engine::time().frame_time() + kAvoidSeconds);
     target_ = nullptr;
@@ -132,9 +136,32 @@ void AutoPlayer::fight(const engine::Camera& camera) {
     best_error_ = 1e9f;
   }
   aim_at(camera, *target);
+  if (MountView::manned()) {
+    fire_from_mount(camera, *target);
+    return;
+  }
   if (choose_weapon(*target)) return;
   choose_zoom(target->distance);
   hold_fire(TargetPicker::under_crosshair(camera, *target->object));
+}
+
+// Missiles for a helicopter (nothing else brings one down), fired once the
+// launcher has locked on to it; the machine gun for soldiers and humvees. The
+// switch button changes weapon.
+void AutoPlayer::fire_from_mount(const engine::Camera& camera, const Target& target) {
+  if (frame_ < weapon_ready_frame_) return;
+  const bool helicopter = target.kind == TargetKind::helicopter;
+  const int wanted = helicopter && MountView::missiles_left() > 0 ? MountView::kMissiles : MountView::kMachineGun;
+  if (MountView::weapon_up() != wanted) {
+    hold_fire(false);
+    auto at = MountView::switch_button();
+    if (at && tap_at(*at)) weapon_ready_frame_ = frame_ + kFramesAfterMountSwitch;
+    return;
+  }
+  const bool on_target = TargetPicker::under_crosshair(camera, *target.object);
+  const engine::Vec3 seen = camera.world_to_screen_point(target.aim_point);
+  const bool locked = seen.z > 0 && MountView::locked_on({seen.x, seen.y});
+  hold_fire(wanted == MountView::kMissiles ? on_target && locked : on_target);
 }
 
 void AutoPlayer::aim_at(const engine::Camera& camera, const Target& target) {
@@ -145,14 +172,24 @@ void AutoPlayer::aim_at(const engine::Camera& camera, const Target& target) {
   const float pitch_error = pitch_of(to) - pitch;
   const float yaw_speed = have_last_ ? wrap_degrees(yaw - last_yaw_) : 0;
   const float pitch_speed = have_last_ ? pitch - last_pitch_ : 0;
+  // How fast the line to the target turns by itself: from a moving ride, or
+  // at a moving target, the view has to keep turning with it.
+  const bool same_target = have_last_ && target.object == last_target_;
+  const float sight_yaw_speed = same_target ? wrap_degrees(yaw_of(to) - last_sight_yaw_) : 0;
+  const float sight_pitch_speed = same_target ? pitch_of(to) - last_sight_pitch_ : 0;
   last_yaw_ = yaw;
   last_pitch_ = pitch;
+  last_sight_yaw_ = yaw_of(to);
+  last_sight_pitch_ = pitch_of(to);
+  last_target_ = target.object;
   have_last_ = true;
 
   const float degrees_per_pixel =
       std::max(camera.field_of_view, 1.f) / 600 * std::max(game::MouseLook::sensitivity, 0.05f);
-  engine::Vec2 drag{(kAimGain * yaw_error - kAimDamping * yaw_speed) / degrees_per_pixel,
-                    (kAimGain * pitch_error - kAimDamping * pitch_speed) / degrees_per_pixel};
+  engine::Vec2 drag{
+      (sight_yaw_speed + kAimGain * yaw_error - kAimDamping * (yaw_speed - sight_yaw_speed)) / degrees_per_pixel,
+      (sight_pitch_speed + kAimGain * pitch_error - kAimDamping * (pitch_speed - sight_pitch_speed)) /
+          degrees_per_pixel};
   const float length = glm::length(drag);
   if (length > kMaxDragPixels) drag *= kMaxDragPixels / length;
   look_.drag(drag);
@@ -172,6 +209,10 @@ void AutoPlayer::give_up_if_stuck(const Target& target, float error_degrees) {
 }
 
 void AutoPlayer::hold_fire(bool held) {
+  const auto at = MountView::manned() ? MountView::fire_button() : HudView::centre_of("fire_btn");
+  // A finger held on while the button hid (a reload) presses nothing once it
+  // shows again: lift it, as a player would, to press it anew.
+  if (firing_ && !at) held = false;
   if (held == firing_) return;
   auto& script = engine::input::script();
   if (!held) {
@@ -181,7 +222,6 @@ void AutoPlayer::hold_fire(bool held) {
   }
   // A finger coming down while the zoom strip picks its finger could be taken for it.
   if (frame_ < slider_busy_until_) return;
-  auto at = HudView::centre_of("fire_btn");
   if (!at) return;
   script.touch_down(kFireFinger, *at);
   firing_ = true;
@@ -217,10 +257,13 @@ void AutoPlayer::set_zoom_amount(float amount) {
 }
 
 bool AutoPlayer::tap(const char* element) {
-  if (frame_ < next_tap_frame_) return false;
   auto at = HudView::centre_of(element);
-  if (!at) return false;
-  engine::input::script().tap(*at, {}, kTapFinger);
+  return at && tap_at(*at);
+}
+
+bool AutoPlayer::tap_at(engine::Vec2 at) {
+  if (frame_ < next_tap_frame_) return false;
+  engine::input::script().tap(at, {}, kTapFinger);
   next_tap_frame_ = frame_ + kFramesBetweenTaps;
   return true;
 }

@@ -5,6 +5,8 @@
 // start panel, a thumb dragged on the left half until the target sits under
 // the crosshair, the scope and the zoom strip for far targets, FIRE held
 // while the crosshair is on the target, MED KIT when the health runs low.
+// At a mounted post it uses the mount's buttons: the machine gun for
+// soldiers and humvees, the missiles (once locked on) for helicopters.
 // Everything goes through the real input path.
 //
 // Call step() once before every world frame.
@@ -35,6 +37,7 @@ class AutoPlayer {
   void consider_med_kit();
   void fight(const engine::Camera& camera);
   void aim_at(const engine::Camera& camera, const Target& target);
+  void fire_from_mount(const engine::Camera& camera, const Target& target);
   void hold_fire(bool held);
   void choose_zoom(float distance);
   // Presses WEAPON until the gun WeaponChoice picks is in hand; true while a
@@ -46,6 +49,7 @@ class AutoPlayer {
   void give_up_if_stuck(const Target& target, float error_degrees);
   void let_go();
   bool tap(const char* element);
+  bool tap_at(engine::Vec2 at);
 
   AutoPlayerSettings settings_;
   TargetPicker picker_;
@@ -63,6 +67,9 @@ class AutoPlayer {
   float slider_start_y_ = -1;  // the strip measures the zoom from its first touch
   // The view's last direction, for the damping of the aim.
   float last_yaw_ = 0, last_pitch_ = 0;
+  // The line of sight to the target last frame.
+  float last_sight_yaw_ = 0, last_sight_pitch_ = 0;
+  const engine::Object* last_target_ = nullptr;
   bool have_last_ = false;
   // Progress toward the current target.
   double aim_started_ = 0;

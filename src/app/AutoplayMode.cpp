@@ -8,6 +8,7 @@
 #include "app/MissionRunner.h"
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
+#include "engine/platform/AdService.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Time.h"
@@ -47,6 +48,8 @@ int play_levels(const Options& o) {
     limits.stop = [] { return !engine::Screenshot::pending(); };
   }
   game::defaults::main_menu_start();  // as if the levels were chosen from the menu
+  // As the boot does once the player has answered the consent question.
+  if (engine::ads::consent_answered()) engine::ads::initialise();
   for (int level : levels_to_play(o)) {
     AutoPlayer bot;
     MissionResult r = MissionRunner::play(level, bot, limits);
@@ -67,7 +70,7 @@ int run_bench(const Options& o) {
   limits.game_seconds = o.seconds.value_or(kBenchSeconds);
   limits.run_frame = [&] { meter.frame(limits.step); };
   AutoPlayer bot;
-  MissionResult r = MissionRunner::play(kBenchLevel, bot, limits);
+  MissionResult r = MissionRunner::play(o.level.value_or(kBenchLevel), bot, limits);
   std::printf("frame cost: median %.2f ms, p99 %.2f ms, peak memory %.0f MiB (%zu frames; %s)\n", meter.median_ms(),
               meter.p99_ms(), peak_memory_mib(), meter.count(), MissionRunner::summary(r).c_str());
   return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The executable's bot-driven modes: --autoplay (and --demo), which play
 // levels in a row and print one results line each, and --bench, which
-// plays level 10 headless and prints the cost of a frame.
+// plays a level headless (10, or --level) and prints the cost of a frame.
 #include "app/Options.h"
 
 namespace app {

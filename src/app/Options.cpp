@@ -5,15 +5,20 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstring>
+
+#include "engine/base/UserDirs.h"
 
 namespace app {
 namespace {
 
+// The options a settings file may also set are configurable(); the command line wins over the file.
 void add_window_options(CLI::App& cli, Options& o) {
-  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
-  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));
-  cli.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
-  cli.add_flag("!--no-vsync", o.vsync, "Do not wait for the display's refresh");
+  cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384))->configurable();
+  cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384))->configurable();
+  cli.add_flag("--fullscreen,!--windowed", o.fullscreen, "Start fullscreen, or in a window (F11 or Alt+Enter toggles)")
+      ->configurable();
+  cli.add_flag("--vsync,!--no-vsync", o.vsync, "Wait for the display's refresh (the default), or not")->configurable();
   cli.add_option("--screenshot", o.screenshot,
                  "Write a PNG of the window and quit (starts a private Xvfb when there is no display)");
   cli.add_option("--screenshot-frame", o.screenshot_frame, "Frame to take the screenshot of (the first is 1)")
@@ -25,7 +30,73 @@ void add_window_options(CLI::App& cli, Options& o) {
 void add_bot_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
   cli.add_flag("--autoplay", o.autoplay, "The self-playing bot plays the mission (windowed or headless)");
   cli.add_option("--levels", ranges, "With --autoplay: levels to play in a row, e.g. 1-10 (repeatable)");
-  cli.add_flag("--bench", o.bench, "Play level 10 headless with the bot and print the frame cost");
+  cli.add_flag("--bench", o.bench, "Play a level headless with the bot (10, or --level N) and print the frame cost");
+}
+
+void add_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
+  cli.option_defaults()->configurable(false);
+  cli.set_version_flag("--version", std::string("farshot ") + FARSHOT_VERSION);
+  cli.set_config("--settings", o.settings_file,
+                 "Settings file: lines such as 'width = 1600' (default " + default_settings_file().string() + ")");
+  cli.allow_config_extras(CLI::config_extras_mode::error);
+  cli.add_flag("--headless", o.headless, "Run without a window (no drawing, no sound card needed)");
+  cli.add_option("--scene", o.scene, "Scene to open (default: the first of assets/scenes/build.json)");
+  cli.add_option("--frames", o.frames, "Stop after N frames");
+  cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time (with --autoplay: per level, default 300)");
+  cli.add_option("--fixed-dt", o.fixed_dt, "Advance every frame by S real seconds instead of the clock");
+  cli.add_option("--seed", o.seed, "Seed of the random generator");
+  cli.add_option("--data-dir", o.data_dir, "Where saved progress, screenshots and the log live");
+  cli.add_option("--assets", o.assets_dir, "The game's data folder");
+  cli.add_option("--log-level", o.log_level, "debug, info, warning, error or off")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}))
+      ->configurable();
+  cli.add_option("--input", o.input_script, "Play a file of scripted taps, drags, clicks and keys from the start");
+  cli.add_option("--send", o.sends,
+                 "At frame N send a named message to every object with a tag: N:TAG:MESSAGE[:NUMBER or X,Y,Z]")
+      ->check([](const std::string& s) {
+        return TimedSend::parse(s) ? std::string() : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z], got " + s;
+      });
+  cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
+      ->check(CLI::PositiveNumber);
+  cli.add_flag("--demo", o.demo,
+               "Headless, the bot plays level 1 and prints the result (as make run without a display)");
+  add_window_options(cli, o);
+  add_bot_options(cli, o, ranges);
+}
+
+// The file --settings names on the command line, else the default one.
+std::string settings_file_asked(int argc, char** argv, const std::string& fallback) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--settings") == 0 && i + 1 < argc) return argv[i + 1];
+    if (std::strncmp(argv[i], "--settings=", 11) == 0) return argv[i] + 11;
+  }
+  return fallback;
+}
+
+bool asks_only_about_the_program(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h") || !std::strcmp(argv[i], "--version"))
+      return true;
+  return false;
+}
+
+// Reads the settings file on its own first, so that its mistakes are told as its own.
+std::optional<int> check_settings_file(const std::string& file) {
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::exists(file, ec)) return std::nullopt;
+  Options scratch;
+  scratch.settings_file = file;
+  std::vector<std::string> ranges;
+  CLI::App only_the_file;
+  add_options(only_the_file, scratch, ranges);
+  try {
+    only_the_file.parse(std::vector<std::string>{});
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "settings file %s: %s (the settings may set width, height, fullscreen, vsync, log-level)\n",
+                 file.c_str(), e.what());
+    return 2;
+  }
+  return std::nullopt;
 }
 
 bool read_levels(const std::vector<std::string>& ranges, std::vector<int>& out) {
@@ -42,6 +113,8 @@ bool read_levels(const std::vector<std::string>& ranges, std::vector<int>& out) 
 
 }  // namespace
 
+std::filesystem::path default_settings_file() { return engine::user_dirs::config() / "settings.ini"; }
+
 std::vector<int> parse_level_range(const std::string& text) {
   int a = 0, b = 0;
   char dash = 0, rest = 0;
@@ -57,30 +130,15 @@ std::vector<int> parse_level_range(const std::string& text) {
 }
 
 std::optional<int> parse_options(int argc, char** argv, Options& o) {
+  if (asks_only_about_the_program(argc, argv)) {
+    o.settings_file.clear();  // --help and --version answer whatever the settings file holds
+  } else {
+    if (o.settings_file.empty()) o.settings_file = default_settings_file().string();
+    if (auto bad = check_settings_file(settings_file_asked(argc, argv, o.settings_file))) return bad;
+  }
   CLI::App cli{"Farshot: a first-person sniper shooting game."};
-  cli.add_flag("--headless", o.headless, "Run without a window (no drawing, no sound card needed)");
-  cli.add_option("--scene", o.scene, "Scene to open (default: the first of assets/scenes/build.json)");
-  cli.add_option("--frames", o.frames, "Stop after N frames");
-  cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time (with --autoplay: per level, default 300)");
-  cli.add_option("--fixed-dt", o.fixed_dt, "Advance every frame by S real seconds instead of the clock");
-  cli.add_option("--seed", o.seed, "Seed of the random generator");
-  cli.add_option("--data-dir", o.data_dir, "Where saved progress and the log live");
-  cli.add_option("--assets", o.assets_dir, "The game's data folder");
-  cli.add_option("--log-level", o.log_level, "debug, info, warning, error or off")
-      ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
-  cli.add_option("--input", o.input_script, "Play a file of scripted taps, drags, clicks and keys from the start");
-  cli.add_option("--send", o.sends,
-                 "At frame N send a named message to every object with a tag: N:TAG:MESSAGE[:NUMBER or X,Y,Z]")
-      ->check([](const std::string& s) {
-        return TimedSend::parse(s) ? std::string() : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z], got " + s;
-      });
-  cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
-      ->check(CLI::PositiveNumber);
-  cli.add_flag("--demo", o.demo,
-               "Headless, the bot plays level 1 and prints the result (as make run without a display)");
-  add_window_options(cli, o);
   std::vector<std::string> ranges;
-  add_bot_options(cli, o, ranges);
+  add_options(cli, o, ranges);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

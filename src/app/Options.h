@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the farshot executable.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct Options {
   std::string data_dir;
   std::string assets_dir;
   std::string log_level = "info";
+  // Window options and the log level may also come from this file (empty:
+  // the default one); the command line wins.
+  std::string settings_file;
   bool demo = false;         // --headless --autoplay of level 1
   std::optional<int> level;  // the mission's level when its scene is opened directly
   // A file of scripted input played from the first frame (docs/data-formats.md, "Scripted input").
@@ -27,7 +31,7 @@ struct Options {
   // results line each (--levels 1-10; default --level, else 1).
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
-  // Plays level 10 with the bot headless and prints the frame cost.
+  // Plays a level (10, or --level) with the bot headless and prints the frame cost.
   bool bench = false;
 
   // The window (ignored when headless).
@@ -44,7 +48,11 @@ struct Options {
 // "3", "1-10": the levels they name, in order; empty for a malformed range.
 std::vector<int> parse_level_range(const std::string& text);
 
-// Parses argv; on --help or an error prints and returns the exit code.
+// $XDG_CONFIG_HOME/farshot/settings.ini
+std::filesystem::path default_settings_file();
+
+// Parses argv (and the settings file first); on --help, --version or an
+// error prints and returns the exit code.
 std::optional<int> parse_options(int argc, char** argv, Options& out);
 
 }  // namespace app

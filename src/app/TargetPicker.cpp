@@ -62,9 +62,11 @@ std::vector<engine::Vec3> aim_points(engine::Object& target) {
   return points;
 }
 
+// The hit is on the target or below it (a soldier of a placed group is not a root).
 bool hits_tree(const engine::physics::RayHit& hit, const engine::Object& target) {
-  engine::Object* o = hit.object();
-  return o && o->root() == &target;
+  for (const engine::Object* o = hit.object(); o; o = o->parent())
+    if (o == &target) return true;
+  return false;
 }
 
 // Once alarmed a soldier hands over from its walk to an attacking behaviour.
@@ -76,12 +78,21 @@ bool fights(const engine::Object& soldier) {
 TargetKind kind_of(const engine::Object& target) {
   if (target.get<game::humvee_controller>()) return TargetKind::humvee;
   if (target.get<game::heli_controller>()) return TargetKind::helicopter;
+  static const engine::Tag kVehicle("Enemy");
+  if (target.tag() == kVehicle) return TargetKind::structure;
   return TargetKind::soldier;
 }
 
+// A structure waits until everything that fires is down.
 float penalty(const Target& t) {
-  if (t.kind != TargetKind::soldier) return 0;
-  return kSoldierPenalty + (t.fighting ? 0 : kQuietPenalty);
+  switch (t.kind) {
+    case TargetKind::soldier:
+      return kSoldierPenalty + (t.fighting ? 0 : kQuietPenalty);
+    case TargetKind::structure:
+      return kSoldierPenalty + 2 * kQuietPenalty;
+    default:
+      return 0;
+  }
 }
 
 // Turn from the view's forward to a direction, in degrees.
@@ -107,7 +118,8 @@ std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, en
     auto hit = engine::physics::raycast(eye, to, distance + 1, engine::physics::all_layers_except(kPlayerLayer));
     if (!hit || !hits_tree(*hit, target)) continue;
     const TargetKind kind = kind_of(target);
-    return Target{&target, point, distance, kind, kind != TargetKind::soldier || fights(target)};
+    const bool fighting = kind == TargetKind::soldier ? fights(target) : kind != TargetKind::structure;
+    return Target{&target, point, distance, kind, fighting};
   }
   return std::nullopt;
 }

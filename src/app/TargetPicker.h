@@ -15,7 +15,9 @@ class Camera;
 
 namespace app {
 
-enum class TargetKind { soldier, helicopter, humvee };
+// A structure is any other enemy object to destroy (a radio mast): it takes
+// many hits and never fires.
+enum class TargetKind { soldier, helicopter, humvee, structure };
 
 struct Target {
   engine::Object* object = nullptr;  // the soldier's or vehicle's root

@@ -54,6 +54,8 @@ Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting) {
     case TargetKind::helicopter:
       // A rocket brings one down as well.
       return rapid == Weapon::sniper_rifle && rockets_left() ? Weapon::rocket_launcher : rapid;
+    case TargetKind::structure:  // many hits: held fire
+      return rapid;
     case TargetKind::soldier:
       break;
   }

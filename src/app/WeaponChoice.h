@@ -3,7 +3,7 @@
 // from those he owns:
 // the scoped rifle for a far soldier while nobody fires yet (one quiet shot
 // before the fight), the machine gun once soldiers fight back (it kills in a
-// few hits at a fast rate) and for helicopters, the rocket launcher for
+// few hits at a fast rate) and for helicopters and structures, the rocket launcher for
 // humvees, which fall to nothing else (see rockets_left).
 #include <optional>
 

@@ -11,12 +11,15 @@
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
 #include "app/Options.h"
+#include "app/ScreenshotKey.h"
 #include "app/TimedSend.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/DataError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/UserDirs.h"
 #include "engine/input/Input.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
@@ -32,16 +35,34 @@ namespace {
 // Held from set-up to the end of the process: one game per data folder.
 std::unique_ptr<engine::DataDirLock> data_lock;
 
+// A folder given with --data-dir (a test's, a second player's) keeps its log
+// beside the progress; otherwise the log lives in the state folder and takes
+// along the logs that earlier versions kept beside the progress.
+void open_log(const app::Options& o) {
+  if (!o.data_dir.empty()) {
+    engine::log::open_file(engine::data_dir::path() / "farshot.log");
+    return;
+  }
+  const std::filesystem::path file = engine::user_dirs::state() / "farshot.log";
+  const int moved = engine::log::move_logs(engine::data_dir::path() / "farshot.log", file);
+  engine::log::open_file(file);
+  if (moved > 0)
+    engine::log::info("log: moved " + std::to_string(moved) + " log file(s) of earlier runs from " +
+                      engine::data_dir::path().string() + " to " + file.parent_path().string());
+}
+
 void set_up(const app::Options& o) {
   engine::log::set_level(engine::log::parse_level(o.log_level, engine::log::Level::info));
   if (!o.data_dir.empty()) engine::data_dir::set(o.data_dir);
   // Before the log file: a second game must not even rotate the first one's log.
   data_lock = std::make_unique<engine::DataDirLock>(engine::data_dir::path());
   if (!data_lock->held()) throw std::runtime_error(data_lock->error());
-  engine::log::open_file(engine::data_dir::path() / "farshot.log");
+  open_log(o);
   engine::log::catch_crashes();
   if (!o.assets_dir.empty()) engine::assets::set_root(o.assets_dir);
   if (std::string problem = engine::assets::problem(); !problem.empty()) throw std::runtime_error(problem);
+  engine::log::info("farshot " FARSHOT_VERSION ": data " + engine::assets::root().string() + ", sounds " +
+                    engine::AudioClipLibrary::folder().string() + ", progress " + engine::data_dir::path().string());
   engine::application::set_headless(o.headless);
   if (o.seed) engine::random().seed(*o.seed);
   if (o.level) game::GameManager::level_no = *o.level;
@@ -141,6 +162,7 @@ int main(int argc, char** argv) {
         engine::log::error("farshot: " + window->error());
         return 1;
       }
+      if (options.screenshot.empty()) app::ScreenshotKey::install(engine::data_dir::path() / "screenshots");
     }
     if (options.bench) {
       const int code = app::run_bench(options);

@@ -58,6 +58,8 @@ inline constexpr Key<float> sen_value{"sen_value", 0.5f, 0.1f, 2.f};
 // Tutorial and mission start.
 inline constexpr Key<int> tut{"tut", 0, 0, 100};
 inline constexpr Key<int> run{"run", 0, 0, 1};
+// The first level's hints the player has done: bit 0 look, 1 zoom, 2 fire.
+inline constexpr Key<int> first_hints{"first_hints", 0, 0, 7};
 // Boot and loading.
 inline constexpr Key<float> fake_loading_time_factor{"fake_loading_time_factor", 6.f, 0.f, 60.f};
 inline constexpr Key<float> level_end_total_fps{"level_end_total_fps", 30.f, 0.f};
@@ -81,6 +83,12 @@ inline constexpr Key<std::string> promo_global_server{"promo_global_server"};
 inline constexpr Key<std::string> promo_privacy{"promo_privacy"};
 inline constexpr Key<std::string> promo_ad_privacy{"promo_ad_privacy"};
 inline constexpr Key<std::string> geo_service{"geo_service"};  // the country lookup's address
+// When the country lookup last had an answer: seconds since 1970 (UTC), in decimal.
+inline constexpr Key<std::string> country_checked_at{"country_checked_at"};
+// Missions played since the last interstitial (the caps count them).
+inline constexpr Key<int> missions_since_interstitial{"missions_since_interstitial", 0, 0};
+// The player's setting: 1 turns every use of the network off.
+inline constexpr Key<int> network_off{"network_off", 0, 0, 1};
 // The ad service's own record of the user's consent.
 inline constexpr Key<int> UserConsent{"UserConsent", 0, 0, 1};
 

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <ctime>
 
 #include "core/PrefKeys.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpFetch.h"
+#include "engine/platform/AdService.h"
 #include "engine/scene/World.h"
 #include "menus/read_date_base.h"
 
@@ -15,12 +18,33 @@ namespace game {
 
 FARSHOT_REGISTER(GeoData) { c.handler<&Self::look_up>("look_up"); }
 
+namespace {
+long long now_seconds() {
+  return GeoData::clock_override ? GeoData::clock_override : static_cast<long long>(std::time(nullptr));
+}
+}  // namespace
+
 void GeoData::awake() {
   engine::world().survive_scene_change(&object());
   scene_loaded_ = engine::world().subscribe_scene_loaded([this] {
-    if (get(keys::which_country) == read_date_base::kExcludedCountry) look_up();
+    if (get(keys::which_country) == read_date_base::kExcludedCountry && !answer_is_fresh()) look_up();
   });
-  look_up();
+  routine_ = start_routine(WaitForConsent());
+}
+
+bool GeoData::answer_is_fresh() {
+  const std::string at = get(keys::country_checked_at);
+  long long checked = 0;
+  const auto [end, ec] = std::from_chars(at.data(), at.data() + at.size(), checked);
+  if (ec != std::errc() || end != at.data() + at.size() || at.empty()) return false;
+  const long long age = now_seconds() - checked;
+  return age >= 0 && age < kAnswerKeptSeconds;  // a clock set back makes the answer stale
+}
+
+engine::Routine GeoData::WaitForConsent() {
+  co_await engine::wait_until([] { return engine::ads::consent_answered(); });
+  routine_ = 0;
+  if (!answer_is_fresh()) look_up();
 }
 
 void GeoData::on_destroy() {
@@ -59,7 +83,7 @@ std::string GeoData::country_in(std::string_view answer) {
 engine::Routine GeoData::WaitForRequest(std::shared_ptr<PromoFetch::Job> job) {
   co_await engine::wait_until([job] { return job->done.load(); });
   routine_ = 0;
-  if (job->skipped) co_return;  // a headless run: nothing was asked
+  if (job->skipped) co_return;  // refused or headless: nothing was asked
   if (!job->result.ok) {
     // Shut until a later lookup succeeds.
     set(keys::which_country, read_date_base::kExcludedCountry);
@@ -67,7 +91,9 @@ engine::Routine GeoData::WaitForRequest(std::shared_ptr<PromoFetch::Job> job) {
     co_return;
   }
   const std::string country = country_in(job->result.body);
-  if (!country.empty()) set(keys::which_country, country);
+  if (country.empty()) co_return;
+  set(keys::which_country, country);
+  set(keys::country_checked_at, std::to_string(now_seconds()));
 }
 
 }  // namespace game

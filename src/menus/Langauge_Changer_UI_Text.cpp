@@ -18,6 +18,12 @@ void Langauge_Changer_UI_Text::on_enable() {
     temp = label->text;
     save_orignal_word = true;
   }
+  translate();
+}
+
+void Langauge_Changer_UI_Text::translate() {
+  auto* label = object().get<engine::Text>();
+  if (!label || !save_orignal_word) return;
   if (Language_Changer_Manager* manager = Language_Changer_Manager::Instance()) label->text = manager->GetText(temp);
 }
 

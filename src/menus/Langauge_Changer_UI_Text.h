@@ -16,6 +16,8 @@ class Langauge_Changer_UI_Text : public engine::Component {
   bool save_orignal_word = false;
 
   void on_enable() override;
+  // Shows the translation of `temp` (the manager calls it after a change of language).
+  void translate();
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
-#include "core/game_data.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -23,9 +22,10 @@ void bar_fill::awake() {
 
 void bar_fill::on_enable() { fill_bar(); }
 
+// Display only: it does not write the level into game_data, which holds the
+// equipped weapon's values, while the bar may show any weapon's.
 void bar_fill::fill_bar() {
   const int level = get(keys::weapon_upgrade(weapon_number, inventory_name));
-  game_data::Instance()->ist_clip_size = level;
   if (bar_image) bar_image->fill_amount = static_cast<float>(level) * 0.25f;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/Language_Changer_Manager.h"
+#include "menus/ShownTexts.h"
 #include "menus/menu_ui.h"
 
 namespace game {
@@ -42,7 +44,7 @@ void inventory::fill_bar() {
     next_invent_no = next;
   } else {
     menu_ui::show(upgrade_btn, false);
-    if (upgrade_price_text) upgrade_price_text->text = "UPGRADED";
+    if (upgrade_price_text) upgrade_price_text->text = Language_Changer_Manager::text_of(shown_texts::kUpgraded);
     next_invent_no = level;
   }
 }

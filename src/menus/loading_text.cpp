@@ -8,6 +8,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/Language_Changer_Manager.h"
+#include "menus/ShownTexts.h"
 
 namespace game {
 
@@ -19,6 +21,9 @@ constexpr int kReadyPauseFrames = 15;
 
 void set_text(const engine::Ref<engine::Text>& label, const std::string& s) {
   if (label) label->text = s;
+}
+void set_shown(const engine::Ref<engine::Text>& label, const char* key) {
+  if (label) label->text = Language_Changer_Manager::text_of(key);
 }
 void set_fill(const engine::Ref<engine::Image>& bar, float fill) {
   if (bar) bar->fill_amount = fill;
@@ -52,11 +57,11 @@ void loading_text::update() {
   looper = 0;
   const int step = changer % 3;
   if (loaded || step == 0)
-    set_text(loading_string, "LOADING ...");
+    set_shown(loading_string, shown_texts::kLoading);
   else if (step == 1)
-    set_text(loading_string, "LOADING .");
+    set_shown(loading_string, shown_texts::kLoading1);
   else
-    set_text(loading_string, "LOADING ..");
+    set_shown(loading_string, shown_texts::kLoading2);
 }
 
 void loading_text::start_loading(const std::string& scene_name) { start_routine(AsynchronousLoad(scene_name)); }
@@ -89,7 +94,7 @@ void loading_text::show_progress(float p) {
     ++counter;
   } else {
     loaded = true;
-    set_text(percentage_loaded, "DONE");
+    set_shown(percentage_loaded, shown_texts::kDone);
     set_fill(loading_bar, 1.f);
   }
 }

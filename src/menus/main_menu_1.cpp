@@ -10,10 +10,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "menus/GameManager1.h"
-#include "menus/preloadingscene.h"
-#include "menus/read_date_starter.h"
 #include "mission/GameManager.h"
 #include "mission/show_values.h"
+#include "promotion/interstitial_caps.h"
 
 namespace game {
 
@@ -256,12 +255,11 @@ void main_menu_1::Show_Banner() { engine::ads::show_banner(engine::ads::BannerPo
 void main_menu_1::Hide_Banner() { engine::ads::hide_banner(); }
 
 void main_menu_1::show_ad_without_date_checker(const std::string& network) {
-  engine::ads::request_interstitial(network);
+  interstitial_caps::request(ad_place::menu, network);
 }
 
 void main_menu_1::show_ad_with_date_checker(const std::string& network) {
-  const bool country_ok = get(keys::which_country) != "Pakistan" || preloadingscene::ignore_country;
-  if (country_ok && read_date_starter::dev_release) engine::ads::request_interstitial(network);
+  interstitial_caps::request(ad_place::menu, network, true);
 }
 
 void main_menu_1::set_player_prefs() { defaults::set_player_prefs(); }

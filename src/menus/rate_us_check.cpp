@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/Language_Changer_Manager.h"
+#include "menus/ShownTexts.h"
 
 namespace game {
 
@@ -34,7 +36,7 @@ void rate_us_check::on_enable() {
 
 void rate_us_check::Do_Rate_Us_Things() {
   const bool rate = get(keys::yes_no_rate_us) != 0;  // yes, or not asked yet
-  if (text) text->text = rate ? "RATE US" : "MORE GAMES";
+  if (text) text->text = Language_Changer_Manager::text_of(rate ? shown_texts::kRateUs : shown_texts::kMoreGames);
   if (auto* button = object().get<engine::Button>()) {
     engine::Binding b;
     b.target = &object();

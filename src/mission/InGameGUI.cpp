@@ -16,10 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GameManager1.h"
-#include "menus/Localised.h"
+#include "menus/Language_Changer_Manager.h"
+#include "menus/ShownTexts.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
+#include "promotion/interstitial_caps.h"
 #include "vehicles/humvee_controller.h"
 
 namespace game {
@@ -216,8 +218,10 @@ void InGameGUI::air_strike_pressed() {
 }
 
 void InGameGUI::medi_kit_pressed() {
-  if (total_medic_packs > 0) supplies("use_medic_kit");
-  else open_store(2, true);
+  if (total_medic_packs > 0)
+    supplies("use_medic_kit");
+  else
+    open_store(2, true);
 }
 
 void InGameGUI::rocket_kit_pressed() { open_store(1, false); }
@@ -239,7 +243,9 @@ engine::Routine InGameGUI::permit_to_fire() {
   can_fire = true;
 }
 
-void InGameGUI::check_for_rockets() { set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining)); }
+void InGameGUI::check_for_rockets() {
+  set(keys::saved_missiles, std::min(get(keys::saved_missiles), rocket_remaining));
+}
 
 void InGameGUI::coins_add_pressed() { show(not_enough_panel, true); }
 
@@ -260,7 +266,7 @@ void InGameGUI::click_sound() {
 
 void InGameGUI::paused_btn_pressed() {
   show_banner();
-  engine::ads::request_interstitial();
+  interstitial_caps::request(ad_place::pause);
   show(ingame_penel, false);
   show(pause_panel, true);
   engine::time().set_time_scale(0);
@@ -320,6 +326,7 @@ void InGameGUI::game_is_ended(bool won) {
   if (is_game_ended) return;
   game_status = won;
   is_game_ended = true;
+  interstitial_caps::mission_ended();
   calculate_scores();
   invoke("make_game_end_mode", 1.f);
 }
@@ -334,7 +341,7 @@ void InGameGUI::hide_end_panels() {
 
 void InGameGUI::calculate_scores() {
   show_banner();
-  engine::ads::request_interstitial();
+  interstitial_caps::request(game_status ? ad_place::mission_won : ad_place::mission_lost);
   soldier_killed = GameManager::soldier_killed;
   infantry_units_killed = GameManager::humvee_destroyed;
   heli_destroyed = GameManager::heli_destroyed;
@@ -368,30 +375,28 @@ void InGameGUI::calculate_scores() {
 
 // Why the mission was lost, and the tip that would have helped most.
 void InGameGUI::show_failure_reason() {
+  namespace shown = shown_texts;
   const bool killed = !manager_script || manager_script->player_killed;
   if (fail_reason_text)
-    fail_reason_text->text = localised(killed ? "You were killed." : "The enemy still held out when your ride passed.");
+    fail_reason_text->text = Language_Changer_Manager::text_of(killed ? shown::kKilled : shown::kRideFailed);
   if (!fail_tip_text) return;
   bool humvee_left = false;
   for (engine::Object* o : engine::find_all_with_tag("Enemy")) humvee_left = humvee_left || o->get<humvee_controller>();
-  static const char* const kGeneral[] = {
-      "Tip: a head shot kills at once and pays 5 coins more.",
-      "Tip: far soldiers are easier through the scope. Drag the zoom strip to zoom in.",
-      "Tip: an air strike clears a crowd and brings down helicopters.",
-  };
+  static const char* const kGeneral[] = {shown::kTipHeadShot, shown::kTipScope, shown::kTipAirStrike};
   const char* tip = kGeneral[engine::random().range(0, static_cast<int>(std::size(kGeneral)) - 1)];
   if (humvee_left)
-    tip = "Tip: only a rocket stops a humvee. Switch to the launcher with WEAPON.";
+    tip = shown::kTipRocket;
   else if (killed)
-    tip = get(keys::medic_pack_count) > 0 ? "Tip: MED KIT heals you fully, and you still had one."
-                                          : "Tip: buy med kits in SUPPLIES before the next try.";
-  fail_tip_text->text = localised(tip);
+    tip = get(keys::medic_pack_count) > 0 ? shown::kTipMedKitLeft : shown::kTipBuyMedKits;
+  fail_tip_text->text = Language_Changer_Manager::text_of(tip);
 }
 
 void InGameGUI::oprn_rate_check() {
   const int answer = get(keys::yes_no_rate_us);
-  if (answer == -1) show(rate_us_check, true);
-  else if (answer == 1) check_is_heyzap_avail();
+  if (answer == -1)
+    show(rate_us_check, true);
+  else if (answer == 1)
+    check_is_heyzap_avail();
 }
 
 void InGameGUI::yes_or_no(int answer) {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
+#include "mission/enemy_spawner.h"
 
 namespace game {
 
@@ -39,9 +40,23 @@ void Wave_manager::show_enemy() {
   ++wave_count;
 }
 
+bool Wave_manager::level_groups_out() {
+  engine::Object* env = engine::find_with_tag("env");
+  const auto* manager = env ? env->get<Wave_manager>() : nullptr;
+  return !manager || manager->all_groups_shown();
+}
+
+namespace {
+bool spawner_waves_out() {
+  engine::Object* o = engine::find_with_tag("enemy_spawner");
+  const auto* spawner = o ? o->get<enemy_spawner>() : nullptr;
+  return !spawner || spawner->own_waves_out();
+}
+}  // namespace
+
 void Wave_manager::enable_next_wave() {
-  if (wave.empty() || wave_count >= static_cast<int>(wave.size())) {
-    GameManager::waves_completed = true;
+  if (all_groups_shown()) {
+    if (spawner_waves_out()) GameManager::waves_completed = true;
     return;
   }
   engine::Object* group = wave[wave_count].get();

@@ -1,7 +1,8 @@
 #pragma once
 // Releases soldier groups already placed in a level, one group each time the
 // player's ride reaches a point that shows enemies, and places the level's
-// towers (on the level environment, tagged "env").
+// towers (on the level environment, tagged "env"). The mission's waves are
+// complete once these groups and the wave spawner's waves are all out.
 #include <vector>
 
 #include "engine/scene/ClassBuilder.h"
@@ -24,6 +25,10 @@ class Wave_manager : public engine::Component {
   void start() override;
   void show_enemy();
   void enable_next_wave();
+
+  bool all_groups_shown() const { return wave_count >= static_cast<int>(wave.size()); }
+  // The level environment's groups have all been shown (true without a wave manager).
+  static bool level_groups_out();
 };
 
 }  // namespace game

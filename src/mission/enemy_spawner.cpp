@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
+#include "mission/Wave_manager.h"
 #include "mission/array_start_pos.h"
 #include "mission/class_of_trans.h"
 
@@ -89,7 +90,10 @@ void enemy_spawner::start() {
 
 void enemy_spawner::update() {
   if (current_wave >= max_waves) {
-    if (!waves_completed) GameManager::waves_completed = true;
+    // A level's placed groups are waves too: the mission's waves are out only
+    // once the wave manager has shown every one of them.
+    if (waves_completed || !Wave_manager::level_groups_out()) return;
+    GameManager::waves_completed = true;
     waves_completed = true;
   } else if (!can_gen_enemies) {
     start_wave();
@@ -116,7 +120,8 @@ void enemy_spawner::start_wave() {
 
 void enemy_spawner::spawn_soldier() {
   engine::Object* at = nullptr;
-  if (start_positions_script && start_rand < max_start_pos) at = start_positions_script->array_enemy_pos[start_rand].get();
+  if (start_positions_script && start_rand < max_start_pos)
+    at = start_positions_script->array_enemy_pos[start_rand].get();
   if (at && enemy_soldier_prefab) {
     engine::Object* soldier = engine::instantiate(enemy_soldier_prefab, at->position(), engine::identity_rotation());
     soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
@@ -140,7 +145,10 @@ void enemy_spawner::finish_wave() {
     ++humvee_generated;
   }
   if (current_wave < max_waves) return;
-  GameManager::waves_completed = true;
+  if (Wave_manager::level_groups_out()) {
+    GameManager::waves_completed = true;
+    waves_completed = true;
+  }
   for (; humvee_generated < humvees; ++humvee_generated) make_humvee();
   for (; heli_generated < helis; ++heli_generated) make_heli();
 }

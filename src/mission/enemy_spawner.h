@@ -57,6 +57,8 @@ class enemy_spawner : public engine::Component {
   void make_humvee();
   void invoke_heli();
   void invoke_humvees();
+  // Every wave of this spawner has been released.
+  bool own_waves_out() const { return current_wave >= max_waves; }
 
  private:
   void start_wave();

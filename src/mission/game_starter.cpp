@@ -8,13 +8,12 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
-#include "menus/preloadingscene.h"
-#include "menus/read_date_starter.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "mission/array_start_pos.h"
 #include "player/Gun.h"
 #include "player/golden_effect_controller.h"
+#include "promotion/interstitial_caps.h"
 
 namespace game {
 
@@ -53,11 +52,20 @@ void game_starter::awake() {
   engine::Object* env = create_environment();
   if (!env) return;
   auto* points = env->get<array_start_pos>();
-  bool stays = points && points->is_static;
-  stays_in_place_ = stays;
-  enable_named(player.get(), "bird_movement_1", !stays);
-  enable_named(player.get(), "heli_static_movement", stays);
+  choose_movement(points && points->is_static);
+  advances_ = engine::find_with_tag("player_move_points") != nullptr;
   place_level_elements(*env);
+}
+
+void game_starter::choose_movement(bool stays) {
+  engine::Object* p = player.get();
+  const bool boat = !stays && engine::find_with_tag("boat_wandering_pos");
+  const bool helicopter = !stays && !boat;
+  const bool flies_in = helicopter && component_named(p, "heli_movement");
+  enable_named(p, "heli_static_movement", stays);
+  enable_named(p, "bird_movement_Boat", boat);
+  enable_named(p, "heli_movement", flies_in);
+  enable_named(p, "bird_movement_1", helicopter && !flies_in);
 }
 
 engine::Object* game_starter::create_environment() {
@@ -116,9 +124,9 @@ void game_starter::start_the_game() {
   else
     engine::log::info("tut_manager not found");
   if (gui_script) gui_script->start_routine(gui_script->permit_to_fire());
-  // A player who rides to his first point leaves the running pose on
-  // arrival; one who stays at his post is there from the start.
-  if (stays_in_place_) {
+  // A player who runs to his first stand point leaves the running pose on
+  // arrival; one at a post or on a ride is ready from the start.
+  if (!advances_) {
     if (engine::Object* gun = engine::find_with_tag("gun"))
       gun->send_message("active_panel", {}, engine::Send::dont_require_receiver);
   }
@@ -139,12 +147,11 @@ void game_starter::Hide_Banner() {
 }
 
 void game_starter::show_ad_without_date_checker(const std::string& network) {
-  engine::ads::request_interstitial(network);
+  interstitial_caps::request(ad_place::mission_start, network);
 }
 
 void game_starter::show_ad_with_date_checker(const std::string& network) {
-  bool country_ok = get(keys::which_country) != "Pakistan" || preloadingscene::ignore_country;
-  if (country_ok && read_date_starter::dev_release) engine::ads::request_interstitial(network);
+  interstitial_caps::request(ad_place::mission_start, network, true);
 }
 
 }  // namespace game

@@ -47,8 +47,12 @@ class game_starter : public engine::Component {
   void show_ad_with_date_checker(const std::string& network);
 
  private:
-  bool stays_in_place_ = false;  // the level's environment keeps the player at one post
+  bool advances_ = false;  // the player runs along a chain of stand points, raising the gun at each
   engine::Object* create_environment();
+  // A static level keeps the player at one post; otherwise the ride the
+  // battlefield holds waypoints for: a boat, or a helicopter that first flies
+  // in to its path (the approach flight then starts the path mover).
+  void choose_movement(bool stays);
   void place_level_elements(engine::Object& env);
 };
 

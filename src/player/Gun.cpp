@@ -113,6 +113,15 @@ bool tagged_enemy(const Object* o) {
   return o->compare_tag("Enemy") || o->compare_tag("enemy_soldier") || o->compare_tag("body");
 }
 
+// The soldier or vehicle a hit part belongs to: the nearest object up from it
+// that is one (a soldier of a level's placed group sits below the group, not
+// at the scene's root), else the part's root.
+Object* hit_owner(Object* part) {
+  for (Object* o = part; o; o = o->parent())
+    if (o->compare_tag("enemy_soldier") || o->compare_tag("Enemy") || o->compare_tag("dead_soldier")) return o;
+  return part->root();
+}
+
 void send_to_tag(std::string_view tag, engine::Name message, const engine::Value& v = {}) {
   if (Object* o = engine::find_with_tag(tag)) o->send_message(message, v, Send::dont_require_receiver);
 }
@@ -287,7 +296,7 @@ void Gun::Shoot() {
 // Head test, blocker, golden bullet and enemy hit; returns the projectile's target.
 Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& point, float& damage, bool& projectile) {
   // A corpse's head is scenery: only a soldier alive when hit gives a head shot.
-  if (target->compare_tag("head") && target->root()->compare_tag("enemy_soldier")) {
+  if (target->compare_tag("head") && hit_owner(target)->compare_tag("enemy_soldier")) {
     if (head_shot_obj) {
       ++head_shot_count;
       head_shot_obj->set_active(true);
@@ -295,7 +304,7 @@ Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& poi
     } else {
       engine::log::info("head shot blip is missing");
     }
-    target = target->root();
+    target = hit_owner(target);
     cons_bullet_miss = 0;
     damage = 100;
   } else {
@@ -314,7 +323,7 @@ Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& poi
   if (tagged_enemy(target)) {
     damage = gun_damage;
     write_ragdoll_hit(target, ray, hit_part_);
-    target = target->root();
+    target = hit_owner(target);
     cons_bullet_miss = 0;
   } else {
     ++cons_bullet_miss;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -50,8 +51,17 @@ void MoverMissile::update() {
   if (!Target) locked = false;
 }
 
+// Where a missile steers: high on the target's body, not the point it stands
+// on (a humvee's is under its wheels): a homing missile closes in from below
+// its line of sight, and aimed any lower it meets the road short of the car.
+engine::Vec3 MoverMissile::aim_point(const engine::Object& target) {
+  if (const auto* box = target.get<engine::BoxCollider>())
+    return target.transform_point(box->center + engine::Vec3{0, box->size.y * 0.4f, 0});
+  return target.position();
+}
+
 void MoverMissile::home() {
-  const engine::Vec3 to = Target->position() - object().position();
+  const engine::Vec3 to = aim_point(*Target) - object().position();
   const engine::Quat aim = engine::look_rotation(to);
   object().set_rotation(engine::slerp(object().rotation(), aim, engine::time().delta_time() * Damping));
   if (facing(*Target) < TargetLockDirection) Target = nullptr;

@@ -37,6 +37,9 @@ class MoverMissile : public WeaponBase {
   void update() override;
   void fixed_update() override;
 
+  // The point a missile steers at: high on the target's box collider, else its position.
+  static engine::Vec3 aim_point(const engine::Object& target);
+
  private:
   void home();
   void search();

@@ -1,5 +1,7 @@
 #include "player/WeaponController.h"
 
+#include "core/ControlBindings.h"
+
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenTexture.h"
 #include "mission/InGameGUI.h"
+#include "player/AimLayers.h"
 #include "player/WeaponLauncher.h"
 
 namespace game {
@@ -26,7 +29,6 @@ FARSHOT_REGISTER(WeaponController) {
 
 namespace {
 constexpr int kWeaponCount = 2;
-constexpr int kPlayerLayer = 8;
 constexpr float kRayScale = 1000;
 constexpr float kRayLength = 1500;
 }  // namespace
@@ -50,8 +52,11 @@ void WeaponController::update() {
   if (!running()) return;
   if (CurrentWeapon == kCrosshairWeapon) update_crosshair();
   if (engine::input::touch_count() > 0 && !play_anim) fire_from_touches();
-  if (engine::input::key("f")) LaunchWeapon();
-  if (engine::input::key_down("g")) switch_weapon();
+  // With the pointer locked the mouse fires the mount as it fires a gun; F
+  // fires too. The next-weapon keys switch (G is the air strike's).
+  const engine::ActionMap& keys = actions::bindings();
+  if (engine::input::key("f") || (engine::input::cursor_locked() && keys.held(actions::fire))) LaunchWeapon();
+  if (keys.pressed(actions::next_weapon)) switch_weapon();
 }
 
 void WeaponController::update_crosshair() {
@@ -59,17 +64,19 @@ void WeaponController::update_crosshair() {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return;
   const engine::Ray ray = cam->screen_point_to_ray({raycasting_screen_vector.x, raycasting_screen_vector.y});
-  auto hit = engine::physics::raycast(ray.origin, ray.direction * kRayScale, kRayLength,
-                                      engine::physics::all_layers_except(kPlayerLayer));
+  auto hit = engine::physics::raycast(ray.origin, ray.direction * kRayScale, kRayLength, aim_ray_layers());
   const engine::Object* o = hit ? hit->object() : nullptr;
   gui_script->red_cross_hair = o && (o->compare_tag("Enemy") || o->compare_tag("enemy_soldier"));
 }
 
 void WeaponController::fire_from_touches() {
   engine::ScreenTexture* btn = fire_btn.get();
-  if (!btn) return;
-  for (const engine::Touch& t : engine::input::touches())
-    if (btn->hit_test(t.position)) LaunchWeapon();
+  engine::ScreenTexture* change = change_weapon.get();
+  for (const engine::Touch& t : engine::input::touches()) {
+    if (btn && btn->hit_test(t.position)) LaunchWeapon();
+    // On a touch screen the switch picture is the next-weapon key.
+    if (change && t.phase == engine::TouchPhase::began && change->hit_test(t.position)) switch_weapon();
+  }
 }
 
 void WeaponController::switch_weapon() {

@@ -12,6 +12,7 @@
 #include "menus/GameManager1.h"
 #include "mission/InGameGUI.h"
 #include "mission/enemy_spawner.h"
+#include "player/AimLayers.h"
 #include "player/DamageBase.h"
 #include "player/player_bullet_mover.h"
 
@@ -67,7 +68,6 @@ using engine::Object;
 using engine::Quat;
 using engine::Vec3;
 
-constexpr int kPlayerLayer = 8;  // the player's own colliders never stop the aim ray
 constexpr int kMuzzleEvery = 3;  // shots per muzzle flash
 constexpr int kShellEvery = 4;   // shots per ejected casing
 
@@ -208,8 +208,7 @@ Vec3 WeaponLauncher::aim_point() const {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return engine::vec::zero;
   const engine::Ray ray = cam->screen_point_to_ray({screen_width_mid, screen_height_mid});
-  auto hit = engine::physics::raycast(ray.origin, ray.direction * kAimRayScale, kAimRayLength,
-                                      engine::physics::all_layers_except(kPlayerLayer));
+  auto hit = engine::physics::raycast(ray.origin, ray.direction * kAimRayScale, kAimRayLength, aim_ray_layers());
   return hit ? hit->point : engine::vec::zero;
 }
 

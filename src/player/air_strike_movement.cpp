@@ -38,8 +38,9 @@ void air_strike_movement::update() {
   object().set_position(engine::move_towards(object().position(), final_pos, 120.f * engine::time().delta_time()));
   if (call_destruction) return;
   call_destruction = true;
+  // Humvees do not answer it (only an explosion destroys one): no receiver is required.
   for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
-    vehicle->send_message("damage_is", 4000);
+    vehicle->send_message("damage_is", 4000, engine::Send::dont_require_receiver);
   start_routine(destroy_all_enemies());
 }
 

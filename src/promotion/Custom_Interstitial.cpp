@@ -2,8 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/AdService.h"
-#include "engine/platform/LinkOpener.h"
 #include "engine/scene/Object.h"
+#include "promotion/NetworkPolicy.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/StorePage.h"
 
@@ -41,7 +41,7 @@ void Custom_Interstitial::Show_Custom_Interstitial() {
 }
 
 void Custom_Interstitial::open_game(const std::string& package_id) { StorePage::open_android(package_id); }
-void Custom_Interstitial::open_privacy() { engine::LinkOpener::open(PromoSettings::ad_privacy_page()); }
+void Custom_Interstitial::open_privacy() { NetworkPolicy::open_link(PromoSettings::ad_privacy_page()); }
 void Custom_Interstitial::close_btn() { hide_all(); }
 
 }  // namespace game

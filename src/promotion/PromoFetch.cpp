@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/base/Application.h"
+#include "promotion/NetworkPolicy.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,11 @@ std::string PromoFetch::link_in(std::string_view text) {
 
 std::shared_ptr<PromoFetch::Job> PromoFetch::start(const std::string& url) {
   auto job = std::make_shared<Job>();
+  if (const std::string why = NetworkPolicy::refusal(); !why.empty()) {
+    job->skipped = true;
+    finish(*job, {false, {}, why});
+    return job;
+  }
   Fetcher fetcher = injected();
   if (!fetcher) {
     if (engine::application::headless()) {

@@ -1,7 +1,9 @@
 #pragma once
 // One small download (a promotional link, the country lookup) on a worker
-// thread so the frame never waits. Headless runs fetch nothing unless a test
-// gave a fetcher: the job is then done at once and marked skipped.
+// thread so the frame never waits. Nothing is fetched while the network
+// policy refuses (no consent answer yet, network use turned off), nor in a
+// headless run unless a test gave a fetcher: the job is then done at once
+// and marked skipped.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -19,7 +21,7 @@ class PromoFetch {
   struct Job {
     std::atomic<bool> done{false};
     engine::net::FetchResult result;  // read only once done
-    bool skipped = false;             // nothing was fetched (a headless run)
+    bool skipped = false;             // nothing was fetched (refused, or a headless run)
   };
 
   static std::shared_ptr<Job> start(const std::string& url);

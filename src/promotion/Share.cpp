@@ -22,7 +22,15 @@ bool clipboard_available() { return !engine::application::headless() && SDL_WasI
 
 void Share::start() {
   if (!Device::android_like()) return;
-  engine::log::info(clipboard_available() ? "sharePluginClass is not null" : "sharePluginClass is null");
+  const char* line = clipboard_available() ? "sharePluginClass is not null" : "sharePluginClass is null";
+  // Every scene has a share: the line is news only the first time in a run.
+  static bool said = false;
+  if (said) {
+    engine::log::debug(line);
+    return;
+  }
+  said = true;
+  engine::log::info(line);
 }
 
 std::string Share::challenge_text() { return "Try this game as a challenge " + links::rate_us_link; }

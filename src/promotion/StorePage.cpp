@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/platform/LinkOpener.h"
+#include "promotion/NetworkPolicy.h"
 #include "promotion/PromoSettings.h"
 
 namespace game {
@@ -14,7 +14,7 @@ bool open_page(const std::string& page, std::string_view id) {
     engine::log::warning("not a store id (" + std::to_string(id.size()) + " characters)");
     return false;
   }
-  return engine::LinkOpener::open(page);
+  return NetworkPolicy::open_link(page);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/platform/LinkOpener.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "promotion/NetworkPolicy.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/StorePage.h"
 
@@ -55,6 +55,6 @@ engine::Routine custom_ad_static::assign_random_game() {
 
 void custom_ad_static::open_link() { StorePage::open_android(pkg_id); }
 
-void custom_ad_static::open_sponsored_link() { engine::LinkOpener::open(PromoSettings::ad_privacy_page()); }
+void custom_ad_static::open_sponsored_link() { NetworkPolicy::open_link(PromoSettings::ad_privacy_page()); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "promotion/custom_banner_timer.h"
 
-#include "engine/platform/LinkOpener.h"
 #include "engine/scene/Object.h"
+#include "promotion/NetworkPolicy.h"
 #include "promotion/StorePage.h"
 #include "promotion/links.h"
 
@@ -54,7 +54,7 @@ engine::Routine custom_banner_timer::display_strings() {
   }
 }
 
-void custom_banner_timer::more_game_pressed_1() { engine::LinkOpener::open(links::more_games_link1); }
+void custom_banner_timer::more_game_pressed_1() { NetworkPolicy::open_link(links::more_games_link1); }
 void custom_banner_timer::open_link(const std::string& package_id) { StorePage::open_android(package_id); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "promotion/links.h"
 
-#include "engine/platform/LinkOpener.h"
 #include "promotion/Device.h"
+#include "promotion/NetworkPolicy.h"
 #include "promotion/PromoSettings.h"
 
 namespace engine {
@@ -62,9 +62,9 @@ void links::choose_links(bool on_creation) {
 }
 
 // The opener refuses anything that is not a web link (an empty one too).
-void links::open_rate_us_link() { engine::LinkOpener::open(rate_us_link); }
-void links::open_more_games_link() { engine::LinkOpener::open(more_games_link); }
-void links::open_more_games_link1() { engine::LinkOpener::open(more_games_link1); }
-void links::open_privacy_link() { engine::LinkOpener::open(privacy_link); }
+void links::open_rate_us_link() { NetworkPolicy::open_link(rate_us_link); }
+void links::open_more_games_link() { NetworkPolicy::open_link(more_games_link); }
+void links::open_more_games_link1() { NetworkPolicy::open_link(more_games_link1); }
+void links::open_privacy_link() { NetworkPolicy::open_link(privacy_link); }
 
 }  // namespace game

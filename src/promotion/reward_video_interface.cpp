@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "mission/InGameGUI.h"
+#include "mission/show_values.h"
 
 namespace game {
 
@@ -33,8 +34,11 @@ void reward_video_interface::on_enable() {
   if (started_once_) show_when_ready();
 }
 
-// Every device family offers the ad service's rewarded videos.
-void reward_video_interface::show_when_ready() { object().set_active(engine::ads::rewarded_video_ready()); }
+// Every device family offers the ad service's rewarded videos. Once it has
+// doubled the coins it stays hidden, even if its panel is shown again.
+void reward_video_interface::show_when_ready() {
+  object().set_active(!coins_doubled_ && engine::ads::rewarded_video_ready());
+}
 
 void reward_video_interface::double_coins_pressed() {
   // The video ends in real time, possibly after this button is gone.
@@ -54,6 +58,8 @@ int reward_video_interface::reward_amount() const {
 void reward_video_interface::CompleteMethod(bool completed, const std::string&) {
   if (!completed) return;
   if (is_double_coins) {
+    if (coins_doubled_) return;  // a mission's coins are doubled once
+    coins_doubled_ = true;
     ingameGUI_script = engine::world().find_component<InGameGUI>();
     if (ingameGUI_script) ingameGUI_script->reward_video_add_coins();
     object().set_active(false);
@@ -62,6 +68,7 @@ void reward_video_interface::CompleteMethod(bool completed, const std::string&) 
     const int amount = reward_amount();
     if (coins_text) coins_text->text = std::to_string(amount);
     add(keys::total_coins, amount);
+    show_values::refresh_all();  // the balance on screen shows the reward
   }
 }
 

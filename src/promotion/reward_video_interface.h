@@ -38,6 +38,7 @@ class reward_video_interface : public engine::Component {
  private:
   void show_when_ready();
   bool started_once_ = false;
+  bool coins_doubled_ = false;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ FARSHOT_REGISTER(heli_controller) {
   c.handler<&Self::damage_is>("damage_is");
   c.handler<&Self::my_spawn_id>("my_spawn_id");
   c.handler<&Self::explode>("explode");
+  c.handler<&Self::explode_barrel_rocket>("explode_barrel_rocket");
 }
 
 namespace {
@@ -28,6 +29,10 @@ void heli_controller::damage_is(int d) {
   total_health -= d;
   if (total_health >= 0) return;
   destroy_helicopter(d);
+}
+
+void heli_controller::explode_barrel_rocket() {
+  if (!is_destroyed) damage_is(total_health + 1);
 }
 
 void heli_controller::destroy_helicopter(int d) {

@@ -29,6 +29,9 @@ class heli_controller : public engine::Component {
   void my_spawn_id(int id) { my_pos_id = id; }
   // Impacts send it to every vehicle they touch; a helicopter takes its damage through damage_is.
   void explode() {}
+  // A rocket on the rocket layer hit it (heli_destroy_trigger): it comes down,
+  // counted like any destroyed helicopter, with its carried soldiers.
+  void explode_barrel_rocket();
 
  protected:
   // Runs first in a destruction, before anything is counted.

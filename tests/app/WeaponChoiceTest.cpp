@@ -26,14 +26,21 @@ TEST_F(WeaponChoiceTest, EachTargetGetsTheBestOwnedGun) {
   struct Case {
     std::vector<int> bought;  // shop numbers: 2 automatic rifle, 3 machine gun
     int rockets;
-    Weapon quiet_far_soldier, near_soldier, fighting_soldier, helicopter, humvee;
+    Weapon quiet_far_soldier, near_soldier, fighting_soldier, helicopter, humvee, structure;
   };
   using W = Weapon;
   const Case cases[] = {
-      {{2, 3}, 0, W::sniper_rifle, W::machine_gun, W::machine_gun, W::machine_gun, W::rocket_launcher},
-      {{2}, 0, W::sniper_rifle, W::auto_rifle, W::auto_rifle, W::auto_rifle, W::rocket_launcher},
-      {{}, 5, W::sniper_rifle, W::sniper_rifle, W::sniper_rifle, W::rocket_launcher, W::rocket_launcher},
-      {{}, 0, W::sniper_rifle, W::sniper_rifle, W::sniper_rifle, W::sniper_rifle, W::rocket_launcher},
+      {{2, 3}, 0, W::sniper_rifle, W::machine_gun, W::machine_gun, W::machine_gun, W::rocket_launcher, W::machine_gun},
+      {{2}, 0, W::sniper_rifle, W::auto_rifle, W::auto_rifle, W::auto_rifle, W::rocket_launcher, W::auto_rifle},
+      {{},
+       5,
+       W::sniper_rifle,
+       W::sniper_rifle,
+       W::sniper_rifle,
+       W::rocket_launcher,
+       W::rocket_launcher,
+       W::sniper_rifle},
+      {{}, 0, W::sniper_rifle, W::sniper_rifle, W::sniper_rifle, W::sniper_rifle, W::rocket_launcher, W::sniper_rifle},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -45,6 +52,7 @@ TEST_F(WeaponChoiceTest, EachTargetGetsTheBestOwnedGun) {
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::soldier, 85), 1), c.fighting_soldier);
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::helicopter, 130), 3), c.helicopter);
     EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::humvee, 90), 0), c.humvee);
+    EXPECT_EQ(WeaponChoice::for_target(target(TargetKind::structure, 110), 0), c.structure);
     TearDown();
   }
 }

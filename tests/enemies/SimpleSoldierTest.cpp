@@ -133,3 +133,18 @@ TEST_F(SimpleSoldier, ExplodeReachesOnlyNeighboursWithinFifteen) {
   EXPECT_EQ(far->get<enemy_controller>()->health_value, 100);
   EXPECT_EQ(GameManager::soldier_killed, 1);
 }
+
+// The mount's rounds are physics bullets: they reach a simple soldier through
+// the trigger round its body, and a hit takes the round's damage.
+TEST_F(SimpleSoldier, AMountRoundHitsItThroughItsBulletCatcher) {
+  engine::Object* s = spawn("enemy_soldier", {0, 0, 40});
+  auto* soldier = s->get<enemy_controller>();
+  frames(2);
+  for (int round = 1; round <= 3; ++round) {
+    engine::instantiate(engine::load_template("mount_bullet"), {0, 1.2f, 0}, engine::identity_rotation());
+    frames(20);
+    EXPECT_EQ(soldier->health_value, 100 - 35 * round) << "round " << round;
+  }
+  EXPECT_TRUE(soldier->is_dead);
+  EXPECT_EQ(GameManager::soldier_killed, 1);
+}

@@ -17,10 +17,12 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "player/player_damage_controller.h"
 #include "testing/GameWorld.h"
+#include "util/look_at_player.h"
 
 namespace {
 
@@ -181,12 +183,21 @@ TEST_F(AutoPlay, APlayerWhoNeverShootsLosesLevelOne) {
 
 // Where every actor stands: everything but the player's own view and weapon,
 // whose recoil (the stun of the bolt's kick) settles frame by frame even while
-// paused.
+// paused, the interface, whose pop-ups finish while paused, and the hint
+// marks over soldiers, which keep turning to face the player frame by frame.
+bool faces_the_player(const engine::Object* o) {
+  for (; o; o = o->parent())
+    if (o->get<game::look_at_player>()) return true;
+  return false;
+}
+
 std::map<const engine::Object*, engine::Vec3> positions() {
   std::map<const engine::Object*, engine::Vec3> all;
   const engine::Object* player = engine::find_with_tag("Player");
   for (const auto& o : engine::world().objects())
-    if (o->active_in_hierarchy() && o->root() != player) all[o.get()] = o->position();
+    if (o->active_in_hierarchy() && o->root() != player && !o->get<engine::RectTransform>() &&
+        !faces_the_player(o.get()))
+      all[o.get()] = o->position();
   return all;
 }
 

@@ -30,9 +30,29 @@ class MissionLevels : public testing_support::GameWorld {
   static engine::Object* named(const char* name) { return engine::world().find_object(name); }
 };
 
-TEST_F(MissionLevels, EachLevelOpensFrozenAndStartsItsFirstWaveOnTheStartButton) {
-  const char* battlefields[] = {"env_desert", "env_harbour", "env_pass"};
+// What the player holds once a level has begun.
+enum class Gun { raised, running, put_away };
+
+struct LevelPlan {
+  const char* battlefield;
+  // The wave spawner's first wave comes at once: the field holds no more than
+  // two soldiers (elsewhere it waits for the field to thin out, or the level's
+  // own groups are its waves).
+  bool first_wave_at_start;
+  Gun gun;
+};
+
+// The shipped levels, as tools/levels.py lists them.
+const LevelPlan kLevels[] = {
+    {"env_desert", true, Gun::raised},    {"env_harbour", true, Gun::raised}, {"env_village", false, Gun::running},
+    {"env_compound", false, Gun::raised}, {"env_valley", false, Gun::raised}, {"env_pass", true, Gun::raised},
+    {"env_depot", false, Gun::raised},    {"env_bay", false, Gun::raised},    {"env_hilltop", false, Gun::put_away},
+    {"env_desert", true, Gun::raised},
+};
+
+TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
   for (int level = 1; level <= 10; ++level) {
+    const LevelPlan& plan = kLevels[level - 1];
     SCOPED_TRACE("level " + std::to_string(level));
     GameManager::level_no = level;
     engine::scenes().load("assult_scene");
@@ -40,11 +60,11 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndStartsItsFirstWaveOnTheStartButton)
 
     engine::Object* env = engine::find_with_tag("env");
     ASSERT_NE(env, nullptr);
-    EXPECT_EQ(env->name(), battlefields[(level - 1) % 3]);
+    EXPECT_EQ(env->name(), plan.battlefield);
     EXPECT_EQ(engine::time().time_scale(), 0.f);
     ASSERT_NE(named("start_panel"), nullptr);
     const int placed = soldiers();
-    EXPECT_EQ(placed, 2);  // the battlefield's own soldiers, before any wave
+    EXPECT_GE(placed, 2);  // the battlefield's own soldiers, before any wave
 
     engine::Object* button = named("start_button");
     ASSERT_NE(button, nullptr);
@@ -55,15 +75,22 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndStartsItsFirstWaveOnTheStartButton)
     EXPECT_EQ(engine::time().time_scale(), 1.f);
     EXPECT_EQ(named("start_panel"), nullptr);  // hidden
     auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
-    EXPECT_TRUE(spawner->wave_active);
-    EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
+    EXPECT_EQ(spawner->wave_active, plan.first_wave_at_start);
+    if (plan.first_wave_at_start) {
+      EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
+    }
     EXPECT_EQ(GameManager::level_no, level);
-    // At a fixed post the weapon is raised, not carried as when running.
+    // At a post or on a ride the weapon is raised; on an advance it is carried
+    // while the player runs; at a mount the rifles are put away.
     engine::Object* gun = engine::find_with_tag("gun");
+    if (plan.gun == Gun::put_away) {
+      EXPECT_EQ(gun, nullptr);
+      continue;
+    }
     ASSERT_NE(gun, nullptr);
     auto* animator = gun->get_in_children<engine::Animator>();
     ASSERT_NE(animator, nullptr);
-    EXPECT_FALSE(animator->get_bool("running"));
+    EXPECT_EQ(animator->get_bool("running"), plan.gun == Gun::running);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,10 +9,12 @@
 #include "engine/base/DataError.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "menus/Langauge_Changer_UI_Text.h"
 #include "menus/LanguageFile.h"
 #include "menus/Language_Changer_Manager.h"
+#include "menus/language_choice.h"
 #include "testing/GameWorld.h"
 
 using engine::Object;
@@ -74,7 +77,7 @@ TEST_F(LocalisedTexts, LabelsTranslateByTheirFirstTextInTheSelectedLanguage) {
   game::set(game::keys::language_selected, 2);
   open_manager();
   engine::Text* paused = label("PAUSED");
-  engine::Text* unknown = label("Overwatch: sector 4");
+  engine::Text* unknown = label("No file has this key");
   EXPECT_EQ(paused->text, "PAUSE");
   EXPECT_EQ(unknown->text, "Undefined");
 
@@ -178,4 +181,70 @@ TEST_F(LocalisedTexts, AFileOutOfPlaceOrOutsideTheFolderIsRefused) {
   } catch (const engine::DataError& e) {
     EXPECT_NE(e.place().find("languageFiles/1"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(LocalisedTexts, TheFirstStartTakesTheSystemsLanguageWhenWeHaveIt) {
+  struct Case {
+    const char* lang;
+    int stored;    // -1: nothing stored before
+    int selected;  // what the manager then reads
+  } cases[] = {
+      {"de_DE.UTF-8", -1, 2},
+      {"ar_EG.UTF-8", -1, 5},
+      {"pt_BR.UTF-8", -1, 0},  // no Portuguese: the first file
+      {"de_DE.UTF-8", 1, 1},   // a choice made is kept
+  };
+  const char* before = std::getenv("LANG");
+  const std::string saved = before ? before : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    engine::prefs::open(assets_dir() / ("prefs_" + std::string(c.lang) + std::to_string(c.stored) + ".sqlite"));
+    if (c.stored >= 0) game::set(game::keys::language_selected, c.stored);
+    ::setenv("LANG", c.lang, 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::unsetenv("LANGUAGE");
+    Language_Changer_Manager::instance = nullptr;
+    Object* o = engine::create_object("languages");
+    o->set_active(false);
+    auto* m = o->add<Language_Changer_Manager>();
+    for (const char* name : kShipped) m->languageFiles.emplace_back(name);
+    m->language_codes = {"en", "fr", "de", "es", "ru", "ar"};
+    o->set_active(true);
+    EXPECT_EQ(m->Current_Language_Number, c.selected);
+    EXPECT_EQ(game::has(game::keys::language_selected), c.stored >= 0 || c.selected != 0);
+    engine::world().destroy(o);
+    engine::world().flush_removals();
+  }
+  ::setenv("LANG", saved.c_str(), 1);
+}
+
+TEST_F(LocalisedTexts, TheSettingsChoiceChangesEveryLabelOnScreenAndNamesEachLanguageInItself) {
+  write_asset("scenes/choice.json", R"({"objects": [{"name": "settings", "components": [{"type": "language_choice",
+    "list_panel": "#list", "current_name": "#current", "language_buttons": [null, "#b1", null, null, null, "#b5"]}]},
+    {"id": "current", "name": "current", "components": [{"type": "Text"}]},
+    {"id": "list", "name": "list", "active": false, "children": [
+      {"id": "b1", "name": "b1", "children": [{"name": "t", "components": [{"type": "Text"}]}]},
+      {"id": "b5", "name": "b5", "children": [{"name": "t", "components": [{"type": "Text"}]}]}]}]})");
+  engine::scenes().load("choice");
+  frames(1);
+  open_manager();
+  engine::Text* resume = label("RESUME");
+  auto* choice = engine::world().find_component<game::language_choice>();
+  ASSERT_NE(choice, nullptr);
+  choice->open_language_list();
+  auto text_under = [](const char* button) {
+    return engine::world().find_object(button)->get_in_children<engine::Text>()->text;
+  };
+  EXPECT_EQ(text_under("b1"), "Français");
+  EXPECT_TRUE(has_presentation_forms(text_under("b5")));  // العربية, shaped
+  EXPECT_EQ(engine::world().find_object("current")->get<engine::Text>()->text, "English");
+
+  choice->choose_language(1);
+  EXPECT_EQ(game::get(game::keys::language_selected), 1);
+  EXPECT_EQ(resume->text, "REPRENDRE");  // a label on screen changed at once
+  EXPECT_EQ(engine::world().find_object("current")->get<engine::Text>()->text, "Français");
+  EXPECT_FALSE(engine::world().find_object("list"));  // the list closed
+  choice->choose_language(9);                         // no such language: nothing changes
+  EXPECT_EQ(game::get(game::keys::language_selected), 1);
 }

@@ -236,3 +236,15 @@ TEST_F(WeaponShop, TheZoomLabelShowsTheStabilityLevelTimesTen) {
 }
 
 }  // namespace
+
+TEST_F(WeaponShop, ADisplayBarShowsAnyWeaponsLevelAndLeavesTheEquippedOnesValues) {
+  game::set(game::keys::weapon_upgrade(2, "clipsize"), 3);
+  game::game_data::Instance()->ist_clip_size = 1;  // the equipped weapon's
+  write_asset("scenes/bars.json", R"({"objects": [{"name": "bar", "components": [{"type": "bar_fill",
+    "inventory_name": "clipsize", "weapon_number": 2, "bar_image": "#fill"}]},
+    {"id": "fill", "name": "fill", "components": [{"type": "Image", "image_type": "filled"}]}]})");
+  engine::scenes().load("bars");
+  frames(1);
+  EXPECT_FLOAT_EQ(fill(), 0.75f);
+  EXPECT_EQ(game::game_data::Instance()->ist_clip_size, 1);
+}

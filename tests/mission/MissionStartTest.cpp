@@ -2,6 +2,7 @@
 
 #include "MissionProbes.h"
 #include "core/PrefKeys.h"
+#include "core/Wiring.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -120,7 +121,7 @@ TEST_F(MissionStart, FrozenBehindTheStartPanelUntilStartIsPressedOnce) {
   EXPECT_EQ(engine::time().time_scale(), 0.f);
   EXPECT_EQ(hud()->Mode, -1);
   EXPECT_FALSE(engine::world().find_object("hidden"));  // start objects are hidden
-  EXPECT_EQ(ads("interstitial"), 0);  // none at the start of level 1
+  EXPECT_EQ(ads("interstitial"), 0);                    // none at the start of level 1
   EXPECT_EQ(ads("banner"), 1);
 
   engine::Object* start_panel = engine::world().find_object("start_panel");
@@ -146,10 +147,49 @@ TEST_F(MissionStart, FrozenBehindTheStartPanelUntilStartIsPressedOnce) {
 
 TEST_F(MissionStart, LaterLevelsAskForAnInterstitialAndHideTheTips) {
   game::set(game::keys::tut, 3);
+  game::set(game::keys::missions_since_interstitial, 3);  // the caps allow one
   open(2);
   frames(1);
   EXPECT_EQ(ads("interstitial"), 1);
   starter()->start_the_game();
   EXPECT_FALSE(engine::world().find_object("tips"));
   EXPECT_FALSE(engine::world().find_object("tut"));
+}
+
+// A battlefield that keeps the player at a post, one with helicopter
+// waypoints and one with boat waypoints: the mission start wakes the
+// matching way of moving on the player and leaves the others asleep.
+TEST_F(MissionStart, TheBattlefieldChoosesThePostOrItsRide) {
+  auto& lib = engine::TemplateLibrary::instance();
+  lib.define("post", R"({"name": "post", "tag": "env",
+    "components": [{"type": "array_start_pos", "is_static": true}]})");
+  for (const char* ride : {"heli", "boat"})
+    lib.define(std::string(ride) + "_ride", std::string(R"({"name": "ride", "tag": "env",
+      "components": [{"type": "array_start_pos", "is_static": false}],
+      "children": [{"name": "path", "tag": ")") +
+                                                ride + R"(_wandering_pos", "children": [{"position": [0, 0, 9]}]}]})");
+  write_asset("scenes/rides.json", R"({"objects": [
+    {"id": "player", "name": "Player", "tag": "Player", "components": [
+      {"type": "bird_movement_1", "enabled": false}, {"type": "bird_movement_Boat", "enabled": false},
+      {"type": "heli_movement", "enabled": false}, {"type": "heli_static_movement"}]},
+    {"name": "starter", "components": [{"type": "game_starter",
+      "env_array": [null, "post", "heli_ride", "boat_ride"], "player": "#player"}]},
+    {"name": "hud", "tag": "ingamegui", "components": [{"type": "InGameGUI"}]}]})");
+  struct Case {
+    int level;
+    bool post, approach, helicopter, boat;
+  };
+  for (const Case& c :
+       {Case{1, true, false, false, false}, Case{2, false, true, false, false}, Case{3, false, false, false, true}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    GameManager::level_no = c.level;
+    engine::scenes().load("rides");
+    frames(1);
+    engine::Object* player = engine::find_with_tag("Player");
+    auto enabled = [&](const char* cls) { return game::component_named(player, cls)->enabled(); };
+    EXPECT_EQ(enabled("heli_static_movement"), c.post);
+    EXPECT_EQ(enabled("heli_movement"), c.approach);  // it starts the helicopter's path mover on arrival
+    EXPECT_EQ(enabled("bird_movement_1"), c.helicopter);
+    EXPECT_EQ(enabled("bird_movement_Boat"), c.boat);
+  }
 }

@@ -7,6 +7,7 @@
 #include "mission/GameManager.h"
 #include "mission/Wave_manager.h"
 #include "mission/enemy_spawner.h"
+#include "mission/wave_caller.h"
 #include "testing/GameWorld.h"
 
 using game::GameManager;
@@ -172,5 +173,38 @@ TEST_F(Waves, WaveManagerShowsGroupsInOrderOnce) {
   EXPECT_EQ(wm->gizmo_counter, 1);
   EXPECT_FALSE(GameManager::waves_completed);
   wm->enable_next_wave();  // every group shown
+  EXPECT_TRUE(GameManager::waves_completed);
+}
+
+// A level whose groups are placed in it: the waves are out only once the last
+// group shows, and the field thinning out calls the next group in.
+TEST_F(Waves, PlacedGroupsKeepTheWavesOpenUntilTheLastShowsAndAThinFieldCallsThemIn) {
+  open(2);  // no spawner waves
+  engine::Object* env = engine::find_with_tag("env");
+  auto* manager = env->add<game::Wave_manager>();
+  std::vector<engine::Object*> groups;
+  for (int i = 0; i < 2; ++i) {
+    engine::Object* g = engine::create_object("group");
+    engine::create_object("soldier", g)->set_tag("enemy_soldier");
+    g->set_active(false);
+    manager->wave.emplace_back(g);
+    groups.push_back(g);
+  }
+  auto* caller = env->add<game::wave_caller>();
+  caller->min_enemies = 0;
+  caller->delay = 0.5f;
+  frames(20);  // an empty field for a third of a second
+  EXPECT_FALSE(groups[0]->active_self());
+  EXPECT_FALSE(GameManager::waves_completed);
+  frames(20);
+  EXPECT_TRUE(groups[0]->active_self());  // called in
+  EXPECT_FALSE(GameManager::waves_completed);
+  frames(60);
+  EXPECT_FALSE(groups[1]->active_self());  // its soldier still stands
+  kill_all_soldiers();
+  frames(40);
+  EXPECT_TRUE(groups[1]->active_self());
+  EXPECT_EQ(manager->gizmo_counter, 2);
+  frames(2);
   EXPECT_TRUE(GameManager::waves_completed);
 }

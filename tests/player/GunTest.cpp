@@ -90,6 +90,23 @@ TEST_F(GunShots, AHeadHitOnASoldierCarriesTheGunsDamageAndCountsAHeadShot) {
   EXPECT_EQ(voice->lines, std::vector<std::string>{"play_head_shot"});
 }
 
+// A level's placed groups hold their soldiers below the group (and the group
+// below the battlefield): the hit still reaches the soldier, not the scene root.
+TEST_F(GunShots, AHitOnASoldierOfAPlacedGroupReachesTheSoldier) {
+  engine::Object* battlefield = engine::create_object("battlefield");
+  engine::Object* group = engine::create_object("group", battlefield);
+  auto* stray = battlefield->add<Receiver>();
+  engine::Object* s = soldier(40);
+  s->set_parent(group);
+  soldier(60)->set_position({30, 0, 60});  // a second soldier: no golden bullet
+  Gun* g = gun(false);
+  frames(2);
+  fire(g);
+  frames(30);
+  EXPECT_EQ(s->get<Receiver>()->damage, std::vector<float>{55});
+  EXPECT_TRUE(stray->damage.empty());
+}
+
 TEST_F(GunShots, ATargetBeyondAThousandUnitsReceivesNothing) {
   for (float distance : {900.f, 1200.f}) {
     SetUp();

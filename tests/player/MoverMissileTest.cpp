@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LauncherRange.h"
+#include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -74,4 +75,24 @@ TEST_F(Missile, SeekerTakesTheNearestTargetAheadAfterDurationLockFrames) {
   frames(3);
   EXPECT_EQ(m->Target.get(), near);
   EXPECT_TRUE(m->locked);
+}
+
+// A vehicle's position is the point it stands on; the shipped missile homes
+// high on its body instead, so that it meets a humvee rather than the road
+// short of it.
+TEST_F(Missile, TheShippedMissileMeetsAHumveeOnTheRoadNotTheRoadBeforeIt) {
+  engine::Object* road = engine::create_object("road");
+  road->set_position({0, -0.5f, 50});
+  road->add<engine::BoxCollider>()->size = {40, 1, 200};
+  engine::Object* humvee = probe("Enemy", {6, 0, 90});
+  auto* body = humvee->get<engine::BoxCollider>();
+  body->size = {2, 1.9f, 4.2f};
+  body->center = {0, 0.95f, 0};
+  EXPECT_NEAR(MoverMissile::aim_point(*humvee).y, 0.95f + 0.4f * 1.9f, 1e-4f);
+  engine::assets::set_root(testing_support::repo_assets());
+  engine::Object* missile = engine::instantiate(engine::TemplateLibrary::instance().get("homing_missile"), {0, 6, 0},
+                                                engine::identity_rotation());
+  missile->get<MoverMissile>()->Target = humvee;
+  frames(90);
+  EXPECT_EQ(humvee->get<launcher_range::ExplodeProbe>()->vehicle_explodes, 1);
 }

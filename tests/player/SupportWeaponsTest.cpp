@@ -91,6 +91,8 @@ TEST_F(SupportWeapons, AnAirStrikeHitsVehiclesAtOnceAndKillsTheSoldiersOfItsStar
   game::set(game::keys::air_strike_count, 2);
   open();
   engine::Object* jeep = soldier("jeep", {0, 0, 60}, "Enemy");
+  engine::Object* humvee = engine::create_object("humvee");  // answers only "explode"
+  humvee->set_tag("Enemy");
   engine::Object* first = soldier("first", {5, 0, 50});
   engine::Object* second = soldier("second", {-5, 0, 50});
   store()->bombard_enemies();
@@ -102,6 +104,7 @@ TEST_F(SupportWeapons, AnAirStrikeHitsVehiclesAtOnceAndKillsTheSoldiersOfItsStar
   engine::Object* late = soldier("late", {0, 0, 40});  // arrives after the run began
   frames(30);
   EXPECT_FLOAT_EQ(jeep->get<BlastProbe>()->damage, 4000.f);
+  EXPECT_EQ(log.count_text("has no receiver"), 0) << "a vehicle that does not answer the strike's damage is no fault";
   EXPECT_EQ(heard(first), (std::vector<std::string>{"die_with_air_strike"}));
   EXPECT_EQ(heard(second), (std::vector<std::string>{"die_with_air_strike"}));
   EXPECT_TRUE(heard(late).empty());

@@ -103,11 +103,14 @@ TEST_F(HouseAds, TheBannerMovesOnEveryFiveRealSecondsAlsoWhilePaused) {
 TEST_F(HouseAds, TheHouseInterstitialStandsInWhenNoNetworkOneIsReady) {
   open_scene(R"({"name": "inter", "components": [{"type": "Custom_Interstitial", "Ads": ["#a0", "#a1"]}],
     "children": [{"id": "a0", "name": "a0"}, {"id": "a1", "name": "a1"}]})");
-  EXPECT_EQ(which({"a0", "a1"}), "");  // hidden when enabled
+  EXPECT_EQ(which({"a0", "a1"}), "");   // hidden when enabled
+  engine::ads::set_network_fill(true);  // a network with an ad to show
   engine::ads::request_interstitial();
   EXPECT_TRUE(engine::ads::show_interstitial());
   EXPECT_EQ(which({"a0", "a1"}), "");
   engine::ads::close_interstitial();
+  engine::ads::set_network_fill(false);
+  engine::ads::request_interstitial();
   EXPECT_FALSE(engine::ads::show_interstitial());  // none ready: the house one
   const std::string one = which({"a0", "a1"});
   EXPECT_TRUE(one == "a0" || one == "a1") << one;

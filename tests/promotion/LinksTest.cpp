@@ -101,6 +101,9 @@ TEST_F(Links, ShareMailsTheChallengeWithTheRateUsLink) {
             "example%2Ffarshot");
   EXPECT_EQ(log.count_text("share call start"), 1);
   EXPECT_EQ(log.count_text("share call end"), 1);
+  // Every scene has a share; the next one says it no more at info.
+  open_scene(R"({"name": "share", "components": [{"type": "Share"}]})", "another");
+  EXPECT_EQ(log.count(engine::log::Level::info, "sharePluginClass is null"), 1);
 }
 
 TEST_F(Links, ShareEncodesEveryCharacterThatCouldEndTheMailLink) {

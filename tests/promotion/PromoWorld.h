@@ -1,9 +1,11 @@
 #pragma once
 // Fixture for the promotion layer: links go to a recorder instead of the
-// desktop, fetches to a fake, and the layer's statics start fresh.
+// desktop, fetches to a fake, and the layer's statics start fresh. The
+// player has answered the consent question, so the network may be used.
 #include <string>
 #include <vector>
 
+#include "engine/platform/AdService.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +23,7 @@ class PromoWorld : public testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     reset();
+    engine::ads::set_consent(true);
   }
   void TearDown() override {
     GameWorld::TearDown();
@@ -28,6 +31,7 @@ class PromoWorld : public testing_support::GameWorld {
   }
   static void reset() {
     engine::LinkOpener::reset();
+    engine::ads::reset();
     engine::LinkOpener::set_launcher([](const std::string&) { return true; });
     game::PromoFetch::set_fetcher(nullptr);
     game::links::reset_statics();

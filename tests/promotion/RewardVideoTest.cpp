@@ -103,3 +103,20 @@ TEST_F(RewardVideo, TheButtonGoneBeforeTheVideoEndsPaysNothingAndDoesNotCrash) {
   EXPECT_EQ(coins(), 100);
   EXPECT_FALSE(engine::ads::rewarded_video_playing());
 }
+
+TEST_F(RewardVideo, TheMissionsCoinsAreDoubledOnce) {
+  game::set(game::keys::total_coins, 100);
+  auto* button = open(R"("is_double_coins": true)", true);
+  auto* hud = engine::world().find_component<game::InGameGUI>();
+  any_named("button")->send_message("double_coins_pressed");
+  any_named("button")->send_message("double_coins_pressed");  // pressed again while it plays: refused
+  frames(40, 0.1f);
+  EXPECT_EQ(coins(), 140);
+  EXPECT_EQ(hud->total_coins, 80);
+  // The results panel shown again does not offer it a second time, and a late callback pays nothing.
+  any_named("button")->set_active(true);
+  EXPECT_FALSE(shown("button"));
+  button->CompleteMethod(true, "house_video");
+  EXPECT_EQ(coins(), 140);
+  EXPECT_EQ(hud->total_coins, 80);
+}

@@ -3,12 +3,15 @@
 #include "VehicleWorld.h"
 #include "enemies/enemy_attacking_tower.h"
 #include "enemies/enemy_weapon_controller.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/DestructibleModel.h"
+#include "engine/physics/Rigidbody.h"
 #include "mission/GameManager.h"
 #include "util/rotate.h"
 #include "vehicles/Parachute.h"
 #include "vehicles/heli_controller.h"
 #include "vehicles/heli_controller_1.h"
+#include "vehicles/heli_destroy_trigger.h"
 
 using game::GameManager;
 using game::heli_controller;
@@ -145,4 +148,31 @@ TEST_F(Helicopter, AParatrooperWithoutALandingPointHangsThereAndNeverAttacks) {
   auto* chute = para->get<game::Parachute>()->parachute.get();
   ASSERT_NE(chute, nullptr);
   EXPECT_TRUE(chute->get<game::rotate>()->enabled());
+}
+
+// A missile flies on the rocket layer: its hit brings the helicopter down at
+// once, counted, with the soldiers it carries; anything else that touches
+// it does nothing.
+TEST_F(Helicopter, AMissileHitBringsItDownCountedWithItsSoldiers) {
+  heli_controller* heli = heli_on_rig();
+  heli->object().add<game::heli_destroy_trigger>();
+  frames(1);
+  for (int layer : {0, game::heli_destroy_trigger::kRocketLayer}) {
+    SCOPED_TRACE("layer " + std::to_string(layer));
+    engine::Object* missile = engine::create_object("missile");
+    missile->set_layer(layer);
+    missile->set_position({0, 30, 60});
+    missile->add<engine::SphereCollider>()->radius = 0.3f;
+    auto* body = missile->add<engine::Rigidbody>();
+    body->use_gravity = false;
+    body->set_velocity({0, 0, 100});
+    frames(30);
+    EXPECT_EQ(heli->is_destroyed, layer == game::heli_destroy_trigger::kRocketLayer);
+    engine::destroy(missile);
+    frames(1);
+  }
+  EXPECT_EQ(GameManager::heli_destroyed, 1);
+  EXPECT_TRUE(heli->is_destroyed);
+  for (auto* soldier : carried) EXPECT_EQ(soldier->amounts, std::vector<float>{1000});
+  EXPECT_EQ(enemies(), 0);
 }

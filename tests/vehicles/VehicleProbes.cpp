@@ -11,4 +11,8 @@ FARSHOT_REGISTER(Voice) {
   c.handler<&Self::play_blast_shot>("play_blast_shot");
 }
 
+FARSHOT_REGISTER(GroupCalls) { c.handler<&Self::show_enemy>("show_enemy"); }
+
+FARSHOT_REGISTER(Alerts) { c.handler<&Self::start_action>("start_action"); }
+
 }  // namespace vehicle_probes

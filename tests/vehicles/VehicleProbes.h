@@ -1,6 +1,7 @@
 #pragma once
 // Recorders for what vehicles send: damage to carried soldiers, the order to
-// open fire, and the announcer's lines.
+// open fire, the announcer's lines, and what a ride sends to the level and
+// its soldiers.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,22 @@ class Voice : public engine::Component {
   std::vector<std::string> lines;
   void building_blast_sound() { lines.push_back("building_blast_sound"); }
   void play_blast_shot() { lines.push_back("play_blast_shot"); }
+};
+
+// On the level environment: the groups a ride asks for.
+class GroupCalls : public engine::Component {
+  FARSHOT_COMPONENT(GroupCalls, engine::Component)
+ public:
+  int shown = 0;
+  void show_enemy() { ++shown; }
+};
+
+// On a soldier: the ride's alert.
+class Alerts : public engine::Component {
+  FARSHOT_COMPONENT(Alerts, engine::Component)
+ public:
+  int actions = 0;
+  void start_action() { ++actions; }
 };
 
 }  // namespace vehicle_probes

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "testing/GameWorld.h"
+#include "vehicles/car_driver.h"
 #include "vehicles/moving_car_script.h"
 
 class TrafficCar : public testing_support::GameWorld {};
@@ -27,4 +28,29 @@ TEST_F(TrafficCar, ShuttlesAlongItsRoutePausingAnExtraArrivalAtEachEnd) {
     was_waiting = script->stop_for_seconds;
   }
   EXPECT_EQ(visits, "ABCCBAABC");
+}
+
+TEST_F(TrafficCar, ItsDriverTakesItAlongTheRouteWithoutOvershootingAPoint) {
+  std::vector<engine::Object*> route;
+  for (float x : {0.f, 30.f, 30.f}) {
+    engine::Object* p = engine::create_object("point");
+    p->set_position({x, 0, route.size() == 2 ? 25.f : 0.f});
+    route.push_back(p);
+  }
+  engine::Object* car = engine::create_object("car");
+  car->set_position({0, 0, -20});
+  auto* script = car->add<game::moving_car_script>();
+  for (engine::Object* p : route) script->position.emplace_back(p);
+  car->add<game::car_driver>();
+  int arrivals = 0;
+  bool was_waiting = false;
+  for (int frame = 0; frame < 60 * 40 && arrivals < 6; ++frame) {
+    frames(1);
+    // Never farther from the route than its own points: it never passes one.
+    EXPECT_LE(car->position().x, 30 + 1e-3f);
+    EXPECT_GE(car->position().x, -1e-3f);
+    arrivals += script->stop_for_seconds && !was_waiting;
+    was_waiting = script->stop_for_seconds;
+  }
+  EXPECT_EQ(arrivals, 6);  // A, B, C, back at B, A, and A again after turning
 }

@@ -1,8 +1,9 @@
 #include "engine/audio/AudioClipLibrary.h"
 
-#include <cstdlib>
 #include <map>
 #include <optional>
+
+#include "engine/base/Assets.h"
 
 namespace engine {
 
@@ -22,16 +23,7 @@ State& state() {
   return s;
 }
 
-fs::path discover_folder() {
-  if (const char* env = std::getenv("FARSHOT_SOUNDS"); env && *env) return env;
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    fs::path beside = (exe.parent_path() / ".." / "sounds").lexically_normal();
-    if (fs::is_directory(beside, ec)) return beside;
-  }
-  return fs::current_path(ec) / "sounds";
-}
+fs::path discover_folder() { return assets::generated_dir("sounds", "FARSHOT_SOUNDS"); }
 
 void read_manifest(State& s) {
   s.manifest_read = true;

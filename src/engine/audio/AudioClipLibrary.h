@@ -19,8 +19,9 @@ class AudioClipLibrary {
     double length = 0;  // seconds, as the manifest states it
   };
 
-  // $FARSHOT_SOUNDS, else sounds/ beside the executable's folder
-  // (build/bin/../sounds), else ./sounds.
+  // $FARSHOT_SOUNDS, else an installed game's <prefix>/share/farshot/sounds,
+  // else sounds/ beside the executable's folder (build/bin/../sounds), else
+  // ./sounds.
   static std::filesystem::path folder();
   // Another folder; forgets the manifest and the named clips.
   static void set_folder(std::filesystem::path folder);

@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <optional>
 
+// The install rules give the path from the program's folder to <prefix>/share.
+#ifndef FARSHOT_SHARE_FROM_PROGRAM
+#define FARSHOT_SHARE_FROM_PROGRAM "../share"
+#endif
+
 namespace engine::assets {
 namespace {
 std::optional<std::filesystem::path>& slot() {
@@ -14,15 +19,41 @@ std::filesystem::path discover() {
   namespace fs = std::filesystem;
   if (const char* env = std::getenv("FARSHOT_ASSETS"); env && *env) return env;
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-      if (fs::is_directory(dir / "assets" / "scenes", ec)) return dir / "assets";
-    }
+  const fs::path installed = installed_share_dir() / "farshot" / "assets";
+  if (fs::is_directory(installed / "scenes", ec)) return installed;
+  const fs::path program = program_dir();
+  for (fs::path dir = program; !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+    if (fs::is_directory(dir / "assets" / "scenes", ec)) return dir / "assets";
   }
   return fs::current_path(ec) / "assets";
 }
 }  // namespace
+
+std::filesystem::path program_dir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+std::filesystem::path generated_dir(std::string_view name, const char* variable) {
+  namespace fs = std::filesystem;
+  if (const char* env = std::getenv(variable); env && *env) return env;
+  std::error_code ec;
+  const fs::path installed = installed_share_dir() / "farshot" / name;
+  if (fs::is_directory(installed, ec)) return installed;
+  const fs::path program = program_dir();
+  if (!program.empty()) {
+    const fs::path beside = (program / ".." / name).lexically_normal();
+    if (fs::is_directory(beside, ec)) return beside;
+  }
+  return fs::current_path(ec) / name;
+}
+
+std::filesystem::path installed_share_dir() {
+  const std::filesystem::path program = program_dir();
+  if (program.empty()) return {};
+  return (program / FARSHOT_SHARE_FROM_PROGRAM).lexically_normal();
+}
 
 const std::filesystem::path& root() {
   auto& s = slot();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -100,6 +101,42 @@ void open_file(const std::filesystem::path& file) {
     s.file_sink.reset();
     write(Level::warning, std::string("cannot open log file ") + file.string() + ": " + e.what());
   }
+}
+
+std::vector<std::filesystem::path> kept_logs(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> files{file};
+  const std::filesystem::path stem = file.parent_path() / file.stem();
+  for (int i = 1; i <= kKeptLogs; ++i)
+    files.push_back(stem.string() + "." + std::to_string(i) + file.extension().string());
+  return files;
+}
+
+namespace {
+// A hard link cannot replace a file; across file systems a copy that must
+// not exist yet stands in for it.
+bool move_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  if (::link(from.c_str(), to.c_str()) != 0 &&
+      (errno == EEXIST || !std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, ec)))
+    return false;
+  std::filesystem::remove(from, ec);
+  return true;
+}
+}  // namespace
+
+int move_logs(const std::filesystem::path& old_file, const std::filesystem::path& new_file) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(old_file.parent_path(), new_file.parent_path(), ec)) return 0;
+  std::filesystem::create_directories(new_file.parent_path(), ec);
+  const std::vector<std::filesystem::path> from = kept_logs(old_file), to = kept_logs(new_file);
+  // A folder that has a log of its own keeps its history; mixing in older runs would mislabel them.
+  if (std::filesystem::exists(to.front(), ec)) return 0;
+  int moved = 0;
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    if (!std::filesystem::is_regular_file(from[i], ec) || std::filesystem::exists(to[i], ec)) continue;
+    if (move_without_replacing(from[i], to[i])) ++moved;
+  }
+  return moved;
 }
 
 void close_file() {

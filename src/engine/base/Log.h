@@ -22,6 +22,12 @@ void debug(std::string_view line);
 void open_file(const std::filesystem::path& file);
 void close_file();
 inline constexpr int kKeptLogs = 4;
+// The file and its older copies (name.1.log ...), newest first.
+std::vector<std::filesystem::path> kept_logs(const std::filesystem::path& file);
+// Moves the logs of earlier runs kept beside `old_file` to beside `new_file`
+// (the log has a new folder), unless the new folder already has a log of its
+// own. A file is never replaced. Returns how many moved.
+int move_logs(const std::filesystem::path& old_file, const std::filesystem::path& new_file);
 // From here on a fatal signal or std::terminate writes a note of it to the
 // log file and stderr before the process ends as it would have.
 void catch_crashes();

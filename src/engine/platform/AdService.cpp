@@ -12,12 +12,14 @@ struct State {
   bool consent = false;
   bool banner = false;
   BannerPosition banner_at = BannerPosition::bottom;
+  bool network_fill = false;
   bool interstitial_loaded = false;
   bool interstitial_on_screen = false;
   std::string interstitial_network;
   std::function<void()> custom_interstitial;
   std::function<void(bool)> reward_done;
   float reward_left = 0;
+  float reward_length = 0;
   std::vector<Request> journal;
 };
 State& s() {
@@ -63,9 +65,10 @@ void request_interstitial(const std::string& network) {
   auto& known = known_networks();
   bool named = std::find(known.begin(), known.end(), network) != known.end();
   s().interstitial_network = named ? network : "";
-  s().interstitial_loaded = true;
+  if (s().network_fill) s().interstitial_loaded = true;
   note("interstitial", s().interstitial_network);
 }
+void set_network_fill(bool fill) { s().network_fill = fill; }
 bool interstitial_ready() { return s().interstitial_loaded; }
 
 bool show_interstitial() {
@@ -100,10 +103,15 @@ void show_rewarded_video(std::function<void(bool)> done, float seconds) {
   }
   s().reward_done = std::move(done);
   s().reward_left = seconds;
+  s().reward_length = seconds;
   note("rewarded");
 }
 bool rewarded_video_playing() { return static_cast<bool>(s().reward_done); }
 bool rewarded_video_ready() { return s().initialised && !s().reward_done; }
+float rewarded_video_progress() {
+  if (!s().reward_done || s().reward_length <= 0) return 0;
+  return std::clamp(1 - s().reward_left / s().reward_length, 0.f, 1.f);
+}
 
 void update(float real_seconds) {
   if (!s().reward_done) return;

@@ -4,6 +4,8 @@
 // state kept here (which banner is showing where, which interstitial is
 // loaded or on screen), rewarded videos complete after their length, and
 // every request is kept in a journal that tests and the demo can read.
+// An interstitial request loads nothing (no network has fill), so showing
+// one raises the custom-interstitial event: the house interstitial.
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,8 +37,10 @@ void hide_banner();
 bool banner_showing();
 BannerPosition banner_position();
 
-// Loads an interstitial; a known network name selects it.
+// Loads an interstitial when a network has fill; a known network name selects it.
 void request_interstitial(const std::string& network = "");
+// Whether requests find a network interstitial to load (false here; tests stand in for a network).
+void set_network_fill(bool fill);
 bool interstitial_ready();
 // Shows the loaded one. With none ready it returns false and raises the
 // custom-interstitial event instead (a house interstitial), when one is set.
@@ -51,6 +55,8 @@ void show_rewarded_video(std::function<void(bool completed)> done, float seconds
 bool rewarded_video_playing();
 // Whether a rewarded video could start now: the service runs and none plays.
 bool rewarded_video_ready();
+// How far the playing video is, 0 to 1 (0 when none plays).
+float rewarded_video_progress();
 // Advances the video clock; the frame loop calls it.
 void update(float real_seconds);
 

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <mutex>
 #include <thread>
 
 #include "engine/base/Application.h"
@@ -23,12 +24,14 @@ State& s() {
   return st;
 }
 
-bool desktop_launch(const std::string& link) {
-  if (application::headless()) {
-    log::info("headless: not opening " + link);
-    return true;
-  }
-  return LinkOpener::run_program({"xdg-open", link}, false) == 0;
+// Failures come from the opener's waiting thread as well as from the frame.
+std::mutex& failed_mutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<std::string>& failed_links() {
+  static std::vector<std::string> f;
+  return f;
 }
 
 void percent_encode(std::string& out, std::string_view text) {
@@ -55,9 +58,27 @@ std::string printable(std::string_view text) {
 
 }  // namespace
 
+// xdg-open answers once it has handed the link on (0) or given up (non-zero:
+// no browser, no desktop); that answer comes later, off the frame thread.
+static bool desktop_launch(const std::string& link) {
+  if (application::headless()) {
+    log::info("headless: not opening " + link);
+    return true;
+  }
+  const std::string shown = link;
+  const int started = LinkOpener::run_program({"xdg-open", link}, false, [shown](int status) {
+    if (status == 0) return;
+    log::warning("xdg-open could not open a link (exit status " + std::to_string(status) + ")");
+    std::lock_guard lock(failed_mutex());
+    failed_links().push_back(shown);
+  });
+  return started == 0;
+}
+
 bool LinkOpener::open(const std::string& url) {
   if (!net::is_web_url(url)) {
     log::warning("refused to open a link that is not http or https: \"" + printable(url) + "\"");
+    failed(url);
     return false;
   }
   return hand_over(url);
@@ -77,14 +98,31 @@ bool LinkOpener::open_mail(std::string_view subject, std::string_view body) {
 
 bool LinkOpener::hand_over(const std::string& link) {
   s().opened.push_back(link);
-  return s().launcher ? s().launcher(link) : desktop_launch(link);
+  const bool ok = s().launcher ? s().launcher(link) : desktop_launch(link);
+  if (!ok) failed(link);
+  return ok;
+}
+
+void LinkOpener::failed(const std::string& link) {
+  std::lock_guard lock(failed_mutex());
+  failed_links().push_back(link);
+}
+
+std::vector<std::string> LinkOpener::take_failed() {
+  std::lock_guard lock(failed_mutex());
+  std::vector<std::string> out;
+  out.swap(failed_links());
+  return out;
 }
 
 void LinkOpener::set_launcher(Launcher launcher) { s().launcher = std::move(launcher); }
 const std::vector<std::string>& LinkOpener::opened() { return s().opened; }
-void LinkOpener::reset() { s() = State(); }
+void LinkOpener::reset() {
+  s() = State();
+  take_failed();
+}
 
-int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait) {
+int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait, std::function<void(int)> on_exit) {
   if (argv.empty()) return -1;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -94,14 +132,20 @@ int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait) {
     log::warning("could not start " + argv[0]);
     return -1;
   }
+  auto exit_status = [](pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
   if (!wait) {
     // Reaped off the frame thread so the opener leaves no zombie.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    std::thread([pid, exit_status, on_exit = std::move(on_exit)] {
+      const int status = exit_status(pid);
+      if (on_exit) on_exit(status);
+    }).detach();
     return 0;
   }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exit_status(pid);
 }
 
 }  // namespace engine

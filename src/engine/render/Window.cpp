@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <stb_image.h>
 
 #include <memory>
 
@@ -51,6 +52,21 @@ int watch(void*, SDL_Event* e) {
   return 1;
 }
 
+void set_icon(const std::string& file) {
+  if (file.empty()) return;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!pixels) {
+    log::info("window: no icon (" + file + ": " + stbi_failure_reason() + ")");
+    return;
+  }
+  if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(g.window, icon);
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(pixels);
+}
+
 void fail(const std::string& what) {
   log::error("window: " + what + (SDL_GetError()[0] ? std::string(" (") + SDL_GetError() + ")" : std::string()));
 }
@@ -82,6 +98,7 @@ bool open(const Options& o) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  set_icon(o.icon);
   g.context = SDL_GL_CreateContext(g.window);
   if (!g.context || epoxy_gl_version() < 33) {
     fail("cannot get an OpenGL 3.3 core context");

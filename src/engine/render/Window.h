@@ -15,6 +15,7 @@ struct Options {
   bool vsync = true;
   int msaa_samples = 0;  // 0: no multisampling (cheapest under software GL)
   std::string title = "Farshot";
+  std::string icon;  // a PNG for the title bar and the task switcher; none when empty or unreadable
 };
 
 // False, with a log line saying why, when headless or when SDL or OpenGL

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/UserDirs.h"
 
 namespace engine {
 namespace {
@@ -331,14 +332,7 @@ std::unique_ptr<KeyValueStore>& store_slot() {
 
 const std::filesystem::path& data_dir::path() {
   auto& d = dir_slot();
-  if (!d) {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
-      d = std::filesystem::path(x) / "farshot";
-    else if (const char* h = std::getenv("HOME"); h && *h)
-      d = std::filesystem::path(h) / ".local/share/farshot";
-    else
-      d = std::filesystem::current_path() / "farshot-data";
-  }
+  if (!d) d = user_dirs::data();
   return *d;
 }
 

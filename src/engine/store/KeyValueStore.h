@@ -111,7 +111,7 @@ inline void set_float(std::string_view k, float v) { store().set_float(k, v); }
 inline void set_string(std::string_view k, std::string_view v) { store().set_string(k, v); }
 }  // namespace prefs
 
-// $XDG_DATA_HOME/farshot, else ~/.local/share/farshot, unless set.
+// The folder of the saved progress: user_dirs::data() unless set.
 namespace data_dir {
 const std::filesystem::path& path();
 void set(std::filesystem::path dir);

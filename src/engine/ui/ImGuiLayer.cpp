@@ -8,18 +8,21 @@
 #include <stb_image.h>
 
 #include <cfloat>
-#include <filesystem>
 #include <functional>
 #include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/ui/FontFinder.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontFamily = "DejaVu Sans";
+// One letter of each script the game's texts use; a font lacking one is
+// helped by another installed font that has them.
+constexpr std::u32string_view kScriptSamples = U"A\u00e9\u03a9\u0416\u0639\ufecb\ufefb";
 // Glyphs are rasterised at this size and scaled to each text's size.
 constexpr float kFontPixels = 40.f;
 
@@ -31,6 +34,9 @@ const ImWchar* glyph_ranges() {
       0x0400, 0x04FF,  // Cyrillic
       0x0600, 0x06FF,  // Arabic
       0x2000, 0x206F,  // General Punctuation
+      0x2190, 0x21FF,  // Arrows
+      0x25A0, 0x25FF,  // Geometric Shapes (the hints' pointers)
+      0x2700, 0x27BF,  // Dingbats (the pause sign)
       0xFB50, 0xFDFF,  // Arabic Presentation Forms-A
       0xFE70, 0xFEFF,  // Arabic Presentation Forms-B
       0,
@@ -56,21 +62,38 @@ ImGuiLayer::ImGuiLayer() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  ImFontConfig config;
-  config.OversampleH = 1;
-  if (std::filesystem::exists(kFontFile)) {
-    font_ = io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels, &config, glyph_ranges());
-  }
-  if (!font_) {
-    log::error(std::string("Interface font ") + kFontFile +
-               " is missing (package fonts-dejavu-core); using ImGui's own");
-    font_ = io.Fonts->AddFontDefault();
-  }
+  load_fonts();
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas
   io.Fonts->SetTexID(&font_slot_);
   ImGui::StyleColorsDark();
+}
+
+void ImGuiLayer::load_fonts() {
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontConfig config;
+  config.OversampleH = 1;
+  const fonts::Match main = fonts::match(kFontFamily, kScriptSamples);
+  if (!main.file.empty()) font_ = io.Fonts->AddFontFromFileTTF(main.file.c_str(), kFontPixels, &config, glyph_ranges());
+  if (!font_) {
+    log::error(std::string("No interface font found through fontconfig (package fonts-dejavu-core gives ") +
+               kFontFamily + "); using ImGui's own");
+    font_ = io.Fonts->AddFontDefault();
+    return;
+  }
+  if (main.missing.empty()) return;
+  const std::u32string needed(main.missing.begin(), main.missing.end());
+  const std::string helper = fonts::covering(needed);
+  if (helper.empty() || helper == main.file) {
+    log::warning("Interface font " + main.file + " lacks some of the game's scripts and no installed font has them");
+    return;
+  }
+  // Merged into the same font: ImGui takes each glyph from the first font that has it.
+  ImFontConfig merge = config;
+  merge.MergeMode = true;
+  io.Fonts->AddFontFromFileTTF(helper.c_str(), kFontPixels, &merge, glyph_ranges());
+  log::info("Interface font " + main.file + ", with " + helper + " for the scripts it lacks");
 }
 
 void* ImGuiLayer::sprite_texture(SpriteData* s) {

@@ -1,7 +1,8 @@
 #pragma once
-// The one Dear ImGui context of the program: DejaVu Sans with the glyph
-// ranges the game's texts need (Latin, Greek, Cyrillic, Arabic and its
-// presentation forms), frames fed from our own input (the first touch is
+// The one Dear ImGui context of the program: DejaVu Sans (found through
+// fontconfig, helped by another installed font for a script it lacks) with
+// the glyph ranges the game's texts need (Latin, Greek, Cyrillic, Arabic and
+// its presentation forms), frames fed from our own input (the first touch is
 // ImGui's mouse), and drawing through ImGui's OpenGL 3 backend once a window
 // and context exist. Building a frame needs no window, so headless runs
 // build the same draw lists and only skip the last step.
@@ -39,6 +40,7 @@ class ImGuiLayer {
 
  private:
   ImGuiLayer();
+  void load_fonts();
   void remap_textures();
   void upload(SpriteData& s);
 

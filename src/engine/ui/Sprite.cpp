@@ -18,14 +18,21 @@ std::map<std::string, std::shared_ptr<SpriteData>>& cache() {
 }
 }  // namespace
 
-std::string Sprite::file_of(const std::string& name) { return assets::path("ui/" + name + ".png").string(); }
+std::string Sprite::file_of(const std::string& name) {
+  const std::filesystem::path drawn = assets::path("ui/" + name + ".png");
+  if (std::filesystem::exists(drawn)) return drawn.string();
+  // Pictures made at build time (tools/make_pictures.py).
+  static const std::filesystem::path generated = assets::generated_dir("pictures", "FARSHOT_PICTURES");
+  const std::filesystem::path made = generated / (name + ".png");
+  return std::filesystem::exists(made) ? made.string() : drawn.string();
+}
 
 std::shared_ptr<SpriteData> Sprite::open(const std::string& name, std::string* why) {
   std::string file = file_of(name);
   auto& c = cache();
   if (auto it = c.find(file); it != c.end()) return it->second;
   if (!std::filesystem::exists(file)) {
-    *why = "the name of a picture in assets/ui/ (there is no file " + file + ")";
+    *why = "the name of a picture in assets/ui/ or among the generated pictures (there is no file " + file + ")";
     return nullptr;
   }
   int w = 0, h = 0, comp = 0;

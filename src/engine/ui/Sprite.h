@@ -1,6 +1,7 @@
 #pragma once
-// A picture from assets/ui/<name>.png, named without the folder and the
-// extension ("heart", "icons/rocket"). Pictures are read once and shared; the
+// A picture from assets/ui/<name>.png, or else one made at build time
+// (tools/make_pictures.py, build/pictures/<name>.png), named without the
+// folder and the extension ("heart", "ads/sky_raid_icon"). Pictures are read once and shared; the
 // pixels are read when first drawn. In data files a sprite is its name or null.
 #include <memory>
 #include <string>

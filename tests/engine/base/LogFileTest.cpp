@@ -117,3 +117,32 @@ TEST_F(LogFile, ACrashLeavesANoteOfTheSignal) {
     EXPECT_NE(log.find(c.note), std::string::npos) << log;
   }
 }
+
+TEST_F(LogFile, EarlierLogsMoveToANewFolderInOrderAndNothingIsReplaced) {
+  const fs::path old_dir = dir / "data", new_dir = dir / "state";
+  const fs::path old_file = old_dir / "farshot.log", new_file = new_dir / "farshot.log";
+  fs::create_directories(old_dir);
+  std::ofstream(old_dir / "farshot.log") << "run 3";
+  std::ofstream(old_dir / "farshot.1.log") << "run 2";
+  std::ofstream(old_dir / "farshot.2.log") << "run 1";
+  std::ofstream(old_dir / "prefs.sqlite") << "progress";
+
+  EXPECT_EQ(engine::log::move_logs(old_file, new_file), 3);
+  EXPECT_EQ(read_all(new_dir / "farshot.log"), "run 3");
+  EXPECT_EQ(read_all(new_dir / "farshot.1.log"), "run 2");
+  EXPECT_EQ(read_all(new_dir / "farshot.2.log"), "run 1");
+  EXPECT_FALSE(fs::exists(old_dir / "farshot.log"));
+  EXPECT_EQ(read_all(old_dir / "prefs.sqlite"), "progress") << "only logs move";
+
+  // The new folder has a log of its own now: an older one left behind stays.
+  std::ofstream(old_dir / "farshot.log") << "a run of an older version";
+  EXPECT_EQ(engine::log::move_logs(old_file, new_file), 0);
+  EXPECT_EQ(read_all(old_dir / "farshot.log"), "a run of an older version");
+  EXPECT_EQ(read_all(new_dir / "farshot.log"), "run 3");
+  EXPECT_EQ(engine::log::move_logs(new_file, new_file), 0);
+
+  // The moved log goes on rotating in its new folder.
+  engine::log::open_file(new_file);
+  engine::log::close_file();
+  EXPECT_EQ(read_all(new_dir / "farshot.1.log"), "run 3");
+}

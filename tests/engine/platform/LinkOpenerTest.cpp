@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,15 @@ TEST_F(LinkOpenerTest, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
   fs::remove_all(dir);
 }
 
+TEST_F(LinkOpenerTest, AProgramLeftRunningReportsItsExitLater) {
+  std::promise<int> status;
+  auto done = status.get_future();
+  EXPECT_EQ(engine::LinkOpener::run_program({"sh", "-c", "exit 3"}, false, [&status](int s) { status.set_value(s); }),
+            0);
+  ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(done.get(), 3);
+}
+
 TEST_F(LinkOpenerTest, HeadlessRunsRecordLinksAndOpenNothing) {
   ASSERT_TRUE(engine::application::headless());
   EXPECT_TRUE(engine::LinkOpener::open("https://a.example/page"));
@@ -50,4 +61,8 @@ TEST_F(LinkOpenerTest, TheLauncherSeesOnlyCheckedLinks) {
   EXPECT_FALSE(engine::LinkOpener::open("--version"));
   EXPECT_TRUE(engine::LinkOpener::open_mail("s", "b") == false);
   EXPECT_EQ(launched, (std::vector<std::string>{"https://a.example/", "mailto:?subject=s&body=b"}));
+  // Each of them, refused or not taken, is kept for the player to hear about, once.
+  EXPECT_EQ(engine::LinkOpener::take_failed(),
+            (std::vector<std::string>{"https://a.example/", "--version", "mailto:?subject=s&body=b"}));
+  EXPECT_TRUE(engine::LinkOpener::take_failed().empty());
 }
