@@ -2,12 +2,15 @@
 # Both install missing Debian packages first (as root; otherwise they print
 # the one apt-get line to run), configure and build.
 BUILD_DIR ?= build
+WEB_DIR ?= build-web
+WEB_PORT ?= 8080
 JOBS ?= $(shell nproc)
 ARGS ?=
 KILLS ?= 300
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench soak install clean format
+.PHONY: all setup configure build run test bench soak install clean format web serve-web test-web \
+	check-sanitize sanitize-bot fuzz
 
 all: build
 
@@ -38,8 +41,48 @@ soak: build
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
+# The browser build (docs/web.md): libraries from Debian's source packages,
+# then the page in $(WEB_DIR)/page.
+web:
+	@bash tools/web/setup.sh
+	@bash tools/web/build_deps.sh $(WEB_DIR) $(JOBS)
+	@test -f $(WEB_DIR)/build.ninja || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	@python3 tools/web/serve.py $(WEB_DIR)/page $(WEB_PORT)
+
+# The page in headless Chromium with a phone's screen and touch.
+test-web: web
+	@bash tools/web/run_test.sh $(WEB_DIR)
+
+# Every test again with AddressSanitizer, LeakSanitizer and UBSan, built in
+# a folder of its own; any report fails the run. `make sanitize-bot` then lets
+# the bot play MISSIONS levels under the same checks.
+SANITIZE_DIR ?= build-sanitize
+MISSIONS ?= 100
+check-sanitize: setup
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cd $(SANITIZE_DIR) && ctest --output-on-failure --timeout 1800 -j $(JOBS)
+
+sanitize-bot: setup
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target farshot
+	@bash tools/sanitize_bot.sh $(SANITIZE_DIR) $(MISSIONS)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Each fuzz target for FUZZ_SECONDS on the seed corpus from assets/, built
+# with clang in a folder of its own; a crash or a hang fails the run.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@bash tools/setup.sh tools/fuzz-packages.txt
+	@test -f $(FUZZ_DIR)/build.ninja || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_FUZZ=ON
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	@bash tools/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WEB_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

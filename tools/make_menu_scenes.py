@@ -60,6 +60,11 @@ def card(name, size, title, children, ident, active=False, pos=(0, 0), backdrop=
                 ident=ident, active=active)
 
 
+def frame_rate_counter():
+    """The frames-per-second corner, shown while the stored "show_fps" is 1 (F3 switches it)."""
+    return {"name": "frame_rate_counter", "components": [{"type": "FrameRateCounter"}]}
+
+
 def camera(background, look=False):
     """The menus' camera; with `look` it turns on creation to the backdrop's point tagged "look"."""
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 7, -36], "rotation": [6, 0, 0],
@@ -132,7 +137,7 @@ def boot_scene():
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
             "objects": [language_manager(), {"name": "game_data", "components": [{"type": "game_data"}]},
-                        camera("#141a12"), ui, *promotion("boot")]}
+                        camera("#141a12"), ui, *promotion("boot"), frame_rate_counter()]}
 
 
 # The main menu scene.
@@ -571,7 +576,7 @@ def main_menu_scene():
     return {"name": "main_menu", "settings": {"render": render},
             "objects": [language_manager(), circling(camera("#202820", look=True), [0, 0, 30], 0.025), menu_music(),
                         backdrop(), ui, *promotion("main_menu"),
-                        {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]}]}
+                        {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]}, frame_rate_counter()]}
 
 
 def menu_music():

@@ -638,6 +638,8 @@ def scene():
         # The HUD keeps out of the golden bullet's camera.
         {"name": "kill_camera_hud", "components": [
             {"type": "hide_during_kill_camera", "hidden": ["#ingame_penel", "#player/hud_combat"]}]},
+        # The frames-per-second corner, shown while the stored "show_fps" is 1 (F3 switches it).
+        {"name": "frame_rate_counter", "components": [{"type": "FrameRateCounter"}]},
     ]
     return {"name": "assult_scene", "settings": {"render": {"sky": "clear_day"}},
             "objects": [language_manager(), *with_kill_effect(with_tutorial(objects))]}

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Runs every benchmark program and prints medians over repeated runs.
+# Runs every benchmark program and prints medians over repeated runs, then
+# the game's own measures: logic and physics of the bench level, with a
+# crowd of 50 soldiers, drawing it in a window under software GL (a private
+# Xvfb when there is no display), and the menu's memory.
 set -euo pipefail
 build=${1:-build}
 status=0
@@ -9,8 +12,15 @@ for b in "$build"/bin/bench_*; do
   "$b" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true --benchmark_color=false \
        --benchmark_display_aggregates_only=true 2>&1 | grep -E '_median|^Benchmark|^-|ratio' || status=1
 done
-if [[ -x "$build/bin/farshot" ]] && "$build/bin/farshot" --help 2>/dev/null | grep -q -- '--bench'; then
-  echo "== farshot --bench"
-  "$build/bin/farshot" --bench || status=1
+game="$build/bin/farshot"
+if [[ -x "$game" ]] && "$game" --help 2>/dev/null | grep -q -- '--bench'; then
+  run() {
+    echo "== farshot $*"
+    "$game" "$@" 2>/dev/null | grep -E '^(frame cost|first frame|soldiers|drawn):' || status=1
+  }
+  run --bench
+  run --bench --soldiers 50
+  run --bench --window
+  run --bench --window --scene main_menu
 fi
 exit $status

@@ -2,9 +2,11 @@
 # Makes sure every Debian package the project needs is installed.
 # As root it installs what is missing; otherwise it prints the apt-get line
 # to run (with sudo, su or pkexec) and fails, so `make` stops before building.
+#   tools/setup.sh [LIST]   (default tools/packages.txt)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | grep -v '^\s*$')
+list=${1:-$here/packages.txt}
+mapfile -t wanted < <(grep -v '^\s*#' "$list" | grep -v '^\s*$')
 
 missing=()
 for pkg in "${wanted[@]}"; do

@@ -1,9 +1,17 @@
 #include "app/FrameCostMeter.h"
 
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 
 #include "engine/scene/World.h"
 
@@ -14,6 +22,8 @@ void FrameCostMeter::frame(float seconds) {
   engine::world().frame(seconds);
   const auto end = std::chrono::steady_clock::now();
   samples_ms_.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+  if (getenv("SLOW") && samples_ms_.back() > 3)
+    fprintf(stderr, "SLOW frame %zu %.2f ms\n", samples_ms_.size(), samples_ms_.back());
 }
 
 double FrameCostMeter::percentile(double fraction) const {
@@ -28,6 +38,24 @@ double peak_memory_mib() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports KiB
+}
+
+double seconds_since_process_start() {
+  // Field 22 of /proc/self/stat, after the command name in parentheses.
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field; ++i) {
+  }
+  unsigned long long start_ticks = 0;
+  if (!(fields >> start_ticks)) return 0;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double since_boot = double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+  return since_boot - double(start_ticks) / double(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace app

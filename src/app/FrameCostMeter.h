@@ -22,4 +22,8 @@ class FrameCostMeter {
 // The process's peak resident memory so far, in MiB.
 double peak_memory_mib();
 
+// Real seconds since the process started (the kernel's start time, to a
+// hundredth of a second), so library loading and start-up count too.
+double seconds_since_process_start();
+
 }  // namespace app

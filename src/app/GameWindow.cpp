@@ -29,8 +29,9 @@ bool have_display() {
 }  // namespace
 
 GameWindow::GameWindow(const Options& o) {
+  const bool measuring = o.bench && o.window;
   if (!have_display()) {
-    if (o.screenshot.empty()) {
+    if (o.screenshot.empty() && !measuring) {
       error_ = "no display (DISPLAY is not set): use --headless, or --screenshot to draw under a private Xvfb";
       return;
     }
@@ -45,8 +46,8 @@ GameWindow::GameWindow(const Options& o) {
   w.height = o.height;
   w.fullscreen = o.fullscreen;
   w.icon = window_icon();
-  // A screenshot run should not wait for a display refresh it does not show.
-  w.vsync = o.vsync && o.screenshot.empty();
+  // A screenshot or measuring run should not wait for a display refresh.
+  w.vsync = o.vsync && o.screenshot.empty() && !measuring;
   if (!engine::window::open(w)) error_ = "cannot open the window (see the log above)";
 }
 

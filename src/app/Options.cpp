@@ -30,7 +30,14 @@ void add_window_options(CLI::App& cli, Options& o) {
 void add_bot_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
   cli.add_flag("--autoplay", o.autoplay, "The self-playing bot plays the mission (windowed or headless)");
   cli.add_option("--levels", ranges, "With --autoplay: levels to play in a row, e.g. 1-10 (repeatable)");
-  cli.add_flag("--bench", o.bench, "Play a level headless with the bot (10, or --level N) and print the frame cost");
+  cli.add_flag("--bench", o.bench,
+               "Play level 10 (or --level, --levels) with the bot, headless, and print the frame cost, the time to "
+               "the first frame and the peak memory");
+  cli.add_option("--soldiers", o.soldiers, "With --bench: keep N soldiers alive once the mission starts")
+      ->check(CLI::Range(0, 500));
+  cli.add_flag("--window", o.window,
+               "With --bench: draw in a window (1280x720 unless told; a private Xvfb when there is no display) and "
+               "print the frames drawn per second");
 }
 
 void add_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
@@ -145,6 +152,11 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     return cli.exit(e);
   }
   if (!read_levels(ranges, o.levels)) return 2;
+  if ((o.window || o.soldiers) && !o.bench) {
+    std::fprintf(stderr, "--window and --soldiers go with --bench\n");
+    return 2;
+  }
+  if (o.bench && o.window && cli.count("--height") == 0) o.height = 720;
   if (!o.screenshot.empty() && (o.headless || o.demo || o.bench)) {
     std::fprintf(stderr, "--screenshot needs a window: drop --headless and --demo\n");
     return 2;

@@ -31,8 +31,12 @@ struct Options {
   // results line each (--levels 1-10; default --level, else 1).
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
-  // Plays a level (10, or --level) with the bot headless and prints the frame cost.
+  // Plays level 10 (or --level, --levels) with the bot and prints the frame
+  // cost, the time to the first frame and the peak memory; headless unless
+  // `window`, which also prints the frames drawn per second.
   bool bench = false;
+  int soldiers = 0;  // with bench: soldiers kept alive
+  bool window = false;
 
   // The window (ignored when headless).
   int width = 1280;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <stdlib.h>
+
 #include "app/AutoplayMode.h"
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
@@ -137,6 +139,10 @@ bool levels_asked(const app::Options& o) { return o.level.has_value() || !o.leve
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whichever way main returns, the world ends first, then the rest.
+  struct WorldTeardown {
+    ~WorldTeardown() { engine::shutdown_world(); }
+  } teardown;
   app::Options options;
   if (auto code = app::parse_options(argc, argv, options)) return *code;
   if (options.demo) {
@@ -148,7 +154,9 @@ int main(int argc, char** argv) {
   if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
     if (options.bench) {
-      options.headless = true;
+      options.headless = !options.window;
+      // Software drawing on two raster threads, as on a two-core machine without a GPU.
+      if (options.window) setenv("LP_NUM_THREADS", "2", 0);
       bench_folder = std::make_unique<BenchFolder>();
       options.data_dir = bench_folder->path().string();
     }

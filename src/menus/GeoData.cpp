@@ -42,7 +42,8 @@ bool GeoData::answer_is_fresh() {
 }
 
 engine::Routine GeoData::WaitForConsent() {
-  co_await engine::wait_until([] { return engine::ads::consent_answered(); });
+  auto answered = [] { return engine::ads::consent_answered(); };  // named: see engine::wait_until
+  co_await engine::wait_until(answered);
   routine_ = 0;
   if (!answer_is_fresh()) look_up();
 }
@@ -81,7 +82,8 @@ std::string GeoData::country_in(std::string_view answer) {
 }
 
 engine::Routine GeoData::WaitForRequest(std::shared_ptr<PromoFetch::Job> job) {
-  co_await engine::wait_until([job] { return job->done.load(); });
+  auto done = [job] { return job->done.load(); };  // named: see engine::wait_until
+  co_await engine::wait_until(done);
   routine_ = 0;
   if (job->skipped) co_return;  // refused or headless: nothing was asked
   if (!job->result.ok) {

@@ -46,10 +46,13 @@ std::shared_ptr<PromoFetch::Job> PromoFetch::start(const std::string& url) {
       finish(*job, {false, {}, "headless runs fetch nothing"});
       return job;
     }
-    fetcher = [](const std::string& u) { return engine::net::fetch_text(u, kLimits); };
+    ++fetches_started;
+    // The callback keeps the job alive: a fetch that was given up may still end.
+    engine::net::fetch_text_async(url, kLimits, [job](engine::net::FetchResult r) { finish(*job, std::move(r)); });
+    return job;
   }
   ++fetches_started;
-  // The thread keeps the job alive: a fetch that was given up may still end.
+  // An injected fetcher blocks as the real one would: it gets its own thread.
   std::thread([job, fetcher = std::move(fetcher), url] { finish(*job, fetcher(url)); }).detach();
   return job;
 }

@@ -82,7 +82,8 @@ void remote_more_games_base::MoreApps() {
 }
 
 engine::Routine remote_more_games_base::WaitForRequest(std::shared_ptr<PromoFetch::Job> job) {
-  co_await engine::wait_until([job] { return job->done.load(); });
+  auto done = [job] { return job->done.load(); };  // named: see engine::wait_until
+  co_await engine::wait_until(done);
   routine_ = 0;
   // The answer must be a single web link; anything else counts as a failure.
   const std::string link = job->result.ok ? PromoFetch::link_in(job->result.body) : std::string();

@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -64,7 +66,10 @@ TEST(ScreenshotRun, WritesThePictureOfTheDemoSceneAtTheWindowSize) {
   };
   for (Case c : {Case{1280, 800}, Case{800, 600}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    fs::path dir = fs::path(testing::TempDir()) / ("farshot_shot_" + std::to_string(c.width));
+    // Its own folder: other builds on this machine run the same test, and a
+    // data folder is held by one game at a time.
+    fs::path dir = fs::path(testing::TempDir()) /
+                   ("farshot_shot_" + std::to_string(::getpid()) + "_" + std::to_string(c.width));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path png = dir / "shot.png";

@@ -13,6 +13,14 @@
 
 namespace testing_support {
 
+namespace {
+// After the last test the world ends first, before the program's statics.
+class WorldTeardown : public ::testing::Environment {
+  void TearDown() override { engine::shutdown_world(); }
+};
+[[maybe_unused]] const auto* const kWorldTeardown = ::testing::AddGlobalTestEnvironment(new WorldTeardown);
+}  // namespace
+
 std::filesystem::path repo_assets() {
   if (const char* env = std::getenv("FARSHOT_ASSETS")) return env;
   return std::filesystem::current_path() / "assets";

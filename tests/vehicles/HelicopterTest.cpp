@@ -156,6 +156,7 @@ TEST_F(Helicopter, AParatrooperWithoutALandingPointHangsThereAndNeverAttacks) {
 TEST_F(Helicopter, AMissileHitBringsItDownCountedWithItsSoldiers) {
   heli_controller* heli = heli_on_rig();
   heli->object().add<game::heli_destroy_trigger>();
+  const engine::Ref<heli_controller> alive(heli);  // a destroyed helicopter's rig is removed
   frames(1);
   for (int layer : {0, game::heli_destroy_trigger::kRocketLayer}) {
     SCOPED_TRACE("layer " + std::to_string(layer));
@@ -167,12 +168,16 @@ TEST_F(Helicopter, AMissileHitBringsItDownCountedWithItsSoldiers) {
     body->use_gravity = false;
     body->set_velocity({0, 0, 100});
     frames(30);
-    EXPECT_EQ(heli->is_destroyed, layer == game::heli_destroy_trigger::kRocketLayer);
+    const bool hit = layer == game::heli_destroy_trigger::kRocketLayer;
+    EXPECT_EQ(GameManager::heli_destroyed, hit ? 1 : 0);
+    EXPECT_EQ(static_cast<bool>(alive), !hit);
+    if (alive) {
+      EXPECT_FALSE(alive->is_destroyed);
+    }
     engine::destroy(missile);
     frames(1);
   }
   EXPECT_EQ(GameManager::heli_destroyed, 1);
-  EXPECT_TRUE(heli->is_destroyed);
   for (auto* soldier : carried) EXPECT_EQ(soldier->amounts, std::vector<float>{1000});
   EXPECT_EQ(enemies(), 0);
 }

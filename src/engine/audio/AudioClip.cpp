@@ -1,6 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
+#ifdef __EMSCRIPTEN__
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include <cstdlib>
+#else
 #include <sndfile.h>
+#endif
 
 #include "engine/audio/AudioClipLibrary.h"
 
@@ -10,14 +17,38 @@ namespace {
 const std::string kNoName;
 const std::vector<std::int16_t> kNoSamples;
 
+#ifdef __EMSCRIPTEN__
+struct Decoded {
+  short* samples = nullptr;
+  ~Decoded() { std::free(samples); }
+};
+#else
 struct SndFile {
   SNDFILE* file = nullptr;
   ~SndFile() {
     if (file) sf_close(file);
   }
 };
+#endif
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser build's clips are Ogg Vorbis (tools/web/pack_sounds.py), read
+// with stb_vorbis: libsndfile has no browser build.
+AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string name) {
+  const std::string file = path.string();
+  int channels = 0, sample_rate = 0;
+  Decoded d;
+  const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &sample_rate, &d.samples);
+  if (frames < 0 || !d.samples) throw DataError(file, "", "expected an Ogg Vorbis sound file");
+  if (channels < 1 || channels > 2)
+    throw DataError(file, "header", "expected a mono or stereo sound, found " + std::to_string(channels) + " channels");
+  if (frames == 0 || sample_rate <= 0) throw DataError(file, "header", "expected a sound with samples");
+  std::vector<std::int16_t> samples(d.samples, d.samples + static_cast<std::size_t>(frames) * channels);
+  if (name.empty()) name = path.stem().string();
+  return from_samples(std::move(name), sample_rate, channels, std::move(samples));
+}
+#else
 AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string name) {
   const std::string file = path.string();
   SF_INFO info{};
@@ -37,6 +68,7 @@ AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string 
   if (name.empty()) name = path.stem().string();
   return from_samples(std::move(name), info.samplerate, info.channels, std::move(samples));
 }
+#endif
 
 AudioClip AudioClip::from_samples(std::string name, int sample_rate, int channels, std::vector<std::int16_t> samples) {
   auto d = std::make_shared<Data>();

@@ -1,5 +1,6 @@
 #include "engine/base/Assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -64,6 +65,15 @@ const std::filesystem::path& root() {
 void set_root(std::filesystem::path r) { slot() = std::move(r); }
 
 std::filesystem::path path(std::string_view relative) { return root() / std::filesystem::path(relative); }
+
+bool is_plain_name(std::string_view name) {
+  constexpr std::size_t kMaxLength = 128;
+  if (name.empty() || name.size() > kMaxLength || name.front() == '.') return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
+  });
+}
 
 std::string problem() {
   std::error_code ec;

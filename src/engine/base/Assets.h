@@ -26,4 +26,9 @@ std::filesystem::path installed_share_dir();
 // program's folder (build/bin/../<name>), else ./<name>.
 std::filesystem::path generated_dir(std::string_view name, const char* variable);
 
+// A file name that data may give for a file of one asset folder: letters,
+// digits, '_', '-' and '.', not starting with '.', so it cannot leave the
+// folder ("../scenes/build") or name a hidden file.
+bool is_plain_name(std::string_view name);
+
 }  // namespace engine::assets

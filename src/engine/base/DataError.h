@@ -1,8 +1,10 @@
 #pragma once
 // Bad data in an asset file: names the file, the place in it and what was
 // expected. The program reports it once and exits instead of guessing.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,5 +19,9 @@ class DataError : public std::runtime_error {
  private:
   std::string file_, place_, expected_;
 };
+
+// Bytes from a data file made safe to show in a message: control and
+// non-ASCII bytes become \xNN, and more than `max` bytes end in "...".
+std::string printable_bytes(std::string_view bytes, std::size_t max = 60);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/base/DataNode.h"
 
+#include "engine/base/JsonBounds.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -16,6 +18,29 @@ struct DataDocument::Impl {
 
 namespace {
 const Json& J(const void* p) { return *static_cast<const Json*>(p); }
+
+// Turns the parser's byte offset into line and column for the message.
+std::string line_and_column(std::string_view text, std::size_t byte) {
+  std::size_t line = 1, col = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') ++line, col = 1;
+    else ++col;
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(col);
+}
+
+// The parser's own words without its prefix or its idea of the place, e.g.
+// "syntax error while parsing value - invalid literal; last read: 'tru'",
+// with the bytes it quotes from the file made printable.
+std::string reason_of(const Json::exception& e) {
+  std::string what = e.what();
+  if (auto bracket = what.find("] "); what.starts_with("[json.exception.") && bracket != std::string::npos)
+    what.erase(0, bracket + 2);
+  if (what.starts_with("parse error")) {
+    if (auto colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
+  }
+  return printable_bytes(what, 160);
+}
 
 std::string escape_pointer(std::string_view key) {
   std::string out;
@@ -134,20 +159,13 @@ std::shared_ptr<DataDocument> DataDocument::parse(std::string file_name, std::st
   std::shared_ptr<DataDocument> doc(new DataDocument());
   doc->file_ = std::move(file_name);
   doc->impl_ = std::make_unique<Impl>();
+  JsonBounds::check(doc->file_, text);
   try {
     doc->impl_->json = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
   } catch (const Json::parse_error& e) {
-    // Turn the byte offset into line and column for the message.
-    std::size_t line = 1, col = 1;
-    for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') ++line, col = 1;
-      else ++col;
-    }
-    std::string what = e.what();
-    auto pos = what.find("; ");
-    std::string detail = pos == std::string::npos ? what : what.substr(pos + 2);
-    throw DataError(doc->file_, "line " + std::to_string(line) + ", column " + std::to_string(col),
-                    "expected valid JSON (" + detail + ")");
+    throw DataError(doc->file_, line_and_column(text, e.byte), "expected valid JSON (" + reason_of(e) + ")");
+  } catch (const Json::exception& e) {
+    throw DataError(doc->file_, "", "expected valid JSON (" + reason_of(e) + ")");
   }
   return doc;
 }

@@ -9,9 +9,11 @@ struct Entry {
   int id, order;
   Pass pass;
 };
+// Never destroyed: systems remove their passes when the world ends, and at
+// exit that may come after every ordinary static of the program is gone.
 std::vector<Entry>& entries() {
-  static std::vector<Entry> e;
-  return e;
+  static auto* e = new std::vector<Entry>;
+  return *e;
 }
 int g_next = 1;
 bool g_dirty = true;

@@ -14,6 +14,7 @@
 #include "engine/nav/NavInternal.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/scene/Time.h"
@@ -73,7 +74,19 @@ bool NavMeshSystem::build_now() {
     return false;
   };
   if (!geometry.has_ground()) return drop_paths();
-  NavMeshBuilder::Result built = NavMeshBuilder::build(geometry, settings_);
+#ifdef FARSHOT_NO_NAVMESH_LIBRARY
+  // A build without Recast/Detour (the browser's, see docs/web.md) has no
+  // mesh: agents hold still and path queries answer false.
+  static bool told = false;
+  if (!told) log::warning("navigation meshes are not part of this build: navigation agents stay where they are");
+  told = true;
+  return drop_paths();
+#endif
+  const std::uint64_t key = NavMeshCache::key(geometry, settings_);
+  NavMeshBuilder::Result built = NavMeshCache::load(key);
+  const bool baked = static_cast<bool>(built.tile);
+  if (!baked) built = NavMeshBuilder::build(geometry, settings_);
+  if (built.tile && !baked && NavMeshCache::writing()) NavMeshCache::store(key, built.tile, built.polygons);
   if (!built.tile) {
     log::error("navigation mesh not built: " + built.error);
     return drop_paths();
@@ -96,7 +109,7 @@ bool NavMeshSystem::build_now() {
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   log::info("navigation mesh: " + std::to_string(polygons_) + " polygons from " +
             std::to_string(geometry.triangle_count()) + " triangles in " + std::to_string(static_cast<int>(ms)) +
-            " ms");
+            (baked ? " ms (made at build time)" : " ms"));
   return true;
 }
 

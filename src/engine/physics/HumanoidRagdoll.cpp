@@ -18,6 +18,9 @@ FARSHOT_REGISTER(HumanoidRagdoll) {
   c.field<&Self::max_reaction_angle>("max_reaction_angle");
   c.field<&Self::reaction_per_torque>("reaction_per_torque");
   c.field<&Self::blend_time>("blend_time");
+  c.field<&Self::settle_time>("settle_time");
+  c.field<&Self::settle_speed>("settle_speed");
+  c.field<&Self::settle_calm_time>("settle_calm_time");
   c.handler<&Self::start_ragdoll>("start_ragdoll");
   c.handler<&Self::blend_to_animation>("blend_to_animation");
 }
@@ -121,6 +124,8 @@ void HumanoidRagdoll::go_limp() {
   blend_elapsed_ = -1;
   set_animation_enabled(false);
   limp_ = true;
+  limp_elapsed_ = calm_elapsed_ = 0;
+  settled_ = false;
   for (RagdollBodyPart* p : parts()) {
     if (Rigidbody* rb = p->body()) {
       rb->set_kinematic(false);
@@ -138,6 +143,7 @@ bool HumanoidRagdoll::push(const std::vector<int>& part_indices, const Vec3& for
   double now = time().time();
   if (now - last_push_ < min_hit_interval) return false;
   last_push_ = now;
+  wake();
   for (int index : part_indices) {
     RagdollBodyPart* p = part(index);
     Rigidbody* rb = p ? p->body() : nullptr;
@@ -225,6 +231,42 @@ void HumanoidRagdoll::late_update() {
   float dt = time().delta_time();
   if (!reactions_.empty()) run_reactions(dt);
   if (blend_elapsed_ >= 0) run_blend(dt);
+  if (limp_) run_settle(dt);
+}
+
+// Back to moving, all parts at once, and settling anew.
+void HumanoidRagdoll::wake() {
+  if (settled_)
+    for (RagdollBodyPart* p : parts())
+      if (Rigidbody* rb = p->body()) rb->wake_up();
+  settled_ = false;
+  limp_elapsed_ = calm_elapsed_ = 0;
+}
+
+void HumanoidRagdoll::run_settle(float dt) {
+  if (settle_time <= 0 || dt <= 0) return;
+  if (settled_) {
+    // A push or a blast woke a part: the whole body moves on, and settles again.
+    const auto parts_now = parts();
+    if (std::all_of(parts_now.begin(), parts_now.end(),
+                    [](RagdollBodyPart* p) { return !p->body() || p->body()->is_resting(); }))
+      return;
+    wake();
+  }
+  limp_elapsed_ += dt;
+  bool calm = true;
+  for (RagdollBodyPart* p : parts()) {
+    Rigidbody* rb = p->body();
+    if (rb && (glm::length(rb->velocity()) > settle_speed || glm::length(rb->angular_velocity()) > settle_speed)) {
+      calm = false;
+      break;
+    }
+  }
+  calm_elapsed_ = calm ? calm_elapsed_ + dt : 0;
+  if (limp_elapsed_ < settle_time && calm_elapsed_ < settle_calm_time) return;
+  settled_ = true;
+  for (RagdollBodyPart* p : parts())
+    if (Rigidbody* rb = p->body()) rb->rest();
 }
 
 // The bend rises and falls like half a sine over hit_reaction_time, on top

@@ -33,6 +33,15 @@ class HumanoidRagdoll : public Component {
   float reaction_per_torque = 2;
   // Seconds to blend from the limp pose back into the animation.
   float blend_time = 0.5f;
+  // A limp body comes to rest (its parts rest, see Rigidbody::rest(), until
+  // a push or a blast moves one of them) once every part has moved slower
+  // than settle_speed (metres and radians a second) for settle_calm_time, or
+  // at the latest settle_time game seconds after going limp or the last
+  // push: left to itself it would twitch on for as long as it lies there.
+  // settle_time 0 or less: never put to rest.
+  float settle_time = 2.f;
+  float settle_speed = 0.5f;
+  float settle_calm_time = 0.25f;
 
   // Finds the parts, gives each a Rigidbody, sets their tags ("head" for
   // the head, "body" for the rest) and mass. Runs on awake; repeatable.
@@ -42,6 +51,8 @@ class HumanoidRagdoll : public Component {
   RagdollBodyPart* part(int index) const;
 
   bool limp() const { return limp_; }
+  // Limp and put to rest by settle_time.
+  bool settled() const { return settled_; }
   bool blending() const { return blend_elapsed_ >= 0; }
 
   // Goes limp and pushes each listed part (impulse, newton-seconds) at point;
@@ -77,6 +88,8 @@ class HumanoidRagdoll : public Component {
   void make_joints();
   void run_reactions(float dt);
   void run_blend(float dt);
+  void run_settle(float dt);
+  void wake();
 
   std::vector<Ref<RagdollBodyPart>> parts_;
   std::vector<Ref<Component>> stopped_animation_;
@@ -84,7 +97,10 @@ class HumanoidRagdoll : public Component {
   std::vector<BlendStart> blend_from_;
   double last_push_ = -1e9;
   float blend_elapsed_ = -1;
+  float limp_elapsed_ = 0;
+  float calm_elapsed_ = 0;
   bool limp_ = false;
+  bool settled_ = false;
   bool joints_made_ = false;
 };
 

@@ -70,6 +70,15 @@ btTransform body_pose(const Object& o, const Vec3& com) {
   return bt_pose(o.position() + r * com, r);
 }
 
+// Asleep with no motion: Bullet leaves it out of every step (no bounds
+// update, no kinematic state) until it is woken.
+void hold_still(btRigidBody& body) {
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setInterpolationWorldTransform(body.getWorldTransform());
+  body.forceActivationState(ISLAND_SLEEPING);
+}
+
 btTransform own_pose(const Collider& c) { return bt_pose(c.object().transform_point(c.center), c.object().rotation()); }
 
 BodyEntry* body_at(const btCollisionObject* o) {
@@ -82,6 +91,11 @@ ColliderEntry* entry_at(const btCollisionObject* o, int child) {
   if (BodyEntry* b = body_at(o))
     return child >= 0 && child < static_cast<int>(b->children.size()) ? b->children[child] : nullptr;
   return nullptr;
+}
+
+bool is_resting(const btCollisionObject* o) {
+  const BodyEntry* b = body_at(o);
+  return b && b->resting;
 }
 
 bool is_trigger_proxy(const btBroadphaseProxy* p) {
@@ -185,7 +199,13 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
   if (is_trigger_proxy(a) || is_trigger_proxy(b)) return false;
   auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
   auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
-  return !oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject();
+  if (!oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject()) return true;
+  // A resting body (kinematic in Bullet) still meets static colliders, to
+  // notice one moving into it (touched_resting). Bodies that do not move by
+  // physics pass through it: a crowd walking over the fallen would keep
+  // every one of them awake.
+  return (is_resting(oa) && ob->getUserIndex() == kColliderOwner) ||
+         (is_resting(ob) && oa->getUserIndex() == kColliderOwner);
 }
 
 PhysicsScene::PhysicsScene()
@@ -320,6 +340,7 @@ void PhysicsScene::erase(ColliderEntry& e) {
 
 void PhysicsScene::erase(BodyEntry& b) {
   if (b.queued) std::erase(queued_bodies_, &b);
+  std::erase(to_wake_, &b);
   b.rb->entry_ = nullptr;
   erase_slot(bodies_, b);
 }
@@ -351,6 +372,7 @@ void PhysicsScene::resolve(ColliderEntry& e) {
   Collider& c = *e.collider;
   Object& o = c.object();
   e.lineage = lineage(o);
+  e.serial = o.transform_serial();
   e.layer = o.layer();
   Rigidbody* rb = is_mesh(c) ? nullptr : Rigidbody::find_for(o);
   BodyEntry* b = rb ? &body_for(*rb) : nullptr;
@@ -400,11 +422,13 @@ void PhysicsScene::build_own(ColliderEntry& e) {
   obj->setWorldTransform(own_pose(c));
   obj->setActivationState(ISLAND_SLEEPING);
   e.pose = o.world_matrix();
+  e.serial = o.transform_serial();
   world_->addCollisionObject(obj.get(), static_cast<int>(layer_bit(e.layer)), static_cast<int>(rows_[e.layer]));
   e.own = std::move(obj);
 }
 
 void PhysicsScene::remove_own(ColliderEntry& e) {
+  std::erase(moved_statics_, e.own.get());
   world_->removeCollisionObject(e.own.get());
   e.own.reset();
   e.shape = BuiltShape();
@@ -423,6 +447,7 @@ void PhysicsScene::rebuild(BodyEntry& b) {
     Pose p = child_pose(bo, *e->collider);
     e->key = shape_key(*e->collider, p.scale);
     e->pose = mat(p.position, p.rotation);
+    e->child_serial = e->collider->object().transform_serial();
     float v = shape_volume(e->key);
     weighted += p.position * v;
     volume += v;
@@ -453,6 +478,7 @@ void PhysicsScene::rebuild(BodyEntry& b) {
   b.settings_known = false;
   apply_settings(b);
   b.written = bo.world_matrix();
+  b.serial = bo.transform_serial();
   add_body_to_world(b);
 }
 
@@ -507,10 +533,11 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
                  rb.drag,
                  rb.angular_drag,
                  rb.use_gravity,
-                 rb.is_kinematic,
+                 rb.is_kinematic || b.resting,
                  rb.detect_collisions,
                  rb.freeze_rotation,
-                 rb.constraints};
+                 rb.constraints,
+                 b.resting && !rb.is_kinematic};
   if (b.settings_known && s == b.applied) return;
   // Bullet sorts bodies into kinematic and dynamic when they are added.
   bool readd = b.in_world && b.settings_known &&
@@ -521,9 +548,12 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
   }
   int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (s.is_kinematic) {
+    // A resting body is kinematic in Bullet too: nothing pushes it, and asleep
+    // it wakes nothing it touches.
     body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setMassProps(0, btVector3(0, 0, 0));
     body->forceActivationState(DISABLE_DEACTIVATION);
+    b.step_serial = ~0ull;  // counts as moved until a step finds it still
   } else {
     body->setCollisionFlags(flags);
     float mass = std::max(s.mass, 1e-3f);
@@ -558,6 +588,15 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
   b.applied = s;
   b.settings_known = true;
   if (readd) add_body_to_world(b);
+  if (s.resting) hold_still(*body);
+}
+
+void PhysicsScene::set_resting(BodyEntry& b, bool resting) {
+  if (b.resting == resting) return;
+  b.resting = resting;
+  apply_settings(b);
+  if (resting) b.was_active = false;  // its pose went back to its object at the last step
+  if (!resting && b.body && !b.applied.is_kinematic) b.body->activate(true);
 }
 
 // Joints.
@@ -636,11 +675,15 @@ void PhysicsScene::refilter(btCollisionObject& o, std::uint32_t group, std::uint
   world_->refreshBroadphaseProxy(&o);  // pairs found again under the new filter
 }
 
+// Only what moved (its transform serial changed) is compared in full; the
+// rest costs a look at its serial, layer and shape fields.
 void PhysicsScene::sync_collider(ColliderEntry& e) {
   if (e.queued) return;
   Collider& c = *e.collider;
   Object& o = c.object();
-  if (lineage(o) != e.lineage || c.is_trigger != e.key.trigger) return queue(e);
+  const std::uint64_t serial = o.transform_serial();
+  const bool moved = serial != e.serial;
+  if ((moved && lineage(o) != e.lineage) || c.is_trigger != e.key.trigger) return queue(e);
   int layer = o.layer();
   if (layer != e.layer) {
     e.layer = layer;
@@ -649,17 +692,25 @@ void PhysicsScene::sync_collider(ColliderEntry& e) {
     else if (e.body)
       queue(*e.body);
   }
+  e.serial = serial;
   if (!e.own) return;  // a body's child: the body keeps it up to date
-  if (shape_key(c, o.lossy_scale()) != e.key) return queue(e);
-  sync_rider(e);
+  if (moved ? shape_key(c, o.lossy_scale()) != e.key : !shape_fields_match(c, e.key)) return queue(e);
+  if (moved) sync_rider(e);
 }
 
 void PhysicsScene::sync_rider(ColliderEntry& e) {
-  const Mat4& m = e.collider->object().world_matrix();
+  const Object& o = e.collider->object();
+  const Mat4& m = o.world_matrix();
+  e.serial = o.transform_serial();
   if (m == e.pose) return;
   e.own->setWorldTransform(own_pose(*e.collider));
   world_->updateSingleAabb(e.own.get());
   e.pose = m;
+  // Awake for one step, so that resting bodies it moved into notice.
+  if (!e.key.trigger && e.own->getActivationState() == ISLAND_SLEEPING) {
+    e.own->setActivationState(ACTIVE_TAG);
+    moved_statics_.push_back(e.own.get());
+  }
 }
 
 void PhysicsScene::sync_body(BodyEntry& b) {
@@ -668,13 +719,24 @@ void PhysicsScene::sync_body(BodyEntry& b) {
   apply_settings(b);
   for (std::size_t i = 0; i < b.children.size(); ++i) {
     ColliderEntry& e = *b.children[i];
+    // Neither the collider's object nor any ancestor (the body's object
+    // among them) moved: its pose in the body is as it was.
+    const std::uint64_t serial = e.collider->object().transform_serial();
+    if (serial == e.child_serial) {
+      if (!shape_fields_match(*e.collider, e.key)) return queue(b);
+      continue;
+    }
     Pose p = child_pose(bo, *e.collider);
     if (shape_key(*e.collider, p.scale) != e.key) return queue(b);
+    e.child_serial = serial;
     Mat4 m = mat(p.position, p.rotation);
     if (m == e.pose) continue;
     e.pose = m;
     b.compound->updateChildTransform(static_cast<int>(i), bt_pose(p.position - b.com, p.rotation));
   }
+  const std::uint64_t serial = bo.transform_serial();
+  if (serial == b.serial) return;
+  b.serial = serial;
   const Mat4& m = bo.world_matrix();
   if (m == b.written) return;
   // Kinematic: follows its object. Dynamic: moved by code, so it jumps there.
@@ -682,6 +744,7 @@ void PhysicsScene::sync_body(BodyEntry& b) {
   b.body->setWorldTransform(pose);
   if (b.applied.is_kinematic) {
     b.motion.target = pose;
+    if (b.body->getActivationState() == ISLAND_SLEEPING) b.body->forceActivationState(DISABLE_DEACTIVATION);
   } else {
     b.body->setInterpolationWorldTransform(pose);
     b.body->activate(true);
@@ -696,11 +759,18 @@ void PhysicsScene::before_step(float dt) {
     if (!b.in_world) continue;
     btRigidBody& body = *b.body;
     if (b.applied.is_kinematic) {
-      if (b.target_position || b.target_rotation) {
+      const bool targeted = b.target_position || b.target_rotation;
+      if (targeted) {
         Object& bo = b.rb->object();
         Quat r = b.target_rotation.value_or(bo.rotation());
         b.motion.target = bt_pose(b.target_position.value_or(bo.position()) + r * b.com, r);
+        if (body.getActivationState() == ISLAND_SLEEPING) body.forceActivationState(DISABLE_DEACTIVATION);
       }
+      // A kinematic body that stood still for a whole step has no motion
+      // left to give: it sleeps (costing nothing) until it moves again.
+      const bool still = !targeted && b.serial == b.step_serial;
+      b.step_serial = b.serial;
+      if (still && body.getActivationState() != ISLAND_SLEEPING) hold_still(body);
     } else if (b.acceleration != Vec3(0.f) || b.angular_acceleration != Vec3(0.f)) {
       body.setLinearVelocity(body.getLinearVelocity() + bt(b.acceleration * dt) * body.getLinearFactor());
       body.setAngularVelocity(body.getAngularVelocity() + bt(b.angular_acceleration * dt) * body.getAngularFactor());
@@ -719,6 +789,8 @@ void PhysicsScene::step(float dt) {
   collect_contacts();
   collect_triggers();
   tracker_.finish_step();
+  for (btCollisionObject* o : moved_statics_) o->setActivationState(ISLAND_SLEEPING);
+  moved_statics_.clear();
 }
 
 // Poses go back to the objects, parents before children, since a child's
@@ -744,6 +816,7 @@ void PhysicsScene::write_back() {
     Quat r = from_bt(t.getRotation());
     bo.set_position_and_rotation(from_bt(t.getOrigin()) - r * b.com, r);
     b.written = bo.world_matrix();
+    b.serial = bo.transform_serial();
     b.target_position.reset();
     b.target_rotation.reset();
     for (ColliderEntry* e : b.riders)
@@ -767,8 +840,24 @@ void PhysicsScene::collect_contacts() {
       Vec3 point = (from_bt(p.getPositionWorldOnA()) + from_bt(p.getPositionWorldOnB())) * 0.5f;
       Vec3 v = velocity(m->getBody0()) - velocity(m->getBody1());
       tracker_.touch(*a->collider, *b->collider, point, from_bt(p.m_normalWorldOnB), v);
+      touched_resting(m->getBody0(), m->getBody1());
     }
   }
+  wake_touched_resting();
+}
+
+// A resting body touched by a solid static collider moved this step wakes
+// and is pushed from the next step on.
+void PhysicsScene::touched_resting(const btCollisionObject* a, const btCollisionObject* b) {
+  for (auto [rest, other] : {std::pair{a, b}, std::pair{b, a}}) {
+    BodyEntry* r = body_at(rest);
+    if (r && r->resting && other->getUserIndex() == kColliderOwner && other->isActive()) to_wake_.push_back(r);
+  }
+}
+
+void PhysicsScene::wake_touched_resting() {
+  for (BodyEntry* b : to_wake_) set_resting(*b, false);
+  to_wake_.clear();
 }
 
 void PhysicsScene::collect_triggers() {

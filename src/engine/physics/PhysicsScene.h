@@ -42,6 +42,10 @@ struct ColliderEntry {
   int child = -1;                          // place in the body's compound
   ShapeKey key;
   Mat4 pose{0.f};  // world matrix (own object) or pose in the body, as last mirrored
+  // The object's transform serials when its lineage and own pose, and its
+  // pose in the body, were last compared: unchanged, nothing moved.
+  std::uint64_t serial = ~0ull;
+  std::uint64_t child_serial = ~0ull;
   std::uintptr_t lineage = 0;
   int layer = 0;
   int slot = -1;
@@ -58,6 +62,7 @@ struct KinematicTarget : btMotionState {
 struct BodySettings {
   float mass = 0, drag = 0, angular_drag = 0;
   bool use_gravity = false, is_kinematic = false, detect_collisions = false, freeze_rotation = false;
+  bool resting = false;  // a dynamic body held still: kinematic in Bullet, asleep
   int constraints = 0;
   bool operator==(const BodySettings&) const = default;
 };
@@ -74,12 +79,15 @@ struct BodyEntry {
   Vec3 com{0.f};                         // centre of mass in the object's unscaled frame
   BodySettings applied;
   bool settings_known = false;
-  Mat4 written{0.f};  // the object's world matrix as the body left it
+  Mat4 written{0.f};             // the object's world matrix as the body left it
+  std::uint64_t serial = ~0ull;  // the object's transform serial at that moment
   Vec3 velocity_before{0.f};
   std::optional<Vec3> target_position;
   std::optional<Quat> target_rotation;
   Vec3 acceleration{0.f}, angular_acceleration{0.f};
   bool in_world = false;
+  bool resting = false;               // see Rigidbody::rest()
+  std::uint64_t step_serial = ~0ull;  // the transform serial at the last step (kinematic bodies)
   bool was_active = false;
   bool queued = false;
   int slot = -1;
@@ -118,6 +126,7 @@ class PhysicsScene {
   btRigidBody* bullet_body(Rigidbody& rb);
   BodyEntry* body_entry(Rigidbody& rb);
   void apply_settings(BodyEntry& b);
+  void set_resting(BodyEntry& b, bool resting);
   void link_group(BodyEntry& b, bool ignore);
 
   std::optional<RayHit> raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
@@ -164,6 +173,8 @@ class PhysicsScene {
   void before_step(float dt);
   void write_back();
   void collect_contacts();
+  void touched_resting(const btCollisionObject* a, const btCollisionObject* b);
+  void wake_touched_resting();
   void collect_triggers();
   void refilter(btCollisionObject& o, std::uint32_t group, std::uint32_t mask);
   std::uint32_t mask_of(std::uint32_t layers) const;
@@ -181,6 +192,8 @@ class PhysicsScene {
   std::vector<ColliderEntry*> queued_colliders_;
   std::vector<BodyEntry*> queued_bodies_;
   std::vector<JointEntry*> unbuilt_joints_;
+  std::vector<BodyEntry*> to_wake_;
+  std::vector<btCollisionObject*> moved_statics_;
   std::vector<BuiltShape> graveyard_;  // shapes a compound still holds until its rebuild
   std::uint32_t rows_[32];             // layer collision matrix
   std::int64_t synced_frame_ = -1;

@@ -36,11 +36,14 @@ btRigidBody* built(Rigidbody& rb) {
   return s ? s->bullet_body(rb) : nullptr;
 }
 
-// Built and moved by physics (forces mean nothing to kinematic bodies).
+// Built and moved by physics (forces mean nothing to kinematic bodies); a
+// resting body is woken, since whoever asks for it means to move it.
 btRigidBody* dynamic(Rigidbody& rb) {
   btRigidBody* b = built(rb);
   if (!b) return nullptr;
-  scene()->apply_settings(*scene()->body_entry(rb));
+  auto& entry = *scene()->body_entry(rb);
+  scene()->set_resting(entry, false);
+  scene()->apply_settings(entry);
   return b->isKinematicObject() ? nullptr : b;
 }
 }  // namespace
@@ -172,7 +175,15 @@ void Rigidbody::add_explosion_force(float force, const Vec3& position, float rad
 
 bool Rigidbody::is_sleeping() const {
   btRigidBody* b = built(const_cast<Rigidbody&>(*this));
+  if (b && entry_->resting) return true;
   return b && !b->isKinematicObject() && b->getActivationState() == ISLAND_SLEEPING;
+}
+
+bool Rigidbody::is_resting() const { return built(const_cast<Rigidbody&>(*this)) && entry_->resting; }
+
+void Rigidbody::rest() {
+  if (is_kinematic || !built(*this)) return;
+  scene()->set_resting(*entry_, true);
 }
 
 void Rigidbody::sleep() {
@@ -197,7 +208,9 @@ void Rigidbody::move_rotation(const Quat& rotation) {
 
 void Rigidbody::set_kinematic(bool kinematic) {
   is_kinematic = kinematic;
-  if (built(*this)) scene()->apply_settings(*entry_);
+  if (!built(*this)) return;
+  scene()->set_resting(*entry_, false);
+  scene()->apply_settings(*entry_);
 }
 
 }  // namespace engine

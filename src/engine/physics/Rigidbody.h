@@ -71,9 +71,16 @@ class Rigidbody : public Component {
   void add_explosion_force(float force, const Vec3& position, float radius, float upwards_modifier = 0,
                            ForceMode mode = ForceMode::force);
 
+  // Asleep (Bullet's own sleep, which bodies touching it end) or resting.
   bool is_sleeping() const;
   void sleep();
   void wake_up();
+  // Holds a dynamic body still where it is until a force, a velocity,
+  // wake_up() or sleep() moves it again: unlike sleep(), bodies touching it
+  // do not wake it (they meet an immovable body), and it costs nothing each
+  // step. Nothing for a kinematic body.
+  void rest();
+  bool is_resting() const;
 
   // Kinematic bodies: where to be after the next physics step; the body
   // sweeps there, pushing what it meets, and the object follows.

@@ -99,6 +99,25 @@ ShapeKey shape_key(const Collider& c, const Vec3& scale) {
   return k;
 }
 
+bool shape_fields_match(const Collider& c, const ShapeKey& k) {
+  if (c.center != k.center || c.is_trigger != k.trigger) return false;
+  switch (k.kind) {
+    case ShapeKind::box:
+      return static_cast<const BoxCollider&>(c).size == k.dims;
+    case ShapeKind::sphere:
+      return static_cast<const SphereCollider&>(c).radius == k.dims.x;
+    case ShapeKind::capsule: {
+      auto& cap = static_cast<const CapsuleCollider&>(c);
+      return cap.radius == k.dims.x && cap.height == k.dims.y && std::clamp(cap.direction, 0, 2) == k.direction;
+    }
+    case ShapeKind::mesh:
+      return static_cast<const MeshCollider&>(c).mesh == k.mesh;
+    case ShapeKind::none:
+      return true;
+  }
+  return true;
+}
+
 BuiltShape build_shape(const ShapeKey& k) {
   BuiltShape out;
   switch (k.kind) {

@@ -30,6 +30,9 @@ struct ShapeKey {
 };
 
 ShapeKey shape_key(const Collider& c, const Vec3& scale);
+// Whether the collider's own fields still are those of a key made from it
+// (the scale aside): cheaper than making a new key.
+bool shape_fields_match(const Collider& c, const ShapeKey& key);
 
 struct MeshBinding;
 

@@ -11,6 +11,9 @@
 #include "engine/net/HttpFetch.h"
 
 extern char** environ;
+#ifdef __EMSCRIPTEN__
+extern "C" int farshot_open_in_new_tab(const char* url);  // platform/web/web_library.js
+#endif
 
 namespace engine {
 namespace {
@@ -65,6 +68,12 @@ static bool desktop_launch(const std::string& link) {
     log::info("headless: not opening " + link);
     return true;
   }
+#ifdef __EMSCRIPTEN__
+  // The browser opens it in a new tab.
+  if (farshot_open_in_new_tab(link.c_str())) return true;
+  log::warning("the browser did not open a new tab for the link");
+  return false;
+#endif
   const std::string shown = link;
   const int started = LinkOpener::run_program({"xdg-open", link}, false, [shown](int status) {
     if (status == 0) return;
@@ -124,11 +133,23 @@ void LinkOpener::reset() {
 
 int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait, std::function<void(int)> on_exit) {
   if (argv.empty()) return -1;
+#ifdef __EMSCRIPTEN__
+  (void)wait, (void)on_exit;
+  log::warning("a page cannot start " + argv[0]);
+  return -1;
+#else
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  // Only standard input, output and error reach the program: not the save
+  // file, the log or a socket that a descriptor without close-on-exec leaves.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) {
+  const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
     log::warning("could not start " + argv[0]);
     return -1;
   }
@@ -146,6 +167,7 @@ int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait, std
     return 0;
   }
   return exit_status(pid);
+#endif
 }
 
 }  // namespace engine

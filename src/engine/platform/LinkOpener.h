@@ -1,9 +1,12 @@
 #pragma once
 // Hands web links to the desktop's opener (xdg-open) as an argument vector,
-// never through a shell. Only http and https links pass, plus the mail links
-// the game builds itself; headless runs record the link and open nothing.
-// A link that could not be opened (refused, no opener, or the opener gave
-// up, say for want of a browser) is kept for the game to tell the player.
+// never through a shell, and with no open descriptor but the standard three.
+// Only http and https links pass, plus the mail links the game builds
+// itself; headless runs record the link and open nothing. A link that could
+// not be opened (refused, no opener, or the opener gave up, say for want of
+// a browser) is kept for the game to tell the player. (SDL_OpenURL would
+// also pass an argument vector, but it leaves every descriptor without
+// close-on-exec open in the opener and the browser.)
 #include <functional>
 #include <string>
 #include <string_view>

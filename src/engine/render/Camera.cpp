@@ -29,9 +29,8 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::all_enabled() {
-  std::vector<Camera*> out;
-  for (Camera* c : world().find_all_components<Camera>())
-    if (c->is_active_and_enabled()) out.push_back(c);
+  auto live = world().live_components<Camera>();
+  std::vector<Camera*> out(live.begin(), live.end());
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }

@@ -1,7 +1,5 @@
 #include "engine/render/EffectsPass.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstring>
 

@@ -31,16 +31,9 @@ float max_scale(const Mat4& m) {
   return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
 
-Light* first_light(World& world) {
-  for (Light* l : world.find_all_components<Light>())
-    if (l->enabled()) return l;
-  return nullptr;
-}
-
 std::vector<Camera*> cameras(World& world) {
-  std::vector<Camera*> out;
-  for (Camera* c : world.find_all_components<Camera>())
-    if (c->enabled()) out.push_back(c);
+  auto live = world.live_components<Camera>();
+  std::vector<Camera*> out(live.begin(), live.end());
   std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }
@@ -48,7 +41,7 @@ std::vector<Camera*> cameras(World& world) {
 Lighting current_lighting(World& world) {
   const RenderSettings& s = RenderSettings::current();
   Lighting l;
-  if (Light* light = first_light(world)) {
+  if (Light* light = Light::main(world)) {
     l.light_direction = light->direction();
     l.light_color = light->color * light->intensity;
   } else {
@@ -82,8 +75,8 @@ void FramePlan::build(World& world) {
   views_.clear();
   lighting_ = current_lighting(world);
   std::vector<MeshRenderer*> renderers;
-  for (MeshRenderer* r : world.find_all_components<MeshRenderer>())
-    if (r->enabled() && r->mesh) renderers.push_back(r);
+  for (MeshRenderer* r : world.live_components<MeshRenderer>())
+    if (r->mesh) renderers.push_back(r);
   for (Camera* cam : cameras(world)) {
     CameraView v;
     v.camera = cam;

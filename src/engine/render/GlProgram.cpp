@@ -39,7 +39,7 @@ GLuint link_program(const char* vertex, const char* fragment) {
 }
 
 std::string with_header(const char* body, const char* define, bool value) {
-  std::string s = "#version 330 core\n";
+  std::string s = kShaderVersion;
   if (define) s += std::string("#define ") + define + (value ? " 1\n" : " 0\n");
   return s + body;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Compiling and linking the renderer's GLSL programs. A source that does
 // not compile or link throws std::runtime_error with the driver's log.
-#include <epoxy/gl.h>
+#include "engine/render/GL.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace engine::gl {
 
 GLuint compile_shader(GLenum type, const char* source);
 GLuint link_program(const char* vertex, const char* fragment);
-// "#version 330 core" and "#define NAME 0|1" before a shader body.
+// The version line (gl::kShaderVersion) and "#define NAME 0|1" before a shader body.
 std::string with_header(const char* body, const char* define = nullptr, bool value = false);
 
 }  // namespace engine::gl

@@ -11,10 +11,11 @@ FARSHOT_REGISTER(Light) {
 
 Vec3 Light::direction() const { return object().forward(); }
 
-Light* Light::main() {
-  for (Light* l : world().find_all_components<Light>())
-    if (l->is_active_and_enabled()) return l;
-  return nullptr;
+Light* Light::main() { return main(world()); }
+
+Light* Light::main(World& w) {
+  auto lights = w.live_components<Light>();
+  return lights.empty() ? nullptr : *lights.begin();
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class World;
+
 class Light : public Component {
   FARSHOT_COMPONENT(Light, Component)
  public:
@@ -13,8 +15,10 @@ class Light : public Component {
   float intensity = 1.f;
 
   Vec3 direction() const;
-  // The enabled light of the running scene that lights it, or null.
+  // The enabled light of the running scene that lights it (the first to be
+  // enabled of those enabled now), or null.
   static Light* main();
+  static Light* main(World& world);
 };
 
 }  // namespace engine

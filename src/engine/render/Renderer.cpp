@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "engine/base/Overlay.h"
 #include "engine/base/Screen.h"
+#include "engine/render/FrameRate.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
@@ -112,9 +111,7 @@ struct Renderer::Gl {
     glDeleteProgram(textured_sky.id);
   }
 
-  static std::string variant(const char* body, bool textured) {
-    return std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n" + body;
-  }
+  static std::string variant(const char* body, bool textured) { return gl::with_header(body, "TEXTURED", textured); }
 
   static MeshProgram make_mesh_program(bool textured) {
     MeshProgram p;
@@ -150,7 +147,8 @@ struct Renderer::Gl {
 
   static SkyProgram make_sky_program(bool textured) {
     SkyProgram p;
-    p.id = gl::link_program(shaders::kSkyVertex, variant(shaders::kSkyFragmentBody, textured).c_str());
+    p.id = gl::link_program(gl::with_header(shaders::kSkyVertexBody).c_str(),
+                            variant(shaders::kSkyFragmentBody, textured).c_str());
     auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.inverse_view_projection = u("u_inverse_view_projection");
     p.sky_turn = u("u_sky_turn");
@@ -279,6 +277,7 @@ bool Renderer::render(World& world) {
   overlay::run();
   if (screenshot_due) capture_screenshot();
   window::swap();
+  frame_rate().swapped();
   ++stats_.frames_drawn;
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// GLSL 3.30 sources of the renderer (included by Renderer.cpp only).
+// GLSL sources of the renderer (included by Renderer.cpp only), written to
+// compile as GLSL 3.30 core and GLSL ES 3.00 after gl::kShaderVersion.
 namespace engine::shaders {
 
 // The mesh shaders are compiled twice, after "#define TEXTURED 0" or "1":
@@ -85,7 +86,7 @@ void main() {
 // screen, so the rays interpolate exactly and the fragment shader (which
 // runs for every sky pixel, in software on machines without a GPU) only
 // normalises them.
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+inline constexpr const char* kSkyVertexBody = R"(
 uniform mat4 u_inverse_view_projection;  // of the camera's rotation only
 uniform mat3 u_sky_turn;                 // the sky's own turn about +Y
 out vec3 v_dir;

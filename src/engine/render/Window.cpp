@@ -1,7 +1,6 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <stb_image.h>
 
 #include <memory>
@@ -9,6 +8,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::window {
@@ -82,14 +82,27 @@ bool open(const Options& o) {
     fail("cannot start SDL video");
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 is OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, o.msaa_samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, o.msaa_samples > 0 ? o.msaa_samples : 0);
+#ifdef __EMSCRIPTEN__
+  // A page draws at its CSS size: a phone's three device pixels per CSS
+  // pixel would cost nine times the pixels.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+#else
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   g.window =
       SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
@@ -100,8 +113,13 @@ bool open(const Options& o) {
   }
   set_icon(o.icon);
   g.context = SDL_GL_CreateContext(g.window);
+#ifdef __EMSCRIPTEN__
+  if (!g.context) {
+    fail("cannot get a WebGL 2 context");
+#else
   if (!g.context || epoxy_gl_version() < 33) {
     fail("cannot get an OpenGL 3.3 core context");
+#endif
     close();
     return false;
   }

@@ -95,10 +95,20 @@ int Object::sibling_index() const {
 
 // Transform.
 
+// A clean object's ancestors are clean (reading a world matrix cleans the
+// chain above it), so a dirty object's descendants are dirty already. The
+// serial moves on when a clean object turns dirty: whoever read it since
+// has read it clean, so any later move shows.
 void Object::mark_dirty() {
-  if (world_dirty_) return;  // a dirty object's descendants are dirty already
+  if (world_dirty_) return;
   world_dirty_ = true;
+  ++transform_serial_;
   for (Object* c : children_) c->mark_dirty();
+}
+
+std::uint64_t Object::transform_serial() const {
+  if (world_dirty_) update_world();
+  return transform_serial_;
 }
 
 void Object::update_world() const {
@@ -119,15 +129,20 @@ const Mat4& Object::world_matrix() const {
   return world_matrix_;
 }
 
+// Writing the value already there (animation does, every frame) changes nothing.
 void Object::set_local_position(const Vec3& p) {
+  if (p == local_position_) return;
   local_position_ = p;
   mark_dirty();
 }
 void Object::set_local_rotation(const Quat& r) {
-  local_rotation_ = glm::normalize(r);
+  const Quat n = glm::normalize(r);
+  if (n == local_rotation_) return;
+  local_rotation_ = n;
   mark_dirty();
 }
 void Object::set_local_scale(const Vec3& s) {
+  if (s == local_scale_) return;
   local_scale_ = s;
   mark_dirty();
 }
@@ -135,8 +150,10 @@ void Object::set_local_scale(const Vec3& s) {
 Vec3 Object::position() const { return Vec3(world_matrix()[3]); }
 
 void Object::set_position(const Vec3& p) {
-  if (parent_) set_local_position(Vec3(glm::inverse(parent_->world_matrix()) * Vec4(p, 1.f)));
-  else set_local_position(p);
+  if (parent_)
+    set_local_position(Vec3(glm::inverse(parent_->world_matrix()) * Vec4(p, 1.f)));
+  else
+    set_local_position(p);
 }
 
 Quat Object::rotation() const {
@@ -145,8 +162,10 @@ Quat Object::rotation() const {
 }
 
 void Object::set_rotation(const Quat& r) {
-  if (parent_) set_local_rotation(glm::inverse(parent_->rotation()) * r);
-  else set_local_rotation(r);
+  if (parent_)
+    set_local_rotation(glm::inverse(parent_->rotation()) * r);
+  else
+    set_local_rotation(r);
 }
 
 void Object::set_position_and_rotation(const Vec3& p, const Quat& r) {
@@ -161,9 +180,7 @@ Vec3 Object::right() const { return rotation() * vec::right; }
 Vec3 Object::up() const { return rotation() * vec::up; }
 
 Vec3 Object::transform_point(const Vec3& p) const { return Vec3(world_matrix() * Vec4(p, 1.f)); }
-Vec3 Object::inverse_transform_point(const Vec3& p) const {
-  return Vec3(glm::inverse(world_matrix()) * Vec4(p, 1.f));
-}
+Vec3 Object::inverse_transform_point(const Vec3& p) const { return Vec3(glm::inverse(world_matrix()) * Vec4(p, 1.f)); }
 Vec3 Object::transform_direction(const Vec3& d) const { return rotation() * d; }
 Vec3 Object::inverse_transform_direction(const Vec3& d) const { return glm::inverse(rotation()) * d; }
 
@@ -177,8 +194,10 @@ void Object::translate(const Vec3& delta, Space space) {
 }
 
 void Object::rotate(const Vec3& e, Space space) {
-  if (space == Space::self) set_local_rotation(local_rotation_ * euler(e));
-  else set_rotation(euler(e) * rotation());
+  if (space == Space::self)
+    set_local_rotation(local_rotation_ * euler(e));
+  else
+    set_rotation(euler(e) * rotation());
 }
 
 // Components.
@@ -237,15 +256,13 @@ bool Object::deliver(Name method, const Value& argument) {
 
 void Object::send_message(Name method, const Value& argument, Send mode) {
   bool received = deliver(method, argument);
-  if (!received && mode == Send::require_receiver)
-    log::error("SendMessage " + method.str() + " has no receiver!");
+  if (!received && mode == Send::require_receiver) log::error("SendMessage " + method.str() + " has no receiver!");
 }
 
 void Object::send_message_upwards(Name method, const Value& argument, Send mode) {
   bool received = false;
   for (Object* o = this; o; o = o->parent_) received = o->deliver(method, argument) || received;
-  if (!received && mode == Send::require_receiver)
-    log::error("SendMessage " + method.str() + " has no receiver!");
+  if (!received && mode == Send::require_receiver) log::error("SendMessage " + method.str() + " has no receiver!");
 }
 
 }  // namespace engine

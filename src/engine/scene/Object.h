@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, one tag, a layer, an active flag, a place in the
 // hierarchy, a transform and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,10 @@ class Object {
   Vec3 forward() const;
   Vec3 right() const;
   Vec3 up() const;
+  // Changes whenever the world transform may have changed (a move of this
+  // object or an ancestor, a new parent), so a mirror of the transform
+  // (physics, drawing) can skip what did not move. Unchanged means unmoved.
+  std::uint64_t transform_serial() const;
   Vec3 transform_point(const Vec3& local) const;
   Vec3 inverse_transform_point(const Vec3& world) const;
   Vec3 transform_direction(const Vec3& local) const;
@@ -148,6 +153,7 @@ class Object {
   mutable bool world_dirty_ = true;
   mutable Mat4 world_matrix_{1.f};
   mutable Quat world_rotation_{1, 0, 0, 0};
+  std::uint64_t transform_serial_ = 0;
 
   int world_slot_ = -1;  // index in the world's object list
   int tag_slot_ = -1;    // index in the tag index, -1 when not listed
@@ -188,8 +194,7 @@ T* Object::get_in_parent() const {
 }
 
 template <class C>
-  requires std::is_base_of_v<Component, C>
-C* detail::Arg<C*>::get(const Value& v) {
+requires std::is_base_of_v<Component, C> C* detail::Arg<C*>::get(const Value& v) {
   if (v.kind() == Value::Kind::component) {
     Component* c = v.as_component();
     return c && c->class_info().is_a(C::static_class()) ? static_cast<C*>(c) : nullptr;

@@ -13,6 +13,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace engine {
 
@@ -75,14 +76,33 @@ inline WaitAwaiter wait_real_seconds(double s) { return {WaitState::Kind::real_s
 // Until the next frame.
 inline WaitAwaiter next_frame() { return {WaitState::Kind::frame, 0, {}}; }
 // Until the condition holds, tested once per frame from the next frame on.
-inline WaitAwaiter wait_until(std::function<bool()> condition) {
-  return {WaitState::Kind::until, 0, std::move(condition)};
+// The condition must be a named callable, copied into the wait:
+//
+//   auto done = [job] { return job->done.load(); };
+//   co_await engine::wait_until(done);
+//
+// g++ 12 destroys a lambda temporary written inside a co_await expression
+// once too often, so `co_await wait_until([job] {...})` would release `job`
+// twice. The overload for temporaries is deleted to keep that from compiling.
+template <class F>
+  requires std::is_invocable_r_v<bool, F&>
+WaitAwaiter wait_until(F& condition) {
+  return {WaitState::Kind::until, 0, std::function<bool()>(condition)};
 }
+template <class F>
+  requires(!std::is_lvalue_reference_v<F>)
+WaitAwaiter wait_until(F&& condition) = delete;  // name the condition first (see above)
+
 // Anything with is_done() (a web request, a scene load): until it is done.
+// The operation must outlive the wait, so a temporary one is refused.
 template <class Op>
   requires requires(const Op& op) { op.is_done(); }
 WaitAwaiter wait_for(const Op& op) {
-  return wait_until([&op] { return op.is_done(); });
+  auto done = [&op] { return op.is_done(); };
+  return wait_until(done);
 }
+template <class Op>
+  requires(!std::is_lvalue_reference_v<Op>)
+WaitAwaiter wait_for(Op&& op) = delete;
 
 }  // namespace engine

@@ -56,15 +56,18 @@ class Decoder : public DecodeContext {
  public:
   explicit Decoder(PrototypeSet& set) : set_(set) {}
 
-  Object* object(const DataNode& n, Object* parent) {
+  // `depth` counts from 1 for an object at the top of the file.
+  Object* object(const DataNode& n, Object* parent, int depth) {
     if (!n.is_object()) n.expect("an object description");
+    if (depth > SceneDecoder::kMaxObjectDepth) fail_depth(n);
     for (const std::string& k : n.keys())
       if (!kObjectKeys.count(k)) n.find(k)->fail("unknown key \"" + k + "\" (an object has: " + keys_text() + ")");
 
     Object* o = nullptr;
     if (auto inst = n.find("instance")) {
-      o = instance(*inst);
+      o = instance(*inst, depth);
     } else {
+      make_room(n, 1);
       auto owned = std::make_unique<Object>("Object");
       o = owned.get();
       set_.objects.push_back(std::move(owned));
@@ -101,7 +104,7 @@ class Decoder : public DecodeContext {
     if (auto set = n.find("set")) overrides(*set, *o);
     if (auto list = n.find("children")) {
       if (!list->is_array()) list->expect("a list of objects");
-      for (std::size_t i = 0; i < list->size(); ++i) object(list->at(i), o);
+      for (std::size_t i = 0; i < list->size(); ++i) object(list->at(i), o, depth + 1);
     }
     return o;
   }
@@ -142,13 +145,45 @@ class Decoder : public DecodeContext {
     return v;
   }
 
-  Object* instance(const DataNode& n) {
+  Object* instance(const DataNode& n, int depth) {
     Object* tpl = resolve_template(n, n.as_string());
+    const TreeSize size = measure(*tpl);
+    if (depth - 1 + size.height > SceneDecoder::kMaxObjectDepth) fail_depth(n);
+    make_room(n, size.count);
     Cloner::Copy copy = Cloner::copy(*tpl);
     Object* root = copy.root.get();
     set_.objects.push_back(std::move(copy.root));
     for (auto& o : copy.rest) set_.objects.push_back(std::move(o));
     return root;
+  }
+
+  struct TreeSize {
+    std::size_t count = 0;
+    int height = 0;
+  };
+  // Without recursion: the tree is only known to keep the bounds afterwards.
+  static TreeSize measure(const Object& root) {
+    TreeSize size;
+    std::vector<std::pair<const Object*, int>> todo{{&root, 1}};
+    while (!todo.empty()) {
+      auto [o, level] = todo.back();
+      todo.pop_back();
+      ++size.count;
+      size.height = std::max(size.height, level);
+      for (const Object* child : o->children()) todo.emplace_back(child, level + 1);
+    }
+    return size;
+  }
+
+  static void fail_depth(const DataNode& at) {
+    at.fail("expected objects nested at most " + std::to_string(SceneDecoder::kMaxObjectDepth) +
+            " deep, the copies of templates included");
+  }
+
+  void make_room(const DataNode& at, std::size_t more) {
+    if (set_.objects.size() + more > SceneDecoder::kMaxObjects)
+      at.fail("expected at most " + std::to_string(SceneDecoder::kMaxObjects) +
+              " objects in one file, the copies of templates included");
   }
 
   void component(const DataNode& n, Object& o) {
@@ -224,7 +259,7 @@ std::unique_ptr<PrototypeSet> SceneDecoder::decode_scene(const std::shared_ptr<D
   Decoder d(*set);
   DataNode objects = root["objects"];
   if (!objects.is_array()) objects.expect("a list of objects");
-  for (std::size_t i = 0; i < objects.size(); ++i) d.object(objects.at(i), nullptr);
+  for (std::size_t i = 0; i < objects.size(); ++i) d.object(objects.at(i), nullptr, 1);
   d.decode_fields();
   return set;
 }
@@ -233,7 +268,7 @@ std::unique_ptr<PrototypeSet> SceneDecoder::decode_template(const std::shared_pt
   auto set = std::make_unique<PrototypeSet>();
   set->document = doc;
   Decoder d(*set);
-  d.object(doc->root(), nullptr);
+  d.object(doc->root(), nullptr, 1);
   d.decode_fields();
   return set;
 }

@@ -9,6 +9,16 @@
 #include "engine/scene/SceneDecoder.h"
 #include "engine/scene/World.h"
 
+namespace {
+// Scene files are read and parsed on a worker thread; the browser build has
+// none, so it reads them on the frame thread in the frame after the request.
+#ifdef __EMSCRIPTEN__
+constexpr auto kParsePolicy = std::launch::deferred;
+#else
+constexpr auto kParsePolicy = std::launch::async;
+#endif
+}  // namespace
+
 namespace engine {
 namespace {
 std::map<std::string, SceneManager::SettingsHook>& hooks() {
@@ -98,9 +108,8 @@ std::shared_ptr<SceneLoad> SceneManager::load_async(const std::string& name) {
   auto op = std::make_shared<SceneLoad>(name);
   if (!cache_.count(name)) {
     std::string file = file_of(name);
-    op->parsing_ = std::async(std::launch::async, [file, name] {
-      if (!std::filesystem::exists(file))
-        throw DataError(file, "", "expected the file of the scene \"" + name + "\"");
+    op->parsing_ = std::async(kParsePolicy, [file, name] {
+      if (!std::filesystem::exists(file)) throw DataError(file, "", "expected the file of the scene \"" + name + "\"");
       return DataDocument::load(file);
     });
   }
@@ -118,7 +127,8 @@ void SceneManager::frame_done() {
   SceneLoad& op = *async_;
   if (op.progress_ < 0.9f) {
     if (op.parsing_.valid()) {
-      if (op.parsing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      // A deferred read (the browser build) runs in the get() below.
+      if (op.parsing_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
         op.progress_ = 0.45f;  // the worker is reading and parsing the file
         return;
       }

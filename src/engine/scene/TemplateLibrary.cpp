@@ -18,6 +18,10 @@ TemplateLibrary& TemplateLibrary::instance() {
 Object* TemplateLibrary::get(const std::string& name) {
   auto it = sets_.find(name);
   if (it != sets_.end()) return it->second->roots.front();
+  if (!assets::is_plain_name(name))
+    throw DataError(
+        assets::path("templates").string(), "",
+        "expected a template name of letters, digits, '_', '-' and '.', found \"" + printable_bytes(name) + "\"");
   std::filesystem::path file = assets::path("templates/" + name + ".json");
   if (!std::filesystem::exists(file))
     throw DataError(file.string(), "", "expected the file of the template \"" + name + "\"");

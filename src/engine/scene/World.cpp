@@ -29,6 +29,8 @@ World& world() {
   return *w;
 }
 
+void shutdown_world() { world_slot().reset(); }
+
 void reset_world() {
   auto& w = world_slot();
   w.reset();
@@ -119,6 +121,7 @@ void World::destroy(Object* o, float delay) {
 void World::destroy(Component* c) {
   if (!c || c->destroy_pending_) return;
   c->destroy_pending_ = true;
+  unlist_live(*c);
   pending_component_removals_.push_back(Ref<Component>(c));
 }
 
@@ -132,8 +135,10 @@ void World::survive_scene_change(Object* o) {
 
 void World::on_set_active(Object& o) {
   bool want = o.in_scene_ && o.active_self_ && (!o.parent_ || o.parent_->active_in_hierarchy_);
-  if (want && !o.active_in_hierarchy_) activate_tree(o);
-  else if (!want && o.active_in_hierarchy_) deactivate_tree(o);
+  if (want && !o.active_in_hierarchy_)
+    activate_tree(o);
+  else if (!want && o.active_in_hierarchy_)
+    deactivate_tree(o);
 }
 
 void World::activate_tree(Object& root) { activate_trees({&root}); }
@@ -181,14 +186,18 @@ void World::deactivate_tree(Object& o) {
 
 void World::go_live(Component& c) {
   c.live_ = true;
+  list_live(c);
   c.on_enable();
   if (!c.live_) return;  // disabled itself
-  if (c.started_) add_ticks(c);
-  else pending_starts_.push_back(Ref<Component>(&c));
+  if (c.started_)
+    add_ticks(c);
+  else
+    pending_starts_.push_back(Ref<Component>(&c));
 }
 
 void World::go_dead(Component& c) {
   c.live_ = false;
+  unlist_live(c);
   remove_ticks(c);
   c.on_disable();
 }
@@ -265,6 +274,29 @@ std::vector<Component*> World::find_all_components(const ClassInfo& cls, bool in
   return out;
 }
 
+const std::vector<Component*>& World::live_components(const ClassInfo& cls) {
+  for (LiveList& l : live_lists_)
+    if (l.cls == &cls) return l.items;
+  LiveList& l = live_lists_.emplace_back(LiveList{&cls, {}});
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (c->live_ && !c->destroy_pending_ && c->info().is_a(cls)) l.items.push_back(c.get());
+  return l.items;
+}
+
+void World::list_live(Component& c) {
+  for (LiveList& l : live_lists_)
+    if (c.info().is_a(*l.cls)) l.items.push_back(&c);
+}
+
+void World::unlist_live(Component& c) {
+  for (LiveList& l : live_lists_) {
+    if (!c.info().is_a(*l.cls)) continue;
+    auto it = std::find(l.items.begin(), l.items.end(), &c);
+    if (it != l.items.end()) l.items.erase(it);
+  }
+}
+
 std::vector<Object*> World::roots() const {
   std::vector<Object*> out;
   for (auto& o : objects_)
@@ -300,9 +332,15 @@ void World::tick(TickList l) {
     Component* c = list[i];
     if (!c) continue;
     switch (l) {
-      case kUpdate: c->update(); break;
-      case kLate: c->late_update(); break;
-      case kFixed: c->fixed_update(); break;
+      case kUpdate:
+        c->update();
+        break;
+      case kLate:
+        c->late_update();
+        break;
+      case kFixed:
+        c->fixed_update();
+        break;
     }
   }
   if (!ticks_have_holes_[l]) return;

@@ -13,7 +13,9 @@
 //   7. systems: end_frame (audio, drawing)
 //   8. removals requested this frame, then a requested scene change
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +34,39 @@ namespace engine {
 
 class SceneManager;
 class TemplateLibrary;
+
+// A typed view of World::live_components; copy it into a vector before
+// enabling or disabling components of its class while walking it.
+template <class T>
+class LiveComponents {
+ public:
+  explicit LiveComponents(const std::vector<Component*>& items) : items_(&items) {}
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T* const*;
+    using reference = T*;
+    explicit iterator(std::vector<Component*>::const_iterator at) : at_(at) {}
+    T* operator*() const { return static_cast<T*>(*at_); }
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    std::vector<Component*>::const_iterator at_;
+  };
+  iterator begin() const { return iterator(items_->begin()); }
+  iterator end() const { return iterator(items_->end()); }
+  std::size_t size() const { return items_->size(); }
+  bool empty() const { return items_->empty(); }
+
+ private:
+  const std::vector<Component*>* items_;
+};
 
 class World {
  public:
@@ -69,6 +104,16 @@ class World {
   T* find_component() const {
     auto all = find_all_components<T>();
     return all.empty() ? nullptr : all.front();
+  }
+  // The live components of a class and its subclasses (enabled, on active
+  // objects, not being removed), in the order they went live. The list is
+  // kept up to date as components are enabled, disabled and removed, so a
+  // system that visits them every frame (drawing, the interface) scans no
+  // objects; the first call for a class lists the ones live already.
+  const std::vector<Component*>& live_components(const ClassInfo& cls);
+  template <class T>
+  LiveComponents<T> live_components() {
+    return LiveComponents<T>(live_components(T::static_class()));
   }
   const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
   std::vector<Object*> roots() const;
@@ -110,6 +155,8 @@ class World {
   void deactivate_tree(Object& o);
   void go_live(Component& c);
   void go_dead(Component& c);
+  void list_live(Component& c);
+  void unlist_live(Component& c);
   void index_tag(Object& o);
   void unindex_tag(Object& o);
   void add_ticks(Component& c);
@@ -121,6 +168,11 @@ class World {
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<std::vector<Object*>> tag_index_;
+  struct LiveList {
+    const ClassInfo* cls;
+    std::vector<Component*> items;
+  };
+  std::deque<LiveList> live_lists_;  // a few classes; a deque keeps the lists in place
   std::vector<Component*> ticks_[3];
   bool ticks_have_holes_[3] = {false, false, false};
   std::vector<Ref<Component>> pending_starts_;
@@ -138,6 +190,10 @@ class World {
 // The running world; tests replace it with a fresh one.
 World& world();
 void reset_world();
+// Ends the world now, while every service its objects call on the way out
+// still exists. Programs call it before they return from main: left to the
+// exit, the world would end after whichever statics were made after it.
+void shutdown_world();
 SceneManager& scenes();
 
 // Short forms used all over the game code.

@@ -1,3 +1,5 @@
+// The browser build has no fontconfig: WebFontFinder.cpp answers there.
+#ifndef __EMSCRIPTEN__
 #include "engine/ui/FontFinder.h"
 
 #include <fontconfig/fontconfig.h>
@@ -12,10 +14,17 @@ struct PatternFree {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 
-// fontconfig's default configuration, loaded once for the process.
+// fontconfig's default configuration, loaded once for the process and
+// released at its end (without FcFini, what it read is lost, not freed).
 bool ready() {
-  static const bool ok = FcInit() == FcTrue;
-  return ok;
+  struct Library {
+    bool ok = FcInit() == FcTrue;
+    ~Library() {
+      if (ok) FcFini();
+    }
+  };
+  static const Library library;
+  return library.ok;
 }
 
 std::string file_of(FcPattern* p) {
@@ -79,3 +88,4 @@ std::string covering(std::u32string_view needed) {
 }
 
 }  // namespace engine::fonts
+#endif

@@ -1,9 +1,9 @@
 #include "engine/ui/ImGuiLayer.h"
 
+#include "engine/render/GL.h"
 #include "engine/scene/Object.h"
 
 #include <backends/imgui_impl_opengl3.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 #include <stb_image.h>
 
@@ -25,6 +25,11 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr std::u32string_view kScriptSamples = U"A\u00e9\u03a9\u0416\u0639\ufecb\ufefb";
 // Glyphs are rasterised at this size and scaled to each text's size.
 constexpr float kFontPixels = 40.f;
+#ifdef __EMSCRIPTEN__
+constexpr const char* kImGuiShaderVersion = "#version 300 es";  // WebGL 2
+#else
+constexpr const char* kImGuiShaderVersion = "#version 330 core";
+#endif
 
 const ImWchar* glyph_ranges() {
   static const ImWchar ranges[] = {
@@ -65,7 +70,7 @@ ImGuiLayer::ImGuiLayer() {
   load_fonts();
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas
+  io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);  // builds the atlas; RGBA is never made
   io.Fonts->SetTexID(&font_slot_);
   ImGui::StyleColorsDark();
 }
@@ -181,21 +186,58 @@ void ImGuiLayer::remap_textures() {
   }
 }
 
+namespace {
+// The atlas as one coverage channel shown as white: a quarter of the RGBA
+// texture the backend would make (at 40 px with four scripts, the atlas is
+// millions of pixels, and a software renderer keeps its own copy).
+unsigned upload_coverage(const unsigned char* alpha, int w, int h) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return id;
+}
+}  // namespace
+
+// The backend makes its device objects on its first frame, the font
+// texture among them, from the atlas in RGBA: it is handed a single white
+// pixel instead, and the coverage texture replaces it. The atlas's pixels
+// are freed once they are on the GPU; the glyphs' places stay.
+void ImGuiLayer::make_font_texture() {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  static unsigned int white = 0xffffffffu;
+  const int w = atlas.TexWidth, h = atlas.TexHeight;
+  atlas.TexPixelsRGBA32 = &white;
+  atlas.TexWidth = atlas.TexHeight = 1;
+  ImGui_ImplOpenGL3_NewFrame();
+  atlas.TexPixelsRGBA32 = nullptr;
+  atlas.TexWidth = w;
+  atlas.TexHeight = h;
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  font_gl_ = upload_coverage(atlas.TexPixelsAlpha8, w, h);
+  atlas.ClearTexData();
+  atlas.SetTexID(&font_slot_);
+}
+
 void ImGuiLayer::render() {
   if (!has_frame_ || !screen::has_window() || !screen::gl_context()) return;
   if (!gl_ready_) {
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplOpenGL3_Init(kImGuiShaderVersion)) {
       log::error("Interface drawing: the OpenGL 3 backend did not start");
       has_frame_ = false;
       return;
     }
     gl_ready_ = true;
   }
-  ImGui_ImplOpenGL3_NewFrame();  // makes the font texture on first use
-  ImGuiIO& io = ImGui::GetIO();
-  if (io.Fonts->TexID != &font_slot_) {
-    font_gl_ = unsigned(reinterpret_cast<std::intptr_t>(io.Fonts->TexID));
-    io.Fonts->SetTexID(&font_slot_);
+  if (!font_gl_) {
+    make_font_texture();
+  } else {
+    ImGui_ImplOpenGL3_NewFrame();
   }
   remap_textures();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -46,6 +46,7 @@ class ImGuiLayer {
 
   ImFont* font_ = nullptr;
   char font_slot_ = 0;
+  void make_font_texture();
   unsigned font_gl_ = 0;
   bool gl_ready_ = false;
   bool in_frame_ = false;

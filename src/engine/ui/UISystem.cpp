@@ -60,8 +60,8 @@ void UISystem::begin_frame() {
 }
 
 void UISystem::end_frame() {
-  std::vector<ImmediateGui*> guis = world().find_all_components<ImmediateGui>();
-  std::erase_if(guis, [](ImmediateGui* g) { return !g->enabled(); });
+  auto live = world().live_components<ImmediateGui>();
+  std::vector<ImmediateGui*> guis(live.begin(), live.end());  // on_gui() may enable or disable screens
   bool anything = !canvases_.empty() || !textures_.empty() || !guis.empty();
   if (!anything && !drew_last_frame_) return;
   drew_last_frame_ = anything;

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -75,4 +77,23 @@ TEST(HttpAnswerLimits, HeadersTooLargeSaySoRatherThanOutOfMemory) {
   }
   OneAnswerServer plain("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
   EXPECT_EQ(engine::net::fetch_text(plain.url()).body, "ok") << "a plain answer still passes";
+}
+
+// The one way game code starts a download: the answer, or the refusal of a
+// non-web address, reaches the callback; the call itself never waits.
+TEST(HttpAnswerLimits, AsyncFetchHandsTheAnswerToItsCallback) {
+  OneAnswerServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+  std::promise<engine::net::FetchResult> answer;
+  engine::net::fetch_text_async(server.url(), {}, [&](engine::net::FetchResult r) { answer.set_value(r); });
+  auto got = answer.get_future();
+  ASSERT_EQ(got.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  const engine::net::FetchResult r = got.get();
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.body, "ok");
+
+  std::promise<engine::net::FetchResult> refused;
+  engine::net::fetch_text_async("file:///etc/hostname", {}, [&](engine::net::FetchResult r) { refused.set_value(r); });
+  auto no = refused.get_future();
+  ASSERT_EQ(no.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(no.get().error, "not an http or https address");
 }

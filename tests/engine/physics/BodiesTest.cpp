@@ -108,3 +108,59 @@ TEST_F(Bodies, FreezeRotationKeepsTheBodyUpright) {
   frames(5, 0.02f);
   EXPECT_NEAR(glm::length(rb->angular_velocity()), 0, 1e-5);
 }
+
+// A resting body holds its place against what lands on it and against bodies
+// that do not move by physics, and moves again for a force, a blast or a
+// static collider driven into it.
+TEST_F(Bodies, RestingBodyHoldsUntilAForceOrAMovingColliderWakesIt) {
+  box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto* lying = box("lying", {0, 0.5f, 0}, Vec3(1));
+  auto* rb = body(lying);
+  frames(20, 0.02f);
+  rb->rest();
+  EXPECT_TRUE(rb->is_resting());
+  EXPECT_TRUE(rb->is_sleeping());
+  auto* dropped = box("dropped", {0, 3, 0}, Vec3(1));
+  body(dropped, 50);
+  auto* walker = box("walker", {-0.8f, 0.5f, 0}, {1, 1, 1});
+  body(walker)->is_kinematic = true;
+  const Vec3 at = lying->position();
+  for (int i = 0; i < 60; ++i) {
+    walker->set_position(walker->position() + Vec3(0.02f, 0, 0));
+    frames(1, 0.02f);
+  }
+  EXPECT_EQ(lying->position(), at) << "neither a heavy box landing on it nor a kinematic body moves it";
+  EXPECT_GT(dropped->position().y, 1.2f) << "what lands on it stays on top";
+  EXPECT_TRUE(rb->is_resting());
+
+  rb->add_force({0, 0, 5}, ForceMode::velocity_change);
+  EXPECT_FALSE(rb->is_resting());
+  frames(10, 0.02f);
+  EXPECT_GT(lying->position().z, at.z + 0.3f);
+
+  // A collider without a body (a vehicle, say) driven into it wakes it.
+  frames(60, 0.02f);
+  rb->rest();
+  auto* truck = box("truck", lying->position() + Vec3(0, 0, -3), {2, 1, 2});
+  for (int i = 0; i < 30 && rb->is_resting(); ++i) {
+    truck->set_position(truck->position() + Vec3(0, 0, 0.1f));
+    frames(1, 0.02f);
+  }
+  EXPECT_FALSE(rb->is_resting());
+}
+
+// A kinematic body that stood still and moves again pushes what is in its way.
+TEST_F(Bodies, KinematicBodyThatStoodStillStillPushesWhenItMoves) {
+  box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  auto* pusher = box("pusher", {-2, 0.5f, 0}, Vec3(1));
+  body(pusher)->is_kinematic = true;
+  auto* crate = box("crate", {0, 0.5f, 0}, Vec3(1));
+  body(crate);
+  frames(100, 0.02f);  // still long enough to sleep, and so is the crate
+  const float x = crate->position().x;
+  for (int i = 0; i < 60; ++i) {
+    pusher->set_position(pusher->position() + Vec3(0.05f, 0, 0));
+    frames(1, 0.02f);
+  }
+  EXPECT_GT(crate->position().x, x + 1.f);
+}

@@ -164,3 +164,21 @@ TEST_F(Ragdoll, PartsOfOneBodyNeverTouchEachOther) {
   EXPECT_EQ(touching, 0);
   EXPECT_GT(own.size(), 10u);
 }
+
+// A limp body left alone comes to rest, and a push on one part moves all of it again.
+TEST_F(Ragdoll, ComesToRestAndAPushWakesTheWholeBody) {
+  ragdoll->start_ragdoll_from_hit_parts({index_of("spine")}, {0, 0, 30}, bone("spine")->position());
+  for (int i = 0; i < 200 && !ragdoll->settled(); ++i) frames(1, 0.02f);
+  ASSERT_TRUE(ragdoll->settled()) << "within settle_time";
+  for (auto* p : ragdoll->parts()) EXPECT_TRUE(p->body()->is_resting()) << p->object().name();
+  const Vec3 hips_at = bone("hips")->position();
+  frames(30, 0.02f);
+  EXPECT_EQ(bone("hips")->position(), hips_at);
+
+  ragdoll->hit_reaction(index_of("head"), {0, 40, 0}, bone("head")->position());
+  frames(2, 0.02f);
+  EXPECT_FALSE(ragdoll->settled());
+  for (auto* p : ragdoll->parts()) EXPECT_FALSE(p->body()->is_resting()) << p->object().name();
+  frames(10, 0.02f);
+  EXPECT_NE(bone("hips")->position(), hips_at) << "the head pulls the rest along";
+}

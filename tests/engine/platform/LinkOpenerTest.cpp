@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/base/Application.h"
@@ -33,6 +34,15 @@ TEST_F(LinkOpenerTest, ArgumentsReachTheProgramAsTheyAreWithoutAShell) {
   EXPECT_EQ(engine::LinkOpener::run_program({"no-such-program-farshot"}, true), -1);
   EXPECT_EQ(engine::LinkOpener::run_program({}, true), -1);
   fs::remove_all(dir);
+}
+
+TEST_F(LinkOpenerTest, TheProgramInheritsNoDescriptorButTheStandardThree) {
+  const int fd = ::open("/dev/null", O_RDONLY);  // no close-on-exec, as a careless open leaves it
+  ASSERT_GT(fd, 2);
+  const std::string seen = "/proc/self/fd/" + std::to_string(fd);
+  EXPECT_EQ(engine::LinkOpener::run_program({"sh", "-c", "test ! -e " + seen + " && test -e /proc/self/fd/2"}, true),
+            0);
+  ::close(fd);
 }
 
 TEST_F(LinkOpenerTest, AProgramLeftRunningReportsItsExitLater) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -105,4 +107,62 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPlace) {
   EXPECT_TRUE(engine::same_point(b->position(), {11, 2, 3}));
   b->set_parent(nullptr, true);
   EXPECT_TRUE(engine::same_point(b->position(), {11, 2, 3}));
+}
+
+// A mirror of the transform may skip an object whose serial did not change,
+// so every way of moving it, itself or through an ancestor, must change it,
+// and writing the values it already has must not.
+TEST_F(Lifecycle, TransformSerialChangesExactlyWhenTheWorldTransformMay) {
+  auto* root = engine::create_object("root");
+  auto* mid = engine::create_object("mid", root);
+  auto* leaf = engine::create_object("leaf", mid);
+  auto* other = engine::create_object("other");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moves_leaf;
+  };
+  const Case cases[] = {
+      {"same local position", [&] { leaf->set_local_position(leaf->local_position()); }, false},
+      {"same rotation", [&] { mid->set_local_rotation(mid->local_rotation()); }, false},
+      {"same scale", [&] { root->set_local_scale(root->local_scale()); }, false},
+      {"an unrelated object moves",
+       [&] {
+         other->set_position({5, 0, 0});
+       },
+       false},
+      {"itself moves",
+       [&] {
+         leaf->set_local_position({0, 1, 0});
+       },
+       true},
+      {"its parent turns",
+       [&] {
+         mid->set_local_euler_angles({0, 30, 0});
+       },
+       true},
+      {"its root scales",
+       [&] {
+         root->set_local_scale({2, 2, 2});
+       },
+       true},
+      {"the root moves twice unread",
+       [&] {
+         root->set_position({1, 0, 0}), root->set_position({2, 0, 0});
+       },
+       true},
+      {"its parent gets a new parent", [&] { mid->set_parent(other, false); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = leaf->transform_serial();
+    const engine::Mat4 matrix = leaf->world_matrix();
+    c.act();
+    EXPECT_EQ(leaf->transform_serial() != before, c.moves_leaf) << c.what;
+    if (!c.moves_leaf) EXPECT_EQ(leaf->world_matrix(), matrix) << c.what;
+  }
+  // A move after the last read shows, even when an ancestor was moved unread before.
+  root->set_position({3, 0, 0});
+  const std::uint64_t read = leaf->transform_serial();
+  mid->set_local_position({0, 0, 1});
+  EXPECT_NE(leaf->transform_serial(), read);
 }

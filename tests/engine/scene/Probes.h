@@ -1,5 +1,6 @@
 #pragma once
 // Small components the scene tests attach to objects.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,12 @@ class Waiter : public engine::Component {
       ++steps;
       co_await engine::next_frame();
     }
+  }
+  // Waits until *flag holds; the condition owns a share of it.
+  engine::Routine until_set(std::shared_ptr<bool> flag) {
+    auto set = [flag] { return *flag; };
+    co_await engine::wait_until(set);
+    finished = true;
   }
 };
 

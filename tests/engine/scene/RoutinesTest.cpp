@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "Probes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -58,4 +61,28 @@ TEST_F(Routines, DisabledComponentKeepsItsRoutines) {
   w->set_enabled(false);
   frames(2);
   EXPECT_EQ(w->steps, 3);
+}
+
+// A condition written as a temporary inside co_await is released twice by
+// g++ 12; wait_until only takes a named one, and copies it into the wait.
+template <class F>
+concept WaitsOn = requires(F&& f) {
+  engine::wait_until(std::forward<F>(f));
+};
+auto kCondition = [] { return true; };
+static_assert(WaitsOn<decltype(kCondition)&>);
+static_assert(!WaitsOn<decltype(kCondition)>, "a temporary condition must not compile");
+static_assert(!WaitsOn<std::function<bool()>>);
+
+TEST_F(Routines, WaitUntilHoldsItsConditionAndReleasesItOnce) {
+  auto flag = std::make_shared<bool>(false);
+  auto* w = engine::create_object()->add<Waiter>();
+  w->start_routine(w->until_set(flag));
+  frames(3);
+  EXPECT_FALSE(w->finished);
+  EXPECT_GT(flag.use_count(), 1);  // the waiting condition holds a share
+  *flag = true;
+  frames(2);
+  EXPECT_TRUE(w->finished);
+  EXPECT_EQ(flag.use_count(), 1);  // every share released exactly once
 }

@@ -89,10 +89,25 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_FALSE(engine::find_with_tag("Player"));
 }
 
+// {"objects": [ ... ]} around `depth` lists inside each other.
+std::string nested_lists(int depth) {
+  return R"({"objects": [{"components": [{"type": "Linker", "numbers": )" + std::string(depth, '[') +
+         std::string(depth, ']') + "}]}]}";
+}
+
+// One object with `depth` levels of children below the top one.
+std::string nested_children(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
 TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
   struct Case {
-    const char* text;
-    const char* want;
+    std::string text;
+    std::string want;
   };
   const Case cases[] = {
       {R"({"objects": [{"components": [{"type": "Nope"}]}]})",
@@ -108,10 +123,24 @@ TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
        "at /objects/0/components/0/spawn: expected the name of a template"},
       {"{\"objects\": [\n  {\"name\": \"x\",,}\n]}", "at line 2, column"},
       {R"({"objects": [{"nmae": "x"}]})", "at /objects/0/nmae: unknown key \"nmae\""},
+      // The parser's reason is kept, and bytes of the file are shown escaped.
+      {R"({"objects": [{"name": tru}]})",
+       "at line 1, column 26: expected valid JSON (syntax error while parsing value - invalid literal"},
+      {"{\"objects\": [{\"name\": \"\xff\"}]}", "ill-formed UTF-8 byte; last read: '\"\\xff')"},
+      {R"({"objects": [{"position": [1e400, 0, 0]}]})",
+       "at line 1, column 28: expected a number a double can hold, found 1e400"},
+      {R"({"objects": [{"position": [-2E+999, 0, 0]}]})", "found -2E+999"},
+      {nested_lists(300), "at line 1, column 311: expected lists and objects nested at most 256 deep"},
+      {nested_children(100), "expected objects nested at most 100 deep, the copies of templates included"},
+      {R"({"objects": [{"instance": "../scenes/build"}]})",
+       "at /objects/0/instance: expected the name of a template (expected a template name of letters, digits, "
+       "'_', '-' and '.', found \"../scenes/build\""},
+      {R"({"objects": [{"instance": ".hidden"}]})", "at /objects/0/instance: expected the name of a template"},
   };
   for (const Case& c : cases) {
     std::string err = load_error(c.text);
     EXPECT_NE(err.find("bad.json"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\xff'), std::string::npos) << "raw bytes in: " << err;
     EXPECT_NE(err.find(c.want), std::string::npos) << "got: " << err << "\nwant: " << c.want;
   }
   EXPECT_FALSE(engine::find_with_tag("Player"));
@@ -149,4 +178,29 @@ TEST_F(Scenes, SceneLoadedHandlersRunAfterEveryLoadUntilUnsubscribed) {
   engine::world().unsubscribe_scene_loaded(first);
   engine::scenes().load("second");
   EXPECT_EQ(heard, (std::vector<std::string>{"first saw second", "first saw first"}));
+}
+
+TEST_F(Scenes, TemplatesThatUseTemplatesStayWithinTheBounds) {
+  // Each template uses the next twice: 2^25 objects unless the count is capped.
+  for (int k = 0; k < 25; ++k)
+    write_asset("templates/twice" + std::to_string(k) + ".json",
+                R"({"children": [{"instance": "twice)" + std::to_string(k + 1) + R"("}, {"instance": "twice)" +
+                    std::to_string(k + 1) + R"("}]})");
+  write_asset("templates/twice25.json", "{}");
+  std::string err = load_error(R"({"objects": [{"instance": "twice0"}]})");
+  EXPECT_NE(err.find("templates/twice"), std::string::npos) << err;
+  EXPECT_NE(err.find("at /children/1/instance: expected at most 20000 objects in one file"), std::string::npos) << err;
+
+  // Each template is 10 levels deep and ends in the next one.
+  for (int k = 0; k < 12; ++k) {
+    std::string text = R"({"children": [)";
+    for (int level = 0; level < 8; ++level) text += R"({"children": [)";
+    text += R"({"instance": "deep)" + std::to_string(k + 1) + R"("})";
+    for (int level = 0; level < 9; ++level) text += "]}";
+    write_asset("templates/deep" + std::to_string(k) + ".json", text);
+  }
+  write_asset("templates/deep12.json", "{}");
+  err = load_error(R"({"objects": [{"instance": "deep0"}]})");
+  EXPECT_NE(err.find("templates/deep"), std::string::npos) << err;
+  EXPECT_NE(err.find("expected objects nested at most 100 deep"), std::string::npos) << err;
 }
