@@ -31,18 +31,36 @@ bool WeaponChoice::rockets_left() {
   return gun && gun->is_rocket_launcher && gun->AmmoIn > 0;  // one still loaded
 }
 
+bool WeaponChoice::owned(Weapon w) {
+  // The shop's numbers: 1 the rifle, 2 the automatic rifle, 3 the machine gun, 4 the launcher.
+  switch (w) {
+    case Weapon::auto_rifle:
+      return game::get(game::keys::weapons_unlocked(2)) != 0;
+    case Weapon::machine_gun:
+      return game::get(game::keys::weapons_unlocked(3)) != 0;
+    default:
+      return true;
+  }
+}
+
 Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting) {
+  // The machine gun when owned, else the next best rapid fire: the automatic rifle, else the rifle.
+  const Weapon rapid = owned(Weapon::machine_gun)  ? Weapon::machine_gun
+                       : owned(Weapon::auto_rifle) ? Weapon::auto_rifle
+                                                   : Weapon::sniper_rifle;
   switch (target.kind) {
     case TargetKind::humvee:
       return Weapon::rocket_launcher;
     case TargetKind::helicopter:
+      // A rocket brings one down as well.
+      return rapid == Weapon::sniper_rifle && rockets_left() ? Weapon::rocket_launcher : rapid;
     case TargetKind::structure:  // many hits: held fire
-      return Weapon::machine_gun;
+      return rapid;
     case TargetKind::soldier:
       break;
   }
   const bool quiet_and_far = soldiers_fighting == 0 && target.distance > kSniperRange;
-  return quiet_and_far ? Weapon::sniper_rifle : Weapon::machine_gun;
+  return quiet_and_far ? Weapon::sniper_rifle : rapid;
 }
 
 }  // namespace app
