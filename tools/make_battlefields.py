@@ -887,7 +887,8 @@ def village_assault(theme=VILLAGE):
         b.barrel((x, 0, z))
     b.prop("jeep", (6, 0, 46), 160)
     b.prop("jeep", (-7, 0, 104), 20)
-    b.path("player_move_points", [((0, 0, z), {"limits": [55, -55]}) for z in stands], origin=(0, 0, -40))
+    # The view turns all the way round at every stand point: a soldier the advance has passed can still be faced.
+    b.path("player_move_points", [((0, 0, z), {}) for z in stands], origin=(0, 0, -40))
     st = Stations()
     for x in (-5, 5):
         at = (x, 0, 44 + rng.uniform(-3, 3))

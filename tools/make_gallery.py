@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Takes the gallery's screenshots under Xvfb and writes docs/gallery/README.md.
+"""Takes the gallery's screenshots under Xvfb and writes docs/gallery/looks.md.
 
 Each shot is a name, a caption and how to take it: the scene viewer
 (build/bin/render_shot: fixed 1/60 s frames, timed messages to tagged
@@ -129,7 +129,7 @@ def write_index(out_dir):
                       f"| ![{name} before](before/{name}.png) | ![{name}]({name}.png) |", ""]
         else:
             lines += [f"![{name}]({name}.png)", ""]
-    (out_dir / "README.md").write_text("\n".join(lines))
+    (out_dir / "looks.md").write_text("\n".join(lines))
 
 
 def main():

@@ -324,6 +324,10 @@ void AutoPlayer::give_up_if_stuck(const Target& target, float error_degrees) {
 }
 
 void AutoPlayer::hold_fire(bool held) {
+  const auto at = MountView::manned() ? MountView::fire_button() : HudView::centre_of("fire_btn");
+  // A finger held on while the button hid (a reload) presses nothing once it
+  // shows again: lift it, as a player would, to press it anew.
+  if (firing_ && !at) held = false;
   if (held == firing_) return;
   auto& script = engine::input::script();
   if (!held) {
@@ -333,7 +337,6 @@ void AutoPlayer::hold_fire(bool held) {
   }
   // A finger coming down while the zoom strip picks its finger could be taken for it.
   if (frame_ < slider_busy_until_) return;
-  auto at = MountView::manned() ? MountView::fire_button() : HudView::centre_of("fire_btn");
   if (!at) return;
   script.touch_down(kFireFinger, *at);
   firing_ = true;

@@ -49,8 +49,8 @@ int HudView::health() {
 
 int HudView::supply_count(std::string_view button) {
   engine::Object* o = shown_object(button);
-  engine::Object* count = o ? o->find_child("count") : nullptr;
-  auto* text = count && count->active_in_hierarchy() ? count->get<engine::Text>() : nullptr;
+  engine::Object* count = o ? o->find_child("count") : nullptr;  // the label, or its badge
+  auto* text = count && count->active_in_hierarchy() ? count->get_in_children<engine::Text>() : nullptr;
   return text && !text->text.empty() ? std::atoi(text->text.c_str()) : 0;
 }
 

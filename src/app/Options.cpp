@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/TimedSend.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -60,6 +62,12 @@ void add_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
   cli.add_option("--log-level", o.log_level, "debug, info, warning, error or off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}))
       ->configurable();
+  cli.add_option("--input", o.input_script, "Play a file of scripted taps, drags, clicks and keys from the start");
+  cli.add_option("--send", o.sends,
+                 "At frame N send a named message to every object with a tag: N:TAG:MESSAGE[:NUMBER or X,Y,Z]")
+      ->check([](const std::string& s) {
+        return TimedSend::parse(s) ? std::string() : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z], got " + s;
+      });
   cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
       ->check(CLI::PositiveNumber);
   cli.add_flag("--demo", o.demo,

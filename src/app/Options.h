@@ -22,6 +22,10 @@ struct Options {
   std::string settings_file;
   bool demo = false;         // --headless --autoplay of level 1
   std::optional<int> level;  // the mission's level when its scene is opened directly
+  // A file of scripted input played from the first frame (docs/data-formats.md, "Scripted input").
+  std::string input_script;
+  // Messages sent at given frames: "FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z]" (repeatable).
+  std::vector<std::string> sends;
 
   // The self-playing bot plays the mission scene's levels in order, one
   // results line each (--levels 1-10; default --level, else 1).

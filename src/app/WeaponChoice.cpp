@@ -39,19 +39,37 @@ float WeaponChoice::zoom_range() {
   return gun ? gun->zoom_threshold : 0;
 }
 
+bool WeaponChoice::owned(Weapon w) {
+  // The shop's numbers: 1 the rifle, 2 the automatic rifle, 3 the machine gun, 4 the launcher.
+  switch (w) {
+    case Weapon::auto_rifle:
+      return game::get(game::keys::weapons_unlocked(2)) != 0;
+    case Weapon::machine_gun:
+      return game::get(game::keys::weapons_unlocked(3)) != 0;
+    default:
+      return true;
+  }
+}
+
 Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting, bool rockets_for_helicopters) {
+  // The machine gun when owned, else the next best rapid fire: the automatic rifle, else the rifle.
+  const Weapon rapid = owned(Weapon::machine_gun)  ? Weapon::machine_gun
+                       : owned(Weapon::auto_rifle) ? Weapon::auto_rifle
+                                                   : Weapon::sniper_rifle;
   switch (target.kind) {
     case TargetKind::humvee:
       return Weapon::rocket_launcher;
     case TargetKind::helicopter:
-      return rockets_for_helicopters ? Weapon::rocket_launcher : Weapon::machine_gun;
+      // A rocket brings one down as well.
+      if (rockets_for_helicopters) return Weapon::rocket_launcher;
+      return rapid == Weapon::sniper_rifle && rockets_left() ? Weapon::rocket_launcher : rapid;
     case TargetKind::structure:  // many hits: held fire
-      return Weapon::machine_gun;
+      return rapid;
     case TargetKind::soldier:
       break;
   }
   const bool quiet_and_far = soldiers_fighting == 0 && target.distance > kSniperRange;
-  return quiet_and_far ? Weapon::sniper_rifle : Weapon::machine_gun;
+  return quiet_and_far ? Weapon::sniper_rifle : rapid;
 }
 
 }  // namespace app

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/GameManager1.h"
+#include "menus/Language_Changer_Manager.h"
+#include "menus/ShownTexts.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
 #include "mission/GameManager.h"
@@ -24,6 +26,7 @@
 #include "mission/game_starter.h"
 #include "player/Gun.h"
 #include "promotion/interstitial_caps.h"
+#include "vehicles/humvee_controller.h"
 
 namespace game {
 
@@ -58,6 +61,8 @@ FARSHOT_REGISTER(InGameGUI) {
   c.field<&Self::game_end_headshot_count>("game_end_headshot_count");
   c.field<&Self::double_coins_text>("double_coins_text");
   c.field<&Self::rocket_count>("rocket_count");
+  c.field<&Self::fail_reason_text>("fail_reason_text");
+  c.field<&Self::fail_tip_text>("fail_tip_text");
   c.field<&Self::health_img>("health_img");
   c.field<&Self::but>("but");
   c.field<&Self::rocket_sprite>("rocket_sprite");
@@ -391,6 +396,7 @@ void InGameGUI::calculate_scores() {
       cam->send_message("play_mission_failed_sound", {}, engine::Send::dont_require_receiver);
     hide_end_panels();
     show(level_fail_panel, true);
+    show_failure_reason();
     return;
   }
   if (first_win()) {
@@ -407,6 +413,24 @@ void InGameGUI::calculate_scores() {
   write(game_end_total_coins, total_coins);
   write(game_end_headshot_count, h);
   if (GameManager::level_no == 2) oprn_rate_check();
+}
+
+// Why the mission was lost, and the tip that would have helped most.
+void InGameGUI::show_failure_reason() {
+  namespace shown = shown_texts;
+  const bool killed = !manager_script || manager_script->player_killed;
+  if (fail_reason_text)
+    fail_reason_text->text = Language_Changer_Manager::text_of(killed ? shown::kKilled : shown::kRideFailed);
+  if (!fail_tip_text) return;
+  bool humvee_left = false;
+  for (engine::Object* o : engine::find_all_with_tag("Enemy")) humvee_left = humvee_left || o->get<humvee_controller>();
+  static const char* const kGeneral[] = {shown::kTipHeadShot, shown::kTipScope, shown::kTipAirStrike};
+  const char* tip = kGeneral[engine::random().range(0, static_cast<int>(std::size(kGeneral)) - 1)];
+  if (humvee_left)
+    tip = shown::kTipRocket;
+  else if (killed)
+    tip = get(keys::medic_pack_count) > 0 ? shown::kTipMedKitLeft : shown::kTipBuyMedKits;
+  fail_tip_text->text = Language_Changer_Manager::text_of(tip);
 }
 
 void InGameGUI::oprn_rate_check() {

@@ -57,7 +57,7 @@ class InGameGUI : public engine::Component {
       doubled_panel, out_of_rockets, rocket_count_left, cross, armour_label, rocket_launcher_obj;
   engine::Ref<engine::Text> air_strike_count, medi_kit_count, health_value_count, enemies_killed_count,
       armour_value_count, game_end_total_coins, game_end_enimies_killed_count, game_end_headshot_count,
-      double_coins_text, rocket_count;
+      double_coins_text, rocket_count, fail_reason_text, fail_tip_text;
   engine::Ref<engine::Image> health_img;
   engine::Ref<engine::Button> but;
   engine::Sprite rocket_sprite, gunner_sprite;
@@ -121,6 +121,7 @@ class InGameGUI : public engine::Component {
   void calculate_scores();
   bool first_win() const;
   void unlock_next_level();
+  void show_failure_reason();
   void open_store(int page, bool with_banner);
   void show_banner();
   void hide_banner();

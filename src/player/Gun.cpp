@@ -102,6 +102,7 @@ using engine::Send;
 using engine::Vec3;
 
 constexpr float kRayLength = 1500;
+constexpr float kKickPitchPerRoll = 0.05f;
 constexpr int kIgnoredLayer = 8;
 
 void show(Object* o, bool shown) {
@@ -435,9 +436,11 @@ float Gun::clip_progress(const std::string& clip) const {
   return s ? s->normalized_time() : 0.f;
 }
 
+// The bolt's kick nods the scope (a kick of 20 lifts it by one degree) and
+// never rolls it: the horizon through a scope stays level.
 void Gun::kick_camera(float roll, float stun) {
   if (!FPSmotor || !Zooming) return;
-  FPSmotor->CameraForceRotation({0, 0, roll});
+  FPSmotor->CameraForceRotation({-roll * kKickPitchPerRoll, 0, 0});
   FPSmotor->Stun(stun);
 }
 

@@ -131,10 +131,21 @@ TEST_F(AutoPlay, TheBotWinsLevelsOneAndTwoInARowWhenSoldiersLeaveCover) {
   }
 }
 
+// As a player does in the weapon shop between missions: the automatic rifle
+// (weapon 2, at the price on its card) as soon as the coins cover it.
+void buy_auto_rifle_once_affordable() {
+  constexpr int kAutoRiflePrice = 500;
+  const int coins = game::get(game::keys::total_coins);
+  if (game::get(game::keys::weapons_unlocked(2)) != 0 || coins < kAutoRiflePrice) return;
+  game::set(game::keys::total_coins, coins - kAutoRiflePrice);
+  game::set(game::keys::weapons_unlocked(2), 1);
+}
+
 // Every level, with nothing helped: soldiers have to come out of cover by
 // themselves and vehicles have to be destructible, which later parts of the
 // game bring. The player has stocked up in the store first: a humvee falls
-// only to a rocket, and six levels send one.
+// only to a rocket, and six levels send one. The starter rifle alone does not
+// hold the last levels; the coins the first ones pay buy the automatic rifle.
 TEST_F(AutoPlay, TheBotWinsEveryLevelWithinItsTime) {
   std::string missing;
   if (!needs_classes({"enemy_movement_wave", "heli_controller", "humvee_controller"}, missing))
@@ -145,12 +156,15 @@ TEST_F(AutoPlay, TheBotWinsEveryLevelWithinItsTime) {
   int unlocked = game::get(game::keys::levels_unlocked);
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
+    buy_auto_rifle_once_affordable();
     const int coins = game::get(game::keys::total_coins);
     AutoPlayer bot;
     MissionResult r = MissionRunner::play(level, bot, limits(240));
     expect_paid_and_unlocked(r, coins, unlocked);
     unlocked = game::get(game::keys::levels_unlocked);
   }
+  // The late levels call for more than the starter rifle, and the early ones pay for it.
+  EXPECT_EQ(game::get(game::keys::weapons_unlocked(2)), 1);
 }
 
 // A newcomer who has not fired yet is left alone: the battlefield's soldiers

@@ -2,6 +2,7 @@
 // Fixture for tests of game code: a fresh world and store, and the game's
 // shared statics back at their start-of-run values.
 #include "core/game_data.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AdService.h"
 #include "menus/GameManager1.h"
 #include "menus/main_menu_1.h"
@@ -33,6 +34,7 @@ inline void reset_game_statics() {
   game::GameManager1::make_weapon_selection = false;
   game::main_menu_1::mission_no = 0;
   engine::ads::reset();
+  engine::input::set_cursor_locked(false);
 }
 
 class GameWorld : public TestWorld {
