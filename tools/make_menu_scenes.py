@@ -366,8 +366,8 @@ def level_selection_panel():
 
 # The four weapons by number (0 is none), with the price written on each locked card.
 WEAPONS = [None, ("SNIPER RIFLE", "Bolt action. One shot, one kill.", 0),
-           ("AUTOMATIC RIFLE", "Quick follow-up shots at mid range.", 500),
-           ("MACHINE GUN", "A long belt for crowded waves.", 1200),
+           ("AUTOMATIC RIFLE", "Quick follow-up shots at mid range.", 300),
+           ("MACHINE GUN", "A long belt for crowded waves.", 800),
            ("ROCKET LAUNCHER", "Humvees and helicopters go down in one hit.", 2500)]
 WEAPON_PICTURES = [None, "weapon_sniper_rifle", "weapon_auto_rifle", "weapon_machine_gun", "weapon_launcher"]
 UPGRADES = [("clipsize", "CLIP SIZE"), ("damage", "DAMAGE"), ("stability", "STABILITY")]

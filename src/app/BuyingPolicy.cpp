@@ -1,12 +1,15 @@
 #include "app/BuyingPolicy.h"
 
 #include <climits>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/PrefKeys.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "menus/inventory.h"
 #include "menus/main_menu_1.h"
 #include "menus/purchase_meta.h"
@@ -50,6 +53,7 @@ Purchases BuyingPolicy::buy_before_level() {
   Purchases p;
   const int before = game::get(game::keys::total_coins);
   buy_supplies(p);
+  buy_weapons(p);
   buy_upgrade(p);
   p.coins_spent = before - game::get(game::keys::total_coins);
   return p;
@@ -79,11 +83,35 @@ void BuyingPolicy::buy_supplies(Purchases& p) {
   store->back_pressed();
 }
 
-void BuyingPolicy::buy_upgrade(Purchases& p) {
+game::weapon_selection* BuyingPolicy::open_weapon_screen() {
   auto shops = engine::world().find_all_components<game::weapon_selection>(true);  // the screen is hidden
-  if (shops.empty()) return;
-  game::weapon_selection* shop = shops.front();
-  shop->object().set_active(true);
+  if (shops.empty()) return nullptr;
+  shops.front()->object().set_active(true);
+  return shops.front();
+}
+
+// The guns the rifle's fire cannot match, cheapest first, each once the coins
+// cover it and the reserve.
+void BuyingPolicy::buy_weapons(Purchases& p) {
+  game::weapon_selection* shop = open_weapon_screen();
+  if (!shop) return;
+  for (const auto& [number, name] : {std::pair{2, "automatic rifle"}, std::pair{3, "machine gun"}}) {
+    if (number >= static_cast<int>(shop->guns.size()) || game::get(game::keys::weapons_unlocked(number)) != 0) continue;
+    shop->next_weapon_btn_click(number);
+    engine::Object* card = shop->guns[number].get();
+    engine::Object* locked = card ? card->find_child("locked") : nullptr;
+    engine::Object* price = locked ? locked->find_child("price") : nullptr;
+    auto* label = price ? price->get<engine::Text>() : nullptr;
+    if (!label || game::get(game::keys::total_coins) < std::atoi(label->text.c_str()) + kReserve) break;
+    if (press(locked->find_child("buy")) && game::get(game::keys::weapons_unlocked(number)) != 0)
+      add_note(p.bought, name);
+  }
+  shop->object().set_active(false);
+}
+
+void BuyingPolicy::buy_upgrade(Purchases& p) {
+  game::weapon_selection* shop = open_weapon_screen();
+  if (!shop) return;
   shop->upgrade_weapon(kRifle);
   // The rifle's bars on the upgrade screen; the cheaper next level first.
   game::inventory* cheapest = nullptr;
@@ -105,8 +133,10 @@ void BuyingPolicy::buy_upgrade(Purchases& p) {
                            std::to_string(game::get(game::keys::weapon_upgrade(kRifle, cheapest->inventory_name))));
   }
   if (auto* upgrades = engine::world().find_object("Weapon_Upgrade")) upgrades->set_active(false);
-  // The rifle is equipped on the way into the mission: its levels go with it.
+  // The rifle is equipped on the way into the mission (a bought gun equips
+  // itself): its levels go with it.
   shop->object().set_active(true);
+  shop->next_weapon_btn_click(kRifle);
   shop->set_game_data_values();
   shop->object().set_active(false);
 }

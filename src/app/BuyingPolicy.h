@@ -11,6 +11,10 @@
 // Call buy_before_level() with the main menu scene open.
 #include <string>
 
+namespace game {
+class weapon_selection;
+}
+
 namespace app {
 
 struct Purchases {
@@ -23,12 +27,14 @@ class BuyingPolicy {
   static constexpr int kMedKits = 2;
   static constexpr int kAirStrikes = 1;
   static constexpr int kRockets = 3;
-  static constexpr int kReserve = 300;  // coins kept for supplies when buying upgrades
+  static constexpr int kReserve = 150;  // coins kept for supplies when buying guns and upgrades
 
   static Purchases buy_before_level();
 
  private:
+  static game::weapon_selection* open_weapon_screen();
   static void buy_supplies(Purchases& p);
+  static void buy_weapons(Purchases& p);
   static void buy_upgrade(Purchases& p);
 };
 

@@ -33,15 +33,16 @@ class Balance : public testing_support::GameWorld {
 
 }  // namespace
 
-TEST_F(Balance, ThePolicyStocksUpCheapestFirstAndUpgradesOnlyAboveItsReserve) {
+TEST_F(Balance, ThePolicyStocksUpThenBuysGunsAndUpgradesOnlyAboveItsReserve) {
   struct Case {
     int coins, med_kits, air_strikes, rockets;
     int med_kits_after, air_strikes_after, rockets_after, clipsize_after;
+    bool auto_rifle, machine_gun;
   } cases[] = {
-      {0, 0, 0, 0, 0, 0, 0, 1},     // nothing to spend
-      {100, 0, 0, 0, 1, 0, 0, 1},   // a med kit first
-      {5000, 2, 1, 3, 2, 1, 3, 2},  // stocked: the rifle's clip size, the cheaper upgrade
-      {600, 0, 0, 5, 2, 1, 5, 1},   // 200 + 150 leaves 250, under the reserve
+      {0, 0, 0, 0, 0, 0, 0, 1, false, false},   // nothing to spend
+      {40, 0, 0, 0, 1, 0, 0, 1, false, false},  // a med kit first
+      {600, 0, 0, 5, 2, 1, 5, 1, true, false},  // 80 + 60, then the automatic rifle; 160 left is under 100 + 150
+      {5000, 2, 1, 3, 2, 1, 3, 2, true, true},  // stocked: both guns and the rifle's clip size, the cheaper upgrade
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("coins " + std::to_string(c.coins));
@@ -51,14 +52,18 @@ TEST_F(Balance, ThePolicyStocksUpCheapestFirstAndUpgradesOnlyAboveItsReserve) {
     game::set(game::keys::rocket_count, c.rockets);
     game::set(game::keys::weapon_upgrade(1, "clipsize"), 1);
     game::set(game::keys::weapon_upgrade(1, "stability"), 1);
+    for (int gun : {2, 3}) game::set(game::keys::weapons_unlocked(gun), 0);
     open_menu();
     const app::Purchases p = app::BuyingPolicy::buy_before_level();
     EXPECT_EQ(game::get(game::keys::medic_pack_count), c.med_kits_after);
     EXPECT_EQ(game::get(game::keys::air_strike_count), c.air_strikes_after);
     EXPECT_EQ(game::get(game::keys::rocket_count), c.rockets_after);
     EXPECT_EQ(game::get(game::keys::weapon_upgrade(1, "clipsize")), c.clipsize_after);
+    EXPECT_EQ(game::get(game::keys::weapons_unlocked(2)) != 0, c.auto_rifle);
+    EXPECT_EQ(game::get(game::keys::weapons_unlocked(3)) != 0, c.machine_gun);
     EXPECT_EQ(game::get(game::keys::total_coins), c.coins - p.coins_spent);
     EXPECT_GE(game::get(game::keys::total_coins), 0);
+    EXPECT_EQ(game::get(game::keys::weapon_sel_1), 1) << "the rifle goes into the mission";
   }
 }
 
