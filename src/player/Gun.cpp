@@ -194,7 +194,7 @@ void Gun::compute_clip_size() {
 }
 
 void Gun::read_rockets() {
-  AmmoPack = get(keys::rocket_count);
+  AmmoPack = in_game_gui ? in_game_gui->rockets_for_launcher() : get(keys::rocket_count);
   if (in_game_gui) in_game_gui->object().send_message("update_rocket_value", AmmoPack);
 }
 

@@ -167,15 +167,32 @@ TEST_F(AutoPlay, TheBotWinsEveryLevelWithinItsTime) {
   EXPECT_EQ(game::get(game::keys::weapons_unlocked(2)), 1);
 }
 
-// Passes only when the soldiers kill a player who never fires: the simple
-// soldiers fire only once alarmed by a shot, so this waits for the attacking
-// soldiers.
-TEST_F(AutoPlay, APlayerWhoNeverShootsLosesLevelOne) {
+// A newcomer who has not fired yet is left alone: the battlefield's soldiers
+// wander, quiet, and the first wave waits for the field to thin out. Once the
+// soldiers are alarmed (as the first shot alarms them) a player who never
+// fires loses. Waits for the attacking soldiers.
+TEST_F(AutoPlay, APlayerWhoNeverShootsIsLeftAloneUntilTheAlarmAndThenLosesLevelOne) {
   std::string missing;
   if (!needs_classes({"enemy_attacking_wave"}, missing))
     GTEST_SKIP() << "expects the attacking soldiers; missing " << missing;
+  constexpr double kQuietSeconds = 60;
+  float damage_before_alarm = -1;
+  bool alarmed = false;
+  MissionLimits l = limits(kQuietSeconds + 180);
+  l.run_frame = [&] {
+    engine::world().frame(l.step);
+    if (alarmed || engine::time().frame_time() < kQuietSeconds) return;
+    engine::Object* player = engine::find_with_tag("Player");
+    auto* health = player ? player->get<game::player_damage_controller>() : nullptr;
+    damage_before_alarm = health ? health->overall_damage : -1;
+    for (engine::Object* soldier : engine::find_all_with_tag("enemy_soldier"))
+      soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
+    alarmed = true;
+  };
   AutoPlayer passive({.fight = false});
-  MissionResult r = MissionRunner::play(1, passive, limits(180));
+  MissionResult r = MissionRunner::play(1, passive, l);
+  EXPECT_TRUE(alarmed);
+  EXPECT_EQ(damage_before_alarm, 0.f) << "hurt before any shot was fired";
   EXPECT_TRUE(r.ended && !r.won) << MissionRunner::summary(r);
   EXPECT_TRUE(HudView::lost_panel_shown());
   EXPECT_EQ(game::get(game::keys::total_coins), 0);
