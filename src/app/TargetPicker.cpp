@@ -22,6 +22,14 @@ constexpr float kMaxRange = 1000;      // a shot reaches no farther
 constexpr float kSoldierPenalty = 60;  // degrees of turn a soldier counts extra against a vehicle
 constexpr float kQuietPenalty = 30;    // and a soldier who does not fight yet against one who does
 constexpr float kBoxInset = 0.4f;      // of a vehicle's box size from its centre: inside its faces
+constexpr double kSeenSeconds = 3.0;   // how long a sighting is remembered
+
+// Inside the camera's picture, in front of it.
+bool on_screen(const engine::Camera& camera, const engine::Vec3& point) {
+  const engine::Vec3 p = camera.world_to_screen_point(point);
+  return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::screen::width()) &&
+         p.y <= static_cast<float>(engine::screen::height());
+}
 
 engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) {
   for (engine::Object* child : root.children()) {
@@ -107,12 +115,13 @@ std::vector<engine::Object*> TargetPicker::live_targets() {
   return all;
 }
 
-std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, engine::Object& target) {
+std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, engine::Object& target) const {
   const engine::Vec3 eye = camera.object().position();
   for (const engine::Vec3& point : aim_points(target)) {
     const engine::Vec3 to = point - eye;
     const float distance = glm::length(to);
     if (distance < 0.5f || distance > kMaxRange) continue;
+    if (screen_only_ && !on_screen(camera, point)) continue;
     auto hit = engine::physics::raycast(eye, to, distance + 1, engine::physics::all_layers_except(kPlayerLayer));
     if (!hit || !hits_tree(*hit, target)) continue;
     const TargetKind kind = kind_of(target);
@@ -122,15 +131,20 @@ std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, en
   return std::nullopt;
 }
 
-std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::Object* current) const {
+std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::Object* current) {
   const double now = engine::time().frame_time();
-  std::optional<Target> best;
+  std::optional<Target> best, kept;
   float best_turn = 1e9f;
+  seen_fighting_ = 0;
+  std::erase_if(seen_, [&](const Seen& s) { return !s.target || now - s.at > kSeenSeconds; });
   for (engine::Object* o : live_targets()) {
     if (avoided(o, now)) continue;
     auto seen = visible_aim(camera, *o);
     if (!seen) continue;
-    if (o == current) return seen;
+    note_seen(o, now);
+    if (seen->kind == TargetKind::soldier && seen->fighting) ++seen_fighting_;
+    if (o == current) kept = seen;
+    if (kept) continue;
     // Vehicles first: their guns hurt most, and the waves wait for them.
     const float turn = turn_to(camera, seen->aim_point - camera.object().position()) + penalty(*seen);
     if (turn < best_turn) {
@@ -138,7 +152,20 @@ std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::O
       best = seen;
     }
   }
-  return best;
+  return kept ? kept : best;
+}
+
+void TargetPicker::note_seen(engine::Object* target, double now) {
+  for (Seen& s : seen_)
+    if (s.target.get() == target) {
+      s.at = now;
+      return;
+    }
+  seen_.push_back({target, now});
+}
+
+bool TargetPicker::seen_recently(const engine::Object* target) const {
+  return std::any_of(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.target.get() == target; });
 }
 
 int TargetPicker::fighting_soldiers() {

@@ -111,14 +111,8 @@ void store_selection::show_values_function() { show_values::refresh_all(); }
 
 void store_selection::play_btn_pressed() {
   if (is_game_play) {
-    const GameManager* manager = engine::world().find_component<GameManager>();
-    if (manager && manager->is_game_ended()) {
-      object().set_active(false);
-      menu_ui::show(loading_panel, true);
-      if (loading_panel) loading_panel->send_message("start_loading_loaded");
-      menu_ui::click();
-      return;
-    }
+    // RESUME goes back to what opened the store; after the mission's end that
+    // is the results panel, whose own buttons retry or leave.
     menu_ui::show(prev_panel, true);
   } else {
     menu_ui::show(loading_panel, true);

@@ -49,6 +49,7 @@ void GameManager::update() {
 // moments before the results must not turn it into a loss.
 void GameManager::player_dead() {
   if (is_game_end) return;
+  if (!game_end_called) player_killed = true;
   is_game_status = false;
   call_game_end();
 }

@@ -104,6 +104,7 @@ using engine::Send;
 using engine::Vec3;
 
 constexpr float kRayLength = 1500;
+constexpr float kKickPitchPerRoll = 0.05f;
 constexpr int kIgnoredLayer = 8;
 
 bool tagged_enemy(const Object* o) {
@@ -192,7 +193,7 @@ void Gun::compute_clip_size() {
 }
 
 void Gun::read_rockets() {
-  AmmoPack = get(keys::rocket_count);
+  AmmoPack = in_game_gui ? in_game_gui->rockets_for_launcher() : get(keys::rocket_count);
   if (in_game_gui) in_game_gui->object().send_message("update_rocket_value", AmmoPack);
 }
 
@@ -434,9 +435,11 @@ float Gun::clip_progress(const std::string& clip) const {
   return s ? s->normalized_time() : 0.f;
 }
 
+// The bolt's kick nods the scope (a kick of 20 lifts it by one degree) and
+// never rolls it: the horizon through a scope stays level.
 void Gun::kick_camera(float roll, float stun) {
   if (!FPSmotor || !Zooming) return;
-  FPSmotor->CameraForceRotation({0, 0, roll});
+  FPSmotor->CameraForceRotation({-roll * kKickPitchPerRoll, 0, 0});
   FPSmotor->Stun(stun);
 }
 

@@ -1,5 +1,6 @@
 #include "player/WeaponController.h"
 
+#include "core/ControlBindings.h"
 #include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
@@ -51,8 +52,11 @@ void WeaponController::update() {
   if (!running()) return;
   if (CurrentWeapon == kCrosshairWeapon) update_crosshair();
   if (engine::input::touch_count() > 0 && !play_anim) fire_from_touches();
-  if (engine::input::key("f")) LaunchWeapon();
-  if (engine::input::key_down("g")) switch_weapon();
+  // With the pointer locked the mouse fires the mount as it fires a gun; F
+  // fires too. The next-weapon keys switch (G is the air strike's).
+  const engine::ActionMap& keys = actions::bindings();
+  if (engine::input::key("f") || (engine::input::cursor_locked() && keys.held(actions::fire))) LaunchWeapon();
+  if (keys.pressed(actions::next_weapon)) switch_weapon();
 }
 
 void WeaponController::update_crosshair() {
@@ -70,7 +74,7 @@ void WeaponController::fire_from_touches() {
   engine::ScreenTexture* change = change_weapon.get();
   for (const engine::Touch& t : engine::input::touches()) {
     if (btn && btn->hit_test(t.position)) LaunchWeapon();
-    // On a touch screen the switch picture is the G key.
+    // On a touch screen the switch picture is the next-weapon key.
     if (change && t.phase == engine::TouchPhase::began && change->hit_test(t.position)) switch_weapon();
   }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Tags.h"
 #include "core/Wiring.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenTexture.h"
@@ -20,6 +22,8 @@ FARSHOT_REGISTER(player_damage_controller) {
   c.field<&Self::ingame_panel>("ingame_panel");
   c.field<&Self::ragdol_player>("ragdol_player");
   c.field<&Self::pos_to_shoot_heli>("pos_to_shoot_heli");
+  c.field<&Self::hit_direction>("hit_direction");
+  c.handler<&Self::hit_from>("hit_from");
   c.handler<&Self::make_damage>("make_damage");
   c.handler<&Self::use_medic_kit>("use_medic_kit");
   c.handler<&Self::kill_the_player>("kill_the_player");
@@ -42,8 +46,23 @@ void player_damage_controller::start() {
   show_damage();
 }
 
+// The overlay covers the screen as it is now: the window may have been resized.
 void player_damage_controller::show_overlay(bool shown) {
-  if (auto* overlay = damage_shower_texture.get()) overlay->set_enabled(shown);
+  auto* overlay = damage_shower_texture.get();
+  if (!overlay) return;
+  if (shown) {
+    overlay->position = {0, 0};
+    overlay->pixel_inset = {0, 0, static_cast<float>(engine::screen::width()),
+                            static_cast<float>(engine::screen::height())};
+  }
+  overlay->set_enabled(shown);
+}
+
+float player_damage_controller::flash_alpha(float damage) { return std::clamp(0.25f + damage / 40, 0.25f, 0.85f); }
+
+void player_damage_controller::hit_from(engine::Vec3 origin) {
+  origin_ = origin;
+  has_origin_ = true;
 }
 
 void player_damage_controller::reset_overlay_colour(float alpha) {
@@ -51,6 +70,7 @@ void player_damage_controller::reset_overlay_colour(float alpha) {
 }
 
 void player_damage_controller::make_damage(float damage) {
+  const bool has_origin = std::exchange(has_origin_, false);
   if (damage >= 12) {
     // A heavy hit always lands, and its own protection window starts afresh.
     if (healed_routine_) stop_routine(healed_routine_);
@@ -71,6 +91,8 @@ void player_damage_controller::make_damage(float damage) {
       cam->send_message("play_player_killed_sound", {}, engine::Send::dont_require_receiver);
   }
   show_overlay(true);
+  reset_overlay_colour(flash_alpha(damage));
+  if (has_origin && hit_direction) hit_direction->send_message("show_hit_from", origin_);
   show_damage();
   healed_routine_ = start_routine(healed());
 }

@@ -132,10 +132,21 @@ TEST_F(AutoPlay, TheBotWinsLevelsOneAndTwoInARowWhenSoldiersLeaveCover) {
   }
 }
 
+// As a player does in the weapon shop between missions: the automatic rifle
+// (weapon 2, at the price on its card) as soon as the coins cover it.
+void buy_auto_rifle_once_affordable() {
+  constexpr int kAutoRiflePrice = 500;
+  const int coins = game::get(game::keys::total_coins);
+  if (game::get(game::keys::weapons_unlocked(2)) != 0 || coins < kAutoRiflePrice) return;
+  game::set(game::keys::total_coins, coins - kAutoRiflePrice);
+  game::set(game::keys::weapons_unlocked(2), 1);
+}
+
 // Every level, with nothing helped: soldiers have to come out of cover by
 // themselves and vehicles have to be destructible, which later parts of the
 // game bring. The player has stocked up in the store first: a humvee falls
-// only to a rocket, and six levels send one.
+// only to a rocket, and six levels send one. The starter rifle alone does not
+// hold the last levels; the coins the first ones pay buy the automatic rifle.
 TEST_F(AutoPlay, TheBotWinsEveryLevelWithinItsTime) {
   std::string missing;
   if (!needs_classes({"enemy_movement_wave", "heli_controller", "humvee_controller"}, missing))
@@ -146,23 +157,43 @@ TEST_F(AutoPlay, TheBotWinsEveryLevelWithinItsTime) {
   int unlocked = game::get(game::keys::levels_unlocked);
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
+    buy_auto_rifle_once_affordable();
     const int coins = game::get(game::keys::total_coins);
     AutoPlayer bot;
     MissionResult r = MissionRunner::play(level, bot, limits(240));
     expect_paid_and_unlocked(r, coins, unlocked);
     unlocked = game::get(game::keys::levels_unlocked);
   }
+  // The late levels call for more than the starter rifle, and the early ones pay for it.
+  EXPECT_EQ(game::get(game::keys::weapons_unlocked(2)), 1);
 }
 
-// Passes only when the soldiers kill a player who never fires: the simple
-// soldiers fire only once alarmed by a shot, so this waits for the attacking
-// soldiers.
-TEST_F(AutoPlay, APlayerWhoNeverShootsLosesLevelOne) {
+// A newcomer who has not fired yet is left alone: the battlefield's soldiers
+// wander, quiet, and the first wave waits for the field to thin out. Once the
+// soldiers are alarmed (as the first shot alarms them) a player who never
+// fires loses. Waits for the attacking soldiers.
+TEST_F(AutoPlay, APlayerWhoNeverShootsIsLeftAloneUntilTheAlarmAndThenLosesLevelOne) {
   std::string missing;
   if (!needs_classes({"enemy_attacking_wave"}, missing))
     GTEST_SKIP() << "expects the attacking soldiers; missing " << missing;
+  constexpr double kQuietSeconds = 60;
+  float damage_before_alarm = -1;
+  bool alarmed = false;
+  MissionLimits l = limits(kQuietSeconds + 180);
+  l.run_frame = [&] {
+    engine::world().frame(l.step);
+    if (alarmed || engine::time().frame_time() < kQuietSeconds) return;
+    engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
+    auto* health = player ? player->get<game::player_damage_controller>() : nullptr;
+    damage_before_alarm = health ? health->overall_damage : -1;
+    for (engine::Object* soldier : engine::find_all_with_tag(game::tags::kEnemySoldier))
+      soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
+    alarmed = true;
+  };
   AutoPlayer passive({.fight = false});
-  MissionResult r = MissionRunner::play(1, passive, limits(180));
+  MissionResult r = MissionRunner::play(1, passive, l);
+  EXPECT_TRUE(alarmed);
+  EXPECT_EQ(damage_before_alarm, 0.f) << "hurt before any shot was fired";
   EXPECT_TRUE(r.ended && !r.won) << MissionRunner::summary(r);
   EXPECT_TRUE(HudView::lost_panel_shown());
   EXPECT_EQ(game::get(game::keys::total_coins), 0);

@@ -74,10 +74,10 @@ TEST_F(MissionSounds, TheStartButtonClicksAndTheAnnouncerCallsTheFight) {
   engine::input::script().tap(rect.min + rect.size * 0.5f);
   frames(3);
   EXPECT_THAT(sounding(*camera->get<AudioSource>()), ::testing::ElementsAre("ui_click"));
-  // The first level always urges the player on, and the first wave is called.
+  // The first level always urges the player on; its first wave, called when it
+  // comes, waits until the battlefield's own soldiers have thinned out.
   EXPECT_THAT(sounding(*announcer->get<AudioSource>()),
-              ::testing::UnorderedElementsAre(::testing::StartsWith("voice_kill_them_all_"),
-                                              ::testing::StartsWith("voice_wave_")));
+              ::testing::ElementsAre(::testing::StartsWith("voice_kill_them_all_")));
   EXPECT_EQ(log.count_text("has no receiver"), 0);
 }
 

@@ -10,7 +10,7 @@
 
 using game::GameManager;
 
-// A level with a helicopter and a humvee (level 10: three waves) played through
+// A level with a helicopter and a humvee (level 39: three waves) played through
 // by sending what the player's weapons would send: every soldier shot dead,
 // every helicopter hit by an air strike, every humvee by a rocket's impact.
 class VehicleLevel : public testing_support::GameWorld {
@@ -23,7 +23,7 @@ class VehicleLevel : public testing_support::GameWorld {
 };
 
 TEST_F(VehicleLevel, IsWonOnceEverySoldierAndVehicleIsDestroyed) {
-  GameManager::level_no = 10;
+  GameManager::level_no = 39;
   engine::scenes().load("assult_scene");
   frames(2);
   engine::world().find_component<game::game_starter>()->start_the_game();

@@ -49,7 +49,8 @@ class Hud : public testing_support::GameWorld {
          "level_fail_panel": "#lost", "store_panel": "#store", "armour_label": "#armour",
          "health_value_count": "#health", "armour_value_count": "#armour_value", "health_img": "#bar",
          "game_end_total_coins": "#coins", "game_end_headshot_count": "#heads", "double_coins_text": "#doubled_text",
-         "doubled_panel": "#doubled"}],
+         "doubled_panel": "#doubled", "fail_reason_text": "#reason", "fail_tip_text": "#tip"},
+        {"type": "GameManager"}],
        "children": [
         {"id": "hud", "name": "hud", "children": [
           {"id": "bar", "name": "bar", "components": [{"type": "Image", "image_type": "filled"}]},
@@ -60,7 +61,9 @@ class Hud : public testing_support::GameWorld {
         {"id": "won", "name": "won", "active": false, "children": [
           {"id": "coins", "name": "coins", "components": [{"type": "Text"}]},
           {"id": "heads", "name": "heads", "components": [{"type": "Text"}]}]},
-        {"id": "lost", "name": "lost", "active": false},
+        {"id": "lost", "name": "lost", "active": false, "children": [
+          {"id": "reason", "name": "reason", "components": [{"type": "Text"}]},
+          {"id": "tip", "name": "tip", "components": [{"type": "Text"}]}]},
         {"id": "doubled", "name": "doubled", "active": false, "children": [
           {"id": "doubled_text", "name": "doubled_text", "components": [{"type": "Text"}]}]},
         {"id": "store", "name": "store", "active": false, "components": [{"type": "StorePanelProbe"}]}]}
@@ -233,4 +236,29 @@ TEST_F(Hud, ValueLabelsShowTheirStoredCounter) {
   game::set(game::keys::total_coins, 500);
   game::show_values::refresh_all();
   EXPECT_EQ(text("coins"), "500");
+}
+
+// The failure panel says how the mission was lost and gives the tip that
+// would have helped most.
+TEST_F(Hud, TheFailurePanelSaysWhyAndOffersATip) {
+  struct Case {
+    bool killed;
+    int med_kits;
+    const char* reason;
+    const char* tip;  // its start
+  };
+  const Case cases[] = {
+      {true, 2, "You were killed.", "Tip: MED KIT heals you fully"},
+      {true, 0, "You were killed.", "Tip: buy med kits"},
+      {false, 0, "The enemy still held out when your ride passed.", "Tip: "},
+  };
+  for (const Case& c : cases) {
+    open(3);
+    game::set(game::keys::medic_pack_count, c.med_kits);
+    named("gui")->send_message(c.killed ? "player_dead" : "game_lost_called");
+    frames(30);  // the end reaches the HUD 0.4 s later
+    ASSERT_NE(named("lost"), nullptr);
+    EXPECT_EQ(text("reason"), c.reason);
+    EXPECT_EQ(text("tip").rfind(c.tip, 0), 0u) << text("tip");
+  }
 }

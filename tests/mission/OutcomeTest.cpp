@@ -4,7 +4,9 @@
 #include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "mission/GameManager.h"
+#include "mission/enemies_left.h"
 #include "mission/enemy_spawner.h"
 #include "testing/GameWorld.h"
 
@@ -137,4 +139,21 @@ TEST_F(Outcome, ALossArrivingAfterTheWinLeavesTheMissionWon) {
     EXPECT_TRUE(manager->is_game_status) << late;
     TearDown();
   }
+}
+
+// Under the kill counter: soldiers on the field and the level's vehicles still to destroy.
+TEST_F(Outcome, WhatIsLeftCountsSoldiersOnTheFieldAndVehiclesNotDestroyed) {
+  auto* left = hud->add<game::enemies_left>();
+  left->soldiers_text = engine::create_object("soldiers")->add<engine::Text>();
+  left->vehicles_text = engine::create_object("vehicles")->add<engine::Text>();
+  auto* a = soldier();
+  soldier();
+  frames(2);
+  EXPECT_EQ(left->soldiers_text->text, "2");
+  EXPECT_EQ(left->vehicles_text->text, "3");  // two humvees and a helicopter on level 2
+  a->set_tag(game::tags::kDeadSoldier);
+  GameManager::heli_destroyed = 1;
+  frames(1);
+  EXPECT_EQ(left->soldiers_text->text, "1");
+  EXPECT_EQ(left->vehicles_text->text, "2");
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "player/FPSInputController.h"
 #include "player/Gun.h"
 #include "player/GunHanddle.h"
@@ -38,8 +39,9 @@ class TouchLook : public player_probes::Range {
       "children": [{"name": "radial", "components": [
         {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "pivot": [0, 0],
          "size": [200, 800]},
-        {"type": "Image", "color": [1, 1, 1, 0.2]}, {"type": "radial_slider_zoom", "_bar": "#bar"}],
-        "children": [{"id": "bar", "name": "bar", "components": [{"type": "Image", "image_type": "filled"}]}]}]})");
+        {"type": "Image", "color": [1, 1, 1, 0.2]}, {"type": "radial_slider_zoom", "_bar": "#bar", "button": "#knob"}],
+        "children": [{"id": "bar", "name": "bar", "components": [{"type": "Image", "image_type": "filled"}]},
+                     {"id": "knob", "name": "knob", "components": [{"type": "RectTransform", "size": [80, 10]}]}]}]})");
     hud = engine::instantiate(engine::TemplateLibrary::instance().get("hud"), {0, 0, 0}, engine::identity_rotation());
     frames(2);
   }
@@ -86,10 +88,10 @@ TEST_F(TouchLook, AtFiveDegreesTheViewTurnsAnEighthAsFastAsAtForty) {
 
 TEST_F(TouchLook, TheRadialAmountSetsTheViewAndFallingUnderFivePercentEndsTheScope) {
   auto* slider = hud->find_child("radial")->get<game::radial_slider_zoom>();
-  slider->value_change(50);
-  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f * 155 / 360, 1e-6f);
+  slider->value_change(50);  // before any touch the amount runs down from the strip's top
+  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f, 1e-6f);
   slider->value_change(100);  // outside 0..100: the bar keeps its place
-  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f * 155 / 360, 1e-6f);
+  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f, 1e-6f);
 
   auto* cam = camera->get<engine::Camera>();
   player->send_message("zoom_pressed");
@@ -103,4 +105,20 @@ TEST_F(TouchLook, TheRadialAmountSetsTheViewAndFallingUnderFivePercentEndsTheSco
   weapon->fov_radial_slider_value(4);
   frames(1);
   EXPECT_FALSE(Gun::Zooming);
+}
+
+// The knob sits under the finger, whatever amount the drag makes, and a
+// step of the +/- buttons moves it on by the step's share.
+TEST_F(TouchLook, TheZoomStripsKnobFollowsTheFinger) {
+  auto* slider = hud->find_child("radial")->get<game::radial_slider_zoom>();
+  auto* knob = hud->find_child("radial")->find_child("knob")->get<engine::RectTransform>();
+  for (float to : {500.f, 300.f, 120.f}) {
+    engine::input::script().drag({100, 600}, {100, to}, 6);
+    frames(7);  // down and six moves: the finger is at `to` and still down
+    EXPECT_NEAR(knob->screen_position().y, to, 1.f) << to;
+    EXPECT_NEAR(slider->_value, (600 - to) * 100 / 600, 1e-3f);
+    frames(3);
+  }
+  slider->zoom_step(-1);
+  EXPECT_NEAR(knob->screen_position().y, 600 * (1 - slider->_value / 100), 1.f);
 }

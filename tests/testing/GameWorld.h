@@ -6,10 +6,12 @@
 
 #include "core/Tags.h"
 #include "core/game_data.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/AdService.h"
 #include "engine/scene/World.h"
 #include "menus/GameManager1.h"
+#include "menus/main_menu_1.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
@@ -36,7 +38,9 @@ inline void reset_game_statics() {
   game::GameManager1::music_volume = 1.f;
   game::GameManager1::sound_volume = 1.f;
   game::GameManager1::make_weapon_selection = false;
+  game::main_menu_1::mission_no = 0;
   engine::ads::reset();
+  engine::input::set_cursor_locked(false);
 }
 
 class GameWorld : public TestWorld {
