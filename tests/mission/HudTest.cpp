@@ -74,6 +74,15 @@ class Hud : public testing_support::GameWorld {
   game::InGameGUI* gui() { return engine::world().find_component<game::InGameGUI>(); }
   static engine::Object* named(const char* n) { return engine::world().find_object(n); }
   static std::string text(const char* n) { return named(n)->get<engine::Text>()->text; }
+  // Level 4 won again with 5 kills and nothing stored: the mission's coins.
+  int win_a_replayed_level() {
+    open(4);
+    game::set(game::keys::levels_unlocked, 10);
+    game::set(game::keys::total_coins, 0);
+    GameManager::soldier_killed = 5;
+    gui()->game_is_ended(true);
+    return gui()->total_coins;
+  }
   int opened_ = 0;
 };
 
@@ -149,12 +158,7 @@ TEST_F(Hud, ALossStoresNothingButEndsTheGame) {
 }
 
 TEST_F(Hud, ADoubleCoinsVideoAddsTheMissionsCoinsAgain) {
-  open(4);
-  game::set(game::keys::levels_unlocked, 10);
-  game::set(game::keys::total_coins, 0);
-  GameManager::soldier_killed = 5;
-  gui()->game_is_ended(true);
-  const int earned = gui()->total_coins;
+  const int earned = win_a_replayed_level();
   ASSERT_GT(earned, 0);
   gui()->reward_video_add_coins();
   EXPECT_EQ(game::get(game::keys::total_coins), 2 * earned);
@@ -163,12 +167,7 @@ TEST_F(Hud, ADoubleCoinsVideoAddsTheMissionsCoinsAgain) {
 }
 
 TEST_F(Hud, SharingPaysAHundredCoinsIntoTheStoreAndOntoThePanel) {
-  open(4);
-  game::set(game::keys::levels_unlocked, 10);
-  game::set(game::keys::total_coins, 0);
-  GameManager::soldier_killed = 5;
-  gui()->game_is_ended(true);
-  const int earned = gui()->total_coins;
+  const int earned = win_a_replayed_level();
   ASSERT_EQ(game::get(game::keys::total_coins), earned);
   gui()->share_game();
   EXPECT_EQ(game::get(game::keys::total_coins), earned + 100);
