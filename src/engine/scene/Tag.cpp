@@ -31,10 +31,6 @@ Tag TagRegistry::add(std::string_view name) {
   return tag;
 }
 
-bool TagRegistry::contains(Tag tag) { return texts().count(tag.id()) > 0; }
-
-std::size_t TagRegistry::count() { return texts().size(); }
-
 std::optional<Tag> Tag::find(std::string_view name) {
   Tag tag;
   tag.id_ = id_of(name);

@@ -66,8 +66,6 @@ class TagRegistry {
   // Registers the text (again is harmless) and gives its tag. Two texts of
   // one hash stop the program with both named: rename one of them.
   static Tag add(std::string_view name);
-  static bool contains(Tag tag);
-  static std::size_t count();
 };
 
 }  // namespace engine
