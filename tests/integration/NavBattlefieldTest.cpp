@@ -1,4 +1,4 @@
-// The depot battlefield (level 7) walked on both navigation backends: from
+// The depot battlefield walked on both navigation backends: from
 // the level's soldier start points to every wander and firing point it gives
 // its soldiers, and the humvee's drive from its spawn point to its end
 // point. The Detour mesh and the walkable grid take the same orders and
@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSystem.h"
@@ -18,6 +19,7 @@
 #include "mission/array_start_pos.h"
 #include "mission/class_of_trans.h"
 #include "mission/dest_positions.h"
+#include "mission/game_starter.h"
 #include "mission/position_distributor.h"
 #include "testing/GameWorld.h"
 
@@ -26,7 +28,6 @@ namespace {
 using engine::NavBackendKind;
 using engine::Vec3;
 
-constexpr int kDepotLevel = 7;
 constexpr float kStep = 1.f / 30.f;
 constexpr int kMostFrames = 60 * 30;  // a minute of game time
 // A walker this near its destination has reached it.
@@ -55,10 +56,23 @@ class NavBattlefield : public testing_support::GameWorld {
     GameWorld::TearDown();
   }
 
-  static void open_depot(NavBackendKind kind) {
-    engine::NavMeshSystem::set_backend_kind(kind);
-    game::GameManager::level_no = kDepotLevel;
+  static void open_level(int level) {
+    game::GameManager::level_no = level;
     engine::scenes().load("assult_scene");
+  }
+
+  // The first level fought on the depot battlefield.
+  static int depot_level() {
+    open_level(1);
+    const auto& fields = only<game::game_starter>().env_array;
+    for (std::size_t level = 1; level < fields.size(); ++level)
+      if (fields[level] && fields[level].get()->name() == "env_depot") return static_cast<int>(level);
+    return 0;
+  }
+
+  static void open_depot(NavBackendKind kind, int level) {
+    engine::NavMeshSystem::set_backend_kind(kind);
+    open_level(level);
     for (int i = 0; i < 3; ++i) engine::world().frame(kStep);  // the level's battlefield comes in its first frames
     engine::time().set_time_scale(1);  // the mission waits behind its start panel; the walkers do not
   }
@@ -89,12 +103,12 @@ class NavBattlefield : public testing_support::GameWorld {
     std::vector<Walker> walkers;
     for (std::size_t i = 0; i < points.size() && !starts.empty(); ++i)
       walkers.push_back({starts[i % starts.size()], points[i], 6.f, 0.4f});
-    auto first_point = [](const char* tag) {
+    auto first_point = [](engine::Tag tag) {
       engine::Object* list = engine::find_with_tag(tag);
       auto points = list ? list->get<game::class_of_trans>()->points() : std::vector<engine::Object*>{};
       return points.empty() ? Vec3(0.f) : points.front()->position();
     };
-    walkers.push_back({first_point("humvee_spawn_pos"), first_point("humvee_end_pos"), 8.f, 1.3f});
+    walkers.push_back({first_point(game::tags::kHumveeSpawnPos), first_point(game::tags::kHumveeEndPos), 8.f, 1.3f});
     return walkers;
   }
 
@@ -131,12 +145,14 @@ class NavBattlefield : public testing_support::GameWorld {
 };
 
 TEST_F(NavBattlefield, TheDepotsWalkersReachTheSamePlacesOnBothBackends) {
-  open_depot(NavBackendKind::detour);
+  const int level = depot_level();
+  ASSERT_GT(level, 0) << "no level is fought on the depot battlefield";
+  open_depot(NavBackendKind::detour, level);
   const std::vector<Walker> walkers = orders();
   ASSERT_GT(walkers.size(), 10u);
   const std::vector<Outcome> mesh = walk(walkers);
   engine::reset_world();
-  open_depot(NavBackendKind::grid);
+  open_depot(NavBackendKind::grid, level);
   ASSERT_TRUE(engine::NavMeshSystem::current()->has_mesh());
   const std::vector<Outcome> grid = walk(walkers);
   for (std::size_t i = 0; i < walkers.size(); ++i) {
