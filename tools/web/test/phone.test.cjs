@@ -5,6 +5,7 @@
 //   FARSHOT_PAGE=http://127.0.0.1:PORT/ FARSHOT_SHOTS=DIR node --test phone.test.cjs
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
@@ -337,9 +338,15 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
 // The depot battlefield's soldiers walk the browser's navigation grid: once
 // the level starts they all stand on it, and they move.
 test('navigation soldiers walk the depot battlefield', { timeout: 300000 }, async () => {
+  // The mission's battlefields by level, as its scene lists them.
+  const scene = fs.readFileSync(path.join(__dirname, '../../../assets/scenes/assult_scene.json'), 'utf8');
+  const fields = JSON.parse(scene.replace(/^\s*\/\/.*$/gm, '')).objects
+    .flatMap((o) => o.components || []).find((c) => c.type === 'game_starter').env_array;
+  const level = fields.indexOf('env_depot');
+  assert.ok(level > 0, 'a level is fought on the depot battlefield');
   const phone = await Phone.open();
   try {
-    await phone.page.goto(PAGE + '?arg=--scene&arg=assult_scene&arg=--level&arg=7');
+    await phone.page.goto(PAGE + `?arg=--scene&arg=assult_scene&arg=--level&arg=${level}`);
     await phone.firstFrame();
     await phone.tapShown('start_button', 90);
     const first = await phone.waitFor(async () => {
