@@ -100,8 +100,7 @@ std::vector<int> levels_to_play(const Options& o) {
 }
 
 int play_levels(const Options& o) {
-  const bool windowed = !o.headless;
-  const bool fixed = o.fixed_dt.has_value() || !windowed || !o.screenshot.empty();
+  const bool fixed = engine::application::fixed_step();
   MissionLimits limits;
   limits.game_seconds = o.seconds.value_or(kDefaultLevelSeconds);
   limits.step = static_cast<float>(o.fixed_dt.value_or(1.0 / 60.0));
