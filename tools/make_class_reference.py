@@ -55,7 +55,10 @@ program registers it. Field values are written as in data-formats.md
 Handlers are the named messages a component answers (the argument is
 converted to the parameter type; "any" takes whatever is sent, "none"
 ignores it). A class marked *base only* cannot be named in data: its fields
-and handlers belong to the classes built on it, which list it as their base.
+and handlers belong to the classes built on it, which list it as their base
+and say what its fields start at. A default left blank is of a type the
+reference cannot write out (sounds, meshes, sprites and the other assets),
+or belongs to a base-only class.
 """
 
 
