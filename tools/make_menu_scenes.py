@@ -171,12 +171,15 @@ def promotion_column():
     """Rate us (more games once the player said no to rating), more games, share and privacy, left of the menu."""
     quiet = {"color": [0, 0, 0, 0.5], "ink": INK, "font": 20}
     # The dual-purpose button writes its own caption and takes over its click.
-    rate = bound_button("rate", "RATE US", [], (220, 56), (40, 105), (0, 0.5), translate=False,
+    rate = bound_button("rate", "RATE US", [], (220, 56), (0, 0), (0, 1), translate=False,
                         comps=[{"type": "rate_us_check"}], **quiet)
-    more = bound_button("more", "MORE GAMES", [("#more_games_panel", "open_panel")], (220, 56), (40, 35), (0, 0.5),
+    more = bound_button("more", "MORE GAMES", [("#more_games_panel", "open_panel")], (220, 56), (0, 0), (0, 1),
                         comps=[{"type": "can_enable"}], **quiet)
-    return [rate, more, menu_button("share", "SHARE", "share_game", (220, 56), (40, -35), (0, 0.5), **quiet),
-            menu_button("privacy", "PRIVACY", "privacy", (220, 56), (40, -105), (0, 0.5), **quiet)]
+    # Stacked, so that a button its gate hides leaves no gap.
+    return [node("promotion_column", (220, 266), (40, 133), (0, 0.5), comps=[{"type": "ColumnLayout", "spacing": 14}],
+                 pivot=(0, 1), children=[
+                     rate, more, menu_button("share", "SHARE", "share_game", (220, 56), (0, 0), (0, 1), **quiet),
+                     menu_button("privacy", "PRIVACY", "privacy", (220, 56), (0, 0), (0, 1), **quiet)])]
 
 
 def coins_video():
@@ -284,7 +287,6 @@ def settings_panel():
         "type": "language_choice", "list_panel": "#language_list", "current_name": "#current_language_label",
         "language_buttons": [f"#language_{n}" for n in range(len(LANGUAGE_NAMES))],
         "chosen_marks": [f"#language_{n}_mark" for n in range(len(LANGUAGE_NAMES))]})
-    panel["children"].append(language_list())
     return panel
 
 
@@ -580,7 +582,9 @@ def main_menu_scene():
                          {"type": "GameManager1"}],
           # The banner lies under the pop-ups, whose shade dims it, and over the screens.
           "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
-                       house_banner(""), with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),
+                       # The language list is a modal screen of the settings: over the banner.
+                       house_banner(""), language_list(),
+                       with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),
                        nec_panel(""), *rate_panels(), more_games_panel("", ("#menu", "more_game_pressed")),
                        menu_loading_panel(), house_interstitial(""), rewarded_video_screen(""), link_notice("")]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
