@@ -6,6 +6,7 @@
 #include "app/HudView.h"
 #include "app/MountView.h"
 #include "app/WeaponChoice.h"
+#include "core/Tags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -107,7 +108,7 @@ void AutoPlayer::consider_air_strike() {
   if (HudView::supply_count("air_strike_button") <= 0) return;
   // A gunship is worth one; an unarmed transport is not.
   bool helicopter = false;
-  for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
+  for (engine::Object* vehicle : engine::world().find_all_with_tag(game::tags::kEnemy))
     helicopter = helicopter || (vehicle->get<game::heli_controller_1>() != nullptr &&
                                 (!settings_.person || picker_.seen_recently(vehicle)));
   // A person counts the soldiers firing on the screen; the bot hears them all.
@@ -294,7 +295,7 @@ void AutoPlayer::search(const engine::Camera& camera) {
   if (scan_started_ < 0) {
     scan_started_ = now;
     // The battlefield lies ahead of its origin: the middle of the fight.
-    const engine::Object* env = engine::find_with_tag("env");
+    const engine::Object* env = engine::find_with_tag(game::tags::kEnv);
     const engine::Vec3 middle = (env ? env->position() : engine::Vec3{0.f}) + engine::Vec3{0, 0, 30};
     const engine::Vec3 to = middle - eye;
     scan_base_yaw_ = glm::length(engine::Vec3{to.x, 0, to.z}) > 20 ? yaw_of(to) : yaw_of(camera.object().forward());

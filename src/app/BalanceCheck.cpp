@@ -9,6 +9,7 @@
 #include "app/MissionRunner.h"
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -21,7 +22,7 @@ constexpr float kStep = 1.f / 60;
 constexpr int kFreshInstallCoins = 10;  // the boot scene's first-run coins
 
 std::string battlefield_now() {
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(game::tags::kEnv);
   return env ? env->name() : "";
 }
 

@@ -66,7 +66,9 @@ void add_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
   cli.add_option("--send", o.sends,
                  "At frame N send a named message to every object with a tag: N:TAG:MESSAGE[:NUMBER or X,Y,Z]")
       ->check([](const std::string& s) {
-        return TimedSend::parse(s) ? std::string() : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z], got " + s;
+        return TimedSend::parse(s)
+                   ? std::string()
+                   : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z] with one of the game's tags, got " + s;
       });
   cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
       ->check(CLI::PositiveNumber);

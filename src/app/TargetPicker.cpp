@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "enemies/enemy_attacking_base.h"
 #include "engine/base/Screen.h"
 #include "engine/physics/Collider.h"
@@ -58,10 +59,9 @@ void add_box_points(const engine::Object& target, std::vector<engine::Vec3>& poi
 // Where a marksman aims: the head when the soldier has one, else its chest;
 // a vehicle anywhere on its body.
 std::vector<engine::Vec3> aim_points(engine::Object& target) {
-  static const engine::Tag kHead("head"), kBody("body");
   std::vector<engine::Vec3> points;
-  if (engine::Object* head = find_tagged_below(target, kHead)) points.push_back(centre_of(*head));
-  if (engine::Object* body = find_tagged_below(target, kBody)) {
+  if (engine::Object* head = find_tagged_below(target, game::tags::kHead)) points.push_back(centre_of(*head));
+  if (engine::Object* body = find_tagged_below(target, game::tags::kBody)) {
     engine::Object* chest = body->children().empty() ? body : body->children().front();
     points.push_back(centre_of(*chest));
   }
@@ -86,8 +86,7 @@ bool fights(const engine::Object& soldier) {
 TargetKind kind_of(const engine::Object& target) {
   if (target.get<game::humvee_controller>()) return TargetKind::humvee;
   if (target.get<game::heli_controller>()) return TargetKind::helicopter;
-  static const engine::Tag kVehicle("Enemy");
-  if (target.tag() == kVehicle) return TargetKind::structure;
+  if (target.tag() == game::tags::kEnemy) return TargetKind::structure;
   return TargetKind::soldier;
 }
 
@@ -111,9 +110,8 @@ float turn_to(const engine::Camera& camera, const engine::Vec3& direction) {
 }  // namespace
 
 std::vector<engine::Object*> TargetPicker::live_targets() {
-  static const engine::Tag kSoldier("enemy_soldier"), kVehicle("Enemy");
-  std::vector<engine::Object*> all = engine::find_all_with_tag(kSoldier);
-  for (engine::Object* v : engine::find_all_with_tag(kVehicle)) all.push_back(v);
+  std::vector<engine::Object*> all = engine::find_all_with_tag(game::tags::kEnemySoldier);
+  for (engine::Object* v : engine::find_all_with_tag(game::tags::kEnemy)) all.push_back(v);
   return all;
 }
 
@@ -171,9 +169,8 @@ bool TargetPicker::seen_recently(const engine::Object* target) const {
 }
 
 int TargetPicker::fighting_soldiers() {
-  static const engine::Tag kSoldier("enemy_soldier");
   int count = 0;
-  for (engine::Object* s : engine::find_all_with_tag(kSoldier)) count += fights(*s) ? 1 : 0;
+  for (engine::Object* s : engine::find_all_with_tag(game::tags::kEnemySoldier)) count += fights(*s) ? 1 : 0;
   return count;
 }
 

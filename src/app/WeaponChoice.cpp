@@ -1,6 +1,7 @@
 #include "app/WeaponChoice.h"
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
 #include "player/Gun.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr float kSniperRange = 60;
 
 game::Gun* gun_in_hand() {
-  engine::Object* o = engine::find_with_tag("gun");
+  engine::Object* o = engine::find_with_tag(game::tags::kGun);
   return o ? o->get<game::Gun>() : nullptr;
 }
 
@@ -27,7 +28,7 @@ std::optional<Weapon> WeaponChoice::equipped() {
 }
 
 bool WeaponChoice::rockets_left() {
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(game::tags::kInGameGui);
   const auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr;
   if ((gui ? gui->rockets_for_launcher() : game::get(game::keys::rocket_count)) > 0) return true;
   const game::Gun* gun = gun_in_hand();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "engine/base/Application.h"
@@ -21,11 +22,15 @@
 #include "menus/ShownTexts.h"
 #include "menus/main_menu_1.h"
 #include "menus/mission_sel_locking.h"
+#include "menus/rate_us_check.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "mission/game_starter.h"
 #include "player/Gun.h"
+#include "player/store_item_controller.h"
+#include "promotion/Share.h"
 #include "promotion/interstitial_caps.h"
+#include "promotion/links.h"
 #include "vehicles/humvee_controller.h"
 
 namespace game {
@@ -113,10 +118,6 @@ FARSHOT_REGISTER(InGameGUI) {
 
 namespace {
 
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 void write(const engine::Ref<engine::Text>& label, int value) {
   if (label) label->text = std::to_string(value);
 }
@@ -127,7 +128,7 @@ void InGameGUI::awake() {
   player_health = 100;
   Mode = 0;
   if (health_img) health_img->fill_amount = 1;
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
   engine::application::keep_screen_awake(true);
   engine::application::set_orientation(engine::application::Orientation::landscape_left);
 }
@@ -137,8 +138,8 @@ void InGameGUI::start() {
   total_level_rockets = enemy_spawner::max_rockets;
   level_rockets_left = total_level_rockets;
   last_saved_missile_count = get(keys::saved_missiles);
-  if (engine::Object* store = engine::find_with_tag("store_item_controller"))
-    store_controller = component_named(store, "store_item_controller");
+  if (engine::Object* store = engine::find_with_tag(tags::kStoreItemController))
+    store_controller = store->get<store_item_controller>();
   manager_script = object().get<GameManager>();
   if (!has(keys::video_watched)) set(keys::video_watched, 0);
   update_soldier_killed();
@@ -199,7 +200,7 @@ void InGameGUI::activeate_ingame_panel() { show(ingame_penel, true); }
 
 void InGameGUI::switch_gun() {
   if (player) player->send_message("SwitchGun");
-  engine::Object* gun_obj = engine::find_with_tag("gun");
+  engine::Object* gun_obj = engine::find_with_tag(tags::kGun);
   Gun* gun = gun_obj ? gun_obj->get<Gun>() : nullptr;
   auto* button_image = but ? dynamic_cast<engine::Image*>(but->target_graphic.get()) : nullptr;
   if (gun && gun->is_rocket_launcher) {
@@ -213,10 +214,9 @@ void InGameGUI::switch_gun() {
   show(cross, true);
 }
 
-// The supplies controller comes with the support weapons; until then its
-// buttons find nothing to call.
+// A scene without the supplies controller (a test's) leaves the buttons idle.
 void InGameGUI::supplies(engine::Name operation) {
-  if (engine::Component* store = store_controller.get())
+  if (store_item_controller* store = store_controller.get())
     store->object().send_message(operation, {}, engine::Send::dont_require_receiver);
 }
 
@@ -423,7 +423,8 @@ void InGameGUI::show_failure_reason() {
     fail_reason_text->text = Language_Changer_Manager::text_of(killed ? shown::kKilled : shown::kRideFailed);
   if (!fail_tip_text) return;
   bool humvee_left = false;
-  for (engine::Object* o : engine::find_all_with_tag("Enemy")) humvee_left = humvee_left || o->get<humvee_controller>();
+  for (engine::Object* o : engine::find_all_with_tag(tags::kEnemy))
+    humvee_left = humvee_left || o->get<humvee_controller>();
   static const char* const kGeneral[] = {shown::kTipHeadShot, shown::kTipScope, shown::kTipAirStrike};
   const char* tip = kGeneral[engine::random().range(0, static_cast<int>(std::size(kGeneral)) - 1)];
   if (humvee_left)
@@ -449,7 +450,7 @@ void InGameGUI::yes_or_no(int answer) {
   } else if (answer == 0) {
     show(rate_us_check, false);
     set(keys::yes_no_rate_us, 0);
-    if (engine::Component* rate = scene_component_named("rate_us_check"))
+    if (auto* rate = engine::world().find_component<game::rate_us_check>())
       rate->object().send_message("Do_Rate_Us_Things");
   }
 }
@@ -470,18 +471,18 @@ void InGameGUI::check_is_heyzap_avail() {
 // The store links and the share sheet belong to the promotion layer: their
 // components answer these messages when the scene holds them.
 void InGameGUI::rate_us_pressed() {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
   click_sound();
 }
 
 void InGameGUI::open_more_games() {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message("open_more_games_link", {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message("open_more_games_link", {}, engine::Send::dont_require_receiver);
 }
 
 void InGameGUI::simple_share() {
-  if (engine::Component* share = scene_component_named("Share")) share->object().send_message("share_game");
+  if (auto* share = engine::world().find_component<Share>()) share->object().send_message("share_game");
 }
 
 void InGameGUI::share_game() {

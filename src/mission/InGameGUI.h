@@ -19,6 +19,7 @@ class Text;
 namespace game {
 
 class GameManager;
+class store_item_controller;
 
 class InGameGUI : public engine::Component {
   FARSHOT_COMPONENT(InGameGUI, engine::Component)
@@ -48,7 +49,7 @@ class InGameGUI : public engine::Component {
   bool can_fire = false;
   bool should_show_crosshair = false;
   bool red_cross_hair = false;
-  engine::Ref<engine::Component> store_controller;
+  engine::Ref<store_item_controller> store_controller;
   engine::Ref<GameManager> manager_script;
 
   // Panels and labels set in the scene.

@@ -14,6 +14,7 @@
 #include "app/AutoPlayer.h"
 #include "app/MissionRunner.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/scene/World.h"
@@ -111,13 +112,13 @@ TEST_P(BattleKinds, TheBotWinsItAndItsLevelRunsWhatMakesItThatKind) {
 
   for (const char* cls : kind.ran) EXPECT_TRUE(seen.count(cls)) << cls << " never ran";
   // What the kind is about came to pass, not only its parts.
-  if (engine::Object* env = engine::find_with_tag("env")) {
+  if (engine::Object* env = engine::find_with_tag(game::tags::kEnv)) {
     if (auto* waves = env->get<game::Wave_manager>()) {
       EXPECT_TRUE(waves->all_groups_shown());
     }
   }
   if (kind.level == 3) {
-    auto* advance = engine::find_with_tag("Player")->get<game::Player_move_assult>();
+    auto* advance = engine::find_with_tag(game::tags::kPlayer)->get<game::Player_move_assult>();
     EXPECT_EQ(advance->current_point, static_cast<int>(advance->move_points.size()) - 1) << "the advance's last point";
   }
   if (kind.level == 11) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -38,7 +39,7 @@ class MissionBorder : public testing_support::GameWorld {
     frames(2);
   }
   static std::string battlefield() {
-    engine::Object* env = engine::find_with_tag("env");
+    engine::Object* env = engine::find_with_tag(game::tags::kEnv);
     return env ? env->name() : "";
   }
   static game::InGameGUI* gui() { return engine::world().find_component<game::InGameGUI>(); }

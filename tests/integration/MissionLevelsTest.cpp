@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
@@ -27,7 +28,7 @@ class MissionLevels : public testing_support::GameWorld {
     engine::assets::set_root(testing_support::repo_assets());
   }
   static int soldiers() {
-    return static_cast<int>(engine::world().find_all_with_tag(engine::Tag("enemy_soldier")).size());
+    return static_cast<int>(engine::world().find_all_with_tag(game::tags::kEnemySoldier).size());
   }
   static engine::Object* named(const char* name) { return engine::world().find_object(name); }
 };
@@ -60,7 +61,7 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
     engine::scenes().load("assult_scene");
     frames(3);
 
-    engine::Object* env = engine::find_with_tag("env");
+    engine::Object* env = engine::find_with_tag(game::tags::kEnv);
     ASSERT_NE(env, nullptr);
     EXPECT_EQ(env->name(), plan.battlefield);
     EXPECT_EQ(engine::time().time_scale(), 0.f);
@@ -78,13 +79,13 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
     EXPECT_EQ(named("start_panel"), nullptr);  // hidden
     // The spawner's first wave waits until the field thins out: the battlefield's
     // own soldiers wander, quiet until the first shot, while a newcomer finds them.
-    auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
+    auto* spawner = engine::find_with_tag(game::tags::kEnemySpawner)->get<game::enemy_spawner>();
     EXPECT_FALSE(spawner->wave_active);
     EXPECT_EQ(soldiers(), placed);
     EXPECT_EQ(GameManager::level_no, level);
     // At a post or on a ride the weapon is raised; on an advance it is carried
     // while the player runs; at a mount the rifles are put away.
-    engine::Object* gun = engine::find_with_tag("gun");
+    engine::Object* gun = engine::find_with_tag(game::tags::kGun);
     if (plan.gun == Gun::put_away) {
       EXPECT_EQ(gun, nullptr);
       continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -18,7 +19,7 @@ class VehicleLevel : public testing_support::GameWorld {
     GameWorld::SetUp();
     engine::assets::set_root(testing_support::repo_assets());
   }
-  static std::vector<engine::Object*> tagged(const char* tag) { return engine::find_all_with_tag(tag); }
+  static std::vector<engine::Object*> tagged(engine::Tag tag) { return engine::find_all_with_tag(tag); }
 };
 
 TEST_F(VehicleLevel, IsWonOnceEverySoldierAndVehicleIsDestroyed) {
@@ -34,13 +35,13 @@ TEST_F(VehicleLevel, IsWonOnceEverySoldierAndVehicleIsDestroyed) {
   int helis_seen = 0, humvees_seen = 0;
   for (int second = 0; second < 90 && !manager->game_end_called; ++second) {
     frames(30, 1.f / 30);
-    for (engine::Object* v : tagged("Enemy")) {
+    for (engine::Object* v : tagged(game::tags::kEnemy)) {
       const bool heli = v->name() == "enemy_heli";
       helis_seen += heli;
       humvees_seen += !heli;
       v->send_message(heli ? "damage_is" : "explode", 4000, engine::Send::dont_require_receiver);
     }
-    for (engine::Object* s : tagged("enemy_soldier")) s->send_message("damage_is", 1000.f);
+    for (engine::Object* s : tagged(game::tags::kEnemySoldier)) s->send_message("damage_is", 1000.f);
   }
   frames(30, 1.f / 30);  // the result reaches the interface 0.4 s later
   EXPECT_EQ(helis_seen, 1);
