@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/HudView.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Screen.h"
 #include "engine/input/InputScript.h"
@@ -80,7 +81,7 @@ TEST_F(AdPlacement, TheBannerCoversNoButtonOnAnyShapeOfScreen) {
     frames(3);
     check(size + "the pause panel");
     hud->resume_pressed();
-    engine::find_with_tag("Player")->send_message("make_damage", 500.f);
+    engine::find_with_tag(game::tags::kPlayer)->send_message("make_damage", 500.f);
     frames(150);
     ASSERT_TRUE(app::HudView::lost_panel_shown());
     check(size + "the failure panel");

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -142,7 +143,7 @@ TEST_F(Aim, ThroughTheScopeTheSwayStaysNearTheAimAndMovesLandByTheLaw) {
   engine::input::script().move_mouse_by({0, 0});
   frames(2);
   ASSERT_TRUE(engine::input::cursor_locked());
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
   ASSERT_NE(player, nullptr);
   const game::MouseLook& look = *player->get<game::MouseLook>();
   const View view0 = view();
