@@ -291,20 +291,27 @@ def settings_panel():
 
 
 def mission_list():
+    """A button a mission, the chosen one marked; a locked mission says which win opens its first level."""
     kids = []
     for i in range(MISSIONS):
         x = -170 + 340 * i
+        mark = node(f"mission_{i}_chosen", (300, 6), (0, 0), (0.5, 0), ident=f"mission_{i}_chosen",
+                    comps=[{"type": "Image", "color": ORANGE, "raycast_target": False}], active=False)
         kids.append(menu_button(f"mission_{i}", f"MISSION {i + 1}", "mission_btn_pressed", (300, 64), (x, 0),
-                                arg=i, font=28, ident=f"mission_{i}"))
-        # The scene holds the first mission's levels: the next one is still to come.
+                                arg=i, font=28, ident=f"mission_{i}", color=OLIVE, ink=INK, children=[mark]))
         kids.append(node(f"mission_{i}_locked", (300, 64), (x, 0), ident=f"mission_{i}_locked", active=False,
                          comps=[{"type": "Image", "color": GREY}],
                          children=[label("label", f"MISSION {i + 1}", 24, (300, 34), (0, 12),
                                          color=[0.7, 0.7, 0.66, 1]),
-                                   label("unlock", "COMING SOON", 16, (300, 24), (0, -16), color=SAND)]))
+                                   # "WIN LEVEL" and the number side by side, as on a locked level.
+                                   node("unlock", (200, 24), (24, 4), (0.5, 0), texts("WIN LEVEL", 16, SAND,
+                                                                                      "middle_right"), pivot=(1, 0)),
+                                   node("unlock_level", (60, 24), (30, 4), (0.5, 0),
+                                        [text(str(LEVELS_IN_MISSION * i), 16, SAND, "middle_left")], pivot=(0, 0))]))
     return node("missions", (700, 64), (0, -150), (0.5, 1), ident="missions", children=kids, comps=[
         {"type": "mission_sel_locking", "mission_unlocked": [f"#mission_{i}" for i in range(MISSIONS)],
-         "mission_locked": [f"#mission_{i}_locked" for i in range(MISSIONS)]}])
+         "mission_locked": [f"#mission_{i}_locked" for i in range(MISSIONS)],
+         "chosen_marks": [f"#mission_{i}_chosen" for i in range(MISSIONS)]}])
 
 
 def level_slot(mission, p):
