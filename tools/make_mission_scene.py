@@ -490,11 +490,14 @@ def with_tutorial(objects):
 def soldier_marks():
     """What the hint manager copies for each soldier of levels 1 to 3: a turning marker over the head, and a
     spark that flies out from the camera to it."""
+    # Its origin is the point's tip, just over the head: far away or through a wide view it grows from there
+    # (keep_screen_size), so it never shrinks to a dot nor covers the soldier.
     mark = {"id": "soldier_mark", "name": "soldier_mark", "active": False,
-            "components": [{"type": "look_at_player"}, {"type": "Arrow_disable"}], "children": [
-                {"name": "diamond", "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
+            "components": [{"type": "look_at_player"}, {"type": "Arrow_disable"},
+                           {"type": "keep_screen_size", "height": 2.5, "min_share": 0.05}], "children": [
+                {"name": "diamond", "position": [0, 1.57, 0], "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
                  "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]},
-                {"name": "point", "position": [0, -1.25, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
+                {"name": "point", "position": [0, 0.32, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
                  "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]}]}
     flyer = {"id": "hint_flyer", "name": "hint_flyer", "active": False, "scale": [0.12, 0.12, 0.12],
              "components": [{"type": "MeshRenderer", "mesh": "sphere:4,6", "material": "#ffd060"},

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "player/Gun.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void Mini_map_follow::late_update() {
 void Mini_map_follow::fit_to_frame() {
   auto* camera = object().get<engine::Camera>();
   if (!frame || !camera) return;
+  // Through the scope the map would be a black square in the lens's border.
+  if (frame->active_self() == Gun::Zooming) frame->set_active(!Gun::Zooming);
   const auto* rt = frame->get<engine::RectTransform>();
   const bool shown = rt && frame->active_in_hierarchy();
   if (camera->enabled() != shown) camera->set_enabled(shown);

@@ -4,7 +4,8 @@
 // After the frame's movement, so it sees where the player ended up. With a
 // `frame` (the map's border on the HUD) the camera draws inside it, wherever
 // the screen's shape puts it, and only while the frame is shown: the map
-// goes with the HUD behind the pause and results panels.
+// goes with the HUD behind the pause and results panels, and it hides
+// while the scope is up.
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/Ref.h"
 
