@@ -583,8 +583,11 @@ void Gun::Zoom() {
   if (anim_controller) anim_controller->set_bool("zooming", true);
   zoom_pressed = true;
   if (is_machine_gun) return;
+  // The held weapon is put away while zoomed: without the lens's reticle the
+  // crosshair is the only aim point left, so only the lens replaces it.
+  if (SemiAuto || is_rocket_launcher) return;
   show(non_zoom_panel.get(), false);
-  if (!SemiAuto && !is_rocket_launcher) show(zoom_panel.get(), true);
+  show(zoom_panel.get(), true);
 }
 
 void Gun::ZoomDelta(int plus) {

@@ -280,3 +280,30 @@ TEST_F(GunShots, AnEjectedCasingFlicksOutAndDropsBesideTheGun) {
   EXPECT_LT(glm::length(casing->position() - g->ShellSpawn->position()), 3.f);
   EXPECT_LT(casing->position().y, 0.2f) << "on the ground";
 }
+
+// Zoomed, the held weapon is put away: the bolt-action rifle's lens brings its
+// reticle, and the weapons zoomed without a lens keep the crosshair.
+TEST_F(GunShots, AZoomWithoutTheLensKeepsTheCrosshair) {
+  struct Case {
+    const char* kind;
+    bool semi_auto, launcher, lens;
+  } cases[] = {{"bolt-action rifle", false, false, true},
+               {"automatic rifle", true, false, false},
+               {"launcher", false, true, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    Gun* g = gun(c.semi_auto, false, c.launcher);
+    g->zoom_panel = engine::create_object("scope");
+    g->non_zoom_panel = engine::create_object("crosshair");
+    g->zoom_panel->set_active(false);
+    frames(2);
+    Gun::Zooming = false;
+    g->Zoom();
+    EXPECT_EQ(g->zoom_panel->active_self(), c.lens) << c.kind;
+    EXPECT_NE(g->non_zoom_panel->active_self(), c.lens) << c.kind;
+    g->Zoom();
+    EXPECT_FALSE(g->zoom_panel->active_self()) << c.kind;
+    EXPECT_TRUE(g->non_zoom_panel->active_self()) << c.kind;
+    TearDown();
+  }
+}
