@@ -18,6 +18,8 @@ namespace {
 
 // Bullet keeps points a little apart from each other; closer than this is touching.
 constexpr float kContactSlop = 0.01f;
+// A lone collider this close to its body's centre of mass is centred on it.
+constexpr float kCentredOffset = 1e-6f;
 
 btTransform bt_pose(const Vec3& p, const Quat& r) { return btTransform(bt(r), bt(p)); }
 Mat4 mat(const Vec3& p, const Quat& r) { return glm::translate(Mat4(1.f), p) * glm::mat4_cast(r); }
@@ -28,18 +30,6 @@ struct Pose {
   Quat rotation{1, 0, 0, 0};
   Vec3 scale{1.f};
 };
-
-Pose decompose(const Mat4& m) {
-  Vec3 c[3] = {Vec3(m[0]), Vec3(m[1]), Vec3(m[2])};
-  Pose p;
-  p.position = Vec3(m[3]);
-  for (int i = 0; i < 3; ++i) {
-    p.scale[i] = glm::length(c[i]);
-    if (p.scale[i] > 1e-9f) c[i] /= p.scale[i];
-  }
-  p.rotation = glm::normalize(glm::quat_cast(Mat3(c[0], c[1], c[2])));
-  return p;
-}
 
 // Changes whenever the object gets another parent somewhere up its chain.
 std::uintptr_t lineage(const Object& o) {
@@ -57,12 +47,57 @@ int depth(const Object& o) {
 
 bool is_mesh(const Collider& c) { return dynamic_cast<const MeshCollider*>(&c) != nullptr; }
 
+// A body's unscaled frame, read once for all its colliders.
+class BodyFrame {
+ public:
+  explicit BodyFrame(const Object& body) : body_(body) {}
+  const Object& body() const { return body_; }
+  const Vec3& position() {
+    read();
+    return position_;
+  }
+  const Quat& inverse_rotation() {
+    read();
+    return inverse_rotation_;
+  }
+
+ private:
+  void read() {
+    if (known_) return;
+    known_ = true;
+    position_ = body_.position();
+    inverse_rotation_ = glm::inverse(body_.rotation());
+  }
+  const Object& body_;
+  Vec3 position_{0.f};
+  Quat inverse_rotation_{1, 0, 0, 0};
+  bool known_ = false;
+};
+
 // A collider's pose in its body's unscaled frame.
-Pose child_pose(const Object& body, const Collider& c) {
+Pose child_pose(BodyFrame& frame, const Collider& c) {
   const Object& o = c.object();
+  const Object& body = frame.body();
   if (&o == &body) return {body.lossy_scale() * c.center, Quat(1, 0, 0, 0), body.lossy_scale()};
-  Mat4 frame = mat(body.position(), body.rotation());
-  return decompose(glm::inverse(frame) * o.world_matrix() * glm::translate(Mat4(1.f), c.center));
+  const Quat& to_body = frame.inverse_rotation();
+  return {to_body * (o.transform_point(c.center) - frame.position()), glm::normalize(to_body * o.rotation()),
+          o.lossy_scale()};
+}
+
+// A collider on a bone below its body: the scale found from the bone's
+// pose wavers in the last digits as the bone turns, which is no new shape.
+bool same_scale(const Vec3& a, const Vec3& b) {
+  constexpr float kScaleTolerance = 1e-4f;
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(a[i] - b[i]) > kScaleTolerance * std::max(std::abs(a[i]), std::abs(b[i]))) return false;
+  return true;
+}
+
+// The inertia of a box the size of the body's bounds, as Bullet gives a
+// compound, whatever the shape: a lone shape turns as it did in a compound.
+btVector3 box_inertia(float mass, const btVector3& size) {
+  const float x2 = size.x() * size.x(), y2 = size.y() * size.y(), z2 = size.z() * size.z();
+  return btVector3(y2 + z2, x2 + z2, x2 + y2) * (mass / 12.f);
 }
 
 btTransform body_pose(const Object& o, const Vec3& com) {
@@ -88,8 +123,10 @@ BodyEntry* body_at(const btCollisionObject* o) {
 ColliderEntry* entry_at(const btCollisionObject* o, int child) {
   if (!o) return nullptr;
   if (o->getUserIndex() == kColliderOwner) return static_cast<ColliderEntry*>(o->getUserPointer());
-  if (BodyEntry* b = body_at(o))
+  if (BodyEntry* b = body_at(o)) {
+    if (b->direct) return b->children.front();  // a bare shape reports no child
     return child >= 0 && child < static_cast<int>(b->children.size()) ? b->children[child] : nullptr;
+  }
   return nullptr;
 }
 
@@ -199,6 +236,10 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
   if (is_trigger_proxy(a) || is_trigger_proxy(b)) return false;
   auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
   auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+  // Bodies that share a group (the parts of one ragdoll) never meet.
+  const BodyEntry* ba = body_at(oa);
+  const BodyEntry* bb = body_at(ob);
+  if (ba && bb && ba->rb->collision_group != 0 && ba->rb->collision_group == bb->rb->collision_group) return false;
   if (!oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject()) return true;
   // A resting body (kinematic in Bullet) still meets static colliders, to
   // notice one moving into it (touched_resting). Bodies that do not move by
@@ -443,10 +484,12 @@ void PhysicsScene::rebuild(BodyEntry& b) {
   std::vector<Pose> poses;
   Vec3 weighted(0.f);
   float volume = 0;
+  BodyFrame frame(bo);
   for (ColliderEntry* e : b.children) {
-    Pose p = child_pose(bo, *e->collider);
+    Pose p = child_pose(frame, *e->collider);
     e->key = shape_key(*e->collider, p.scale);
-    e->pose = mat(p.position, p.rotation);
+    e->in_body_position = p.position;
+    e->in_body_rotation = p.rotation;
     e->child_serial = e->collider->object().transform_serial();
     float v = shape_volume(e->key);
     weighted += p.position * v;
@@ -455,12 +498,21 @@ void PhysicsScene::rebuild(BodyEntry& b) {
     poses.push_back(p);
   }
   b.com = volume > 0 ? weighted / volume : Vec3(0.f);
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
-  for (std::size_t i = 0; i < shapes.size(); ++i) {
-    btCollisionShape* s = shapes[i].shape ? shapes[i].shape.get() : &b.empty;  // keeps child indices aligned
-    compound->addChildShape(bt_pose(poses[i].position - b.com, poses[i].rotation), s);
+  // One collider centred on the body (a bone, a shell, a crate) is the
+  // body's shape itself: Bullet meets a bare shape for less than a compound.
+  b.direct = shapes.size() == 1 && shapes[0].shape && poses[0].rotation == Quat(1, 0, 0, 0) &&
+             glm::length(poses[0].position - b.com) < kCentredOffset;
+  std::unique_ptr<PosedCompound> compound;
+  if (!b.direct) {
+    compound = std::make_unique<PosedCompound>(static_cast<int>(b.children.size()));
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      btCollisionShape* s = shapes[i].shape ? shapes[i].shape.get() : &b.empty;  // keeps child indices aligned
+      compound->addChildShape(bt_pose(poses[i].position - b.com, poses[i].rotation), s);
+    }
   }
-  btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(&b.empty) : compound.get();
+  btCollisionShape* shape = b.children.empty() ? static_cast<btCollisionShape*>(&b.empty)
+                            : b.direct         ? shapes[0].shape.get()
+                                               : compound.get();
   btTransform pose = body_pose(bo, b.com);
   b.motion.target = pose;
   if (!b.body) {
@@ -485,28 +537,8 @@ void PhysicsScene::rebuild(BodyEntry& b) {
 void PhysicsScene::remove_body_from_world(BodyEntry& b) {
   auto joints = b.joints;
   for (JointEntry* j : joints) unbuild_joint(*j);
-  if (b.in_world) {
-    link_group(b, false);
-    world_->removeRigidBody(b.body.get());
-  }
+  if (b.in_world) world_->removeRigidBody(b.body.get());
   b.in_world = false;
-}
-
-// Bullet keeps per-body lists of bodies it must not collide with; a body
-// leaving the world is taken off its group mates' lists, so that no list
-// holds a pointer to a body that is gone.
-void PhysicsScene::link_group(BodyEntry& b, bool ignore) {
-  const int group = b.rb->collision_group;
-  if (group == 0) return;
-  for (auto& other : bodies_) {
-    if (other.get() == &b || !other->in_world || !other->rb || other->rb->collision_group != group) continue;
-    // Bullet does not check for duplicates: take any old entry off first.
-    b.body->setIgnoreCollisionCheck(other->body.get(), false);
-    other->body->setIgnoreCollisionCheck(b.body.get(), false);
-    if (!ignore) continue;
-    b.body->setIgnoreCollisionCheck(other->body.get(), true);
-    other->body->setIgnoreCollisionCheck(b.body.get(), true);
-  }
 }
 
 void PhysicsScene::add_body_to_world(BodyEntry& b) {
@@ -515,7 +547,6 @@ void PhysicsScene::add_body_to_world(BodyEntry& b) {
   std::uint32_t mask = b.rb->detect_collisions ? mask_of(layers) : 0;
   world_->addRigidBody(b.body.get(), static_cast<int>(layers), static_cast<int>(mask));
   b.in_world = true;
-  link_group(b, true);
 }
 
 std::uint32_t PhysicsScene::mask_of(std::uint32_t layers) const {
@@ -529,15 +560,15 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
   btRigidBody* body = b.body.get();
   if (!body) return;
   const Rigidbody& rb = *b.rb;
-  BodySettings s{rb.mass,
-                 rb.drag,
-                 rb.angular_drag,
-                 rb.use_gravity,
-                 rb.is_kinematic || b.resting,
-                 rb.detect_collisions,
-                 rb.freeze_rotation,
-                 rb.constraints,
-                 b.resting && !rb.is_kinematic};
+  BodySettings s{.mass = rb.mass,
+                 .drag = rb.drag,
+                 .angular_drag = rb.angular_drag,
+                 .use_gravity = rb.use_gravity,
+                 .is_kinematic = rb.is_kinematic || b.resting,
+                 .detect_collisions = rb.detect_collisions,
+                 .freeze_rotation = rb.freeze_rotation,
+                 .resting = b.resting && !rb.is_kinematic,
+                 .constraints = rb.constraints};
   if (b.settings_known && s == b.applied) return;
   // Bullet sorts bodies into kinematic and dynamic when they are added.
   bool readd = b.in_world && b.settings_known &&
@@ -557,15 +588,13 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
   } else {
     body->setCollisionFlags(flags);
     float mass = std::max(s.mass, 1e-3f);
-    btVector3 inertia(0, 0, 0);
-    if (!b.children.empty()) body->getCollisionShape()->calculateLocalInertia(mass, inertia);
-    body->setMassProps(mass, inertia);
-    body->forceActivationState(ACTIVE_TAG);
-    body->setDeactivationTime(0);
-    // Fast small parts (limbs, debris) sweep instead of tunnelling.
     btVector3 lo, hi;
     body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 size = hi - lo;
+    body->setMassProps(mass, b.children.empty() ? btVector3(0, 0, 0) : box_inertia(mass, size));
+    body->forceActivationState(ACTIVE_TAG);
+    body->setDeactivationTime(0);
+    // Fast small parts (limbs, debris) sweep instead of tunnelling.
     float smallest = b.children.empty() ? 0.f : std::min({size.x(), size.y(), size.z()}) * 0.5f;
     body->setCcdMotionThreshold(smallest);
     body->setCcdSweptSphereRadius(smallest * 0.5f);
@@ -717,6 +746,8 @@ void PhysicsScene::sync_body(BodyEntry& b) {
   if (b.queued || !b.in_world) return;
   Object& bo = b.rb->object();
   apply_settings(b);
+  bool moved_children = false, reshaped = false;
+  BodyFrame frame(bo);
   for (std::size_t i = 0; i < b.children.size(); ++i) {
     ColliderEntry& e = *b.children[i];
     // Neither the collider's object nor any ancestor (the body's object
@@ -726,19 +757,31 @@ void PhysicsScene::sync_body(BodyEntry& b) {
       if (!shape_fields_match(*e.collider, e.key)) return queue(b);
       continue;
     }
-    Pose p = child_pose(bo, *e.collider);
-    if (shape_key(*e.collider, p.scale) != e.key) return queue(b);
+    Pose p = child_pose(frame, *e.collider);
+    if (!shape_fields_match(*e.collider, e.key) || !same_scale(glm::abs(p.scale), e.key.scale)) return queue(b);
     e.child_serial = serial;
-    Mat4 m = mat(p.position, p.rotation);
-    if (m == e.pose) continue;
-    e.pose = m;
-    b.compound->updateChildTransform(static_cast<int>(i), bt_pose(p.position - b.com, p.rotation));
+    if (p.position == e.in_body_position && p.rotation == e.in_body_rotation) continue;
+    if (b.direct) return queue(b);  // no longer centred: a compound after all
+    e.in_body_position = p.position;
+    e.in_body_rotation = p.rotation;
+    moved_children = true;
+    if (b.compound->move_child(static_cast<int>(i), bt_pose(p.position - b.com, p.rotation))) reshaped = true;
   }
+  // Colliders moved in the body (a soldier's bones on one kinematic body):
+  // kinematic, it counts as moving and stays awake; one that left its box
+  // in the compound gives the body new bounds.
+  const bool animated = moved_children && b.rb->is_kinematic;
+  if (animated) ++b.shape_serial;
+  if (reshaped) b.compound->refit();
   const std::uint64_t serial = bo.transform_serial();
-  if (serial == b.serial) return;
+  const bool moved = serial != b.serial && bo.world_matrix() != b.written;
   b.serial = serial;
+  if (!moved) {
+    if (animated && b.body->getActivationState() == ISLAND_SLEEPING) b.body->forceActivationState(DISABLE_DEACTIVATION);
+    if (reshaped) world_->updateSingleAabb(b.body.get());
+    return;
+  }
   const Mat4& m = bo.world_matrix();
-  if (m == b.written) return;
   // Kinematic: follows its object. Dynamic: moved by code, so it jumps there.
   btTransform pose = body_pose(bo, b.com);
   b.body->setWorldTransform(pose);
@@ -768,8 +811,9 @@ void PhysicsScene::before_step(float dt) {
       }
       // A kinematic body that stood still for a whole step has no motion
       // left to give: it sleeps (costing nothing) until it moves again.
-      const bool still = !targeted && b.serial == b.step_serial;
+      const bool still = !targeted && b.serial == b.step_serial && b.shape_serial == b.step_shape_serial;
       b.step_serial = b.serial;
+      b.step_shape_serial = b.shape_serial;
       if (still && body.getActivationState() != ISLAND_SLEEPING) hold_still(body);
     } else if (b.acceleration != Vec3(0.f) || b.angular_acceleration != Vec3(0.f)) {
       body.setLinearVelocity(body.getLinearVelocity() + bt(b.acceleration * dt) * body.getLinearFactor());

@@ -41,7 +41,9 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> own;  // static colliders, mesh colliders and triggers
   int child = -1;                          // place in the body's compound
   ShapeKey key;
-  Mat4 pose{0.f};  // world matrix (own object) or pose in the body, as last mirrored
+  Mat4 pose{0.f};              // world matrix of its own object, as last mirrored
+  Vec3 in_body_position{0.f};  // its pose in the body, as last mirrored
+  Quat in_body_rotation{1, 0, 0, 0};
   // The object's transform serials when its lineage and own pose, and its
   // pose in the body, were last compared: unchanged, nothing moved.
   std::uint64_t serial = ~0ull;
@@ -69,7 +71,7 @@ struct BodySettings {
 
 struct BodyEntry {
   Rigidbody* rb = nullptr;
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<PosedCompound> compound;  // null when the one collider's shape is the body's (direct)
   btEmptyShape empty;
   KinematicTarget motion;
   std::unique_ptr<btRigidBody> body;     // after what it uses, so it goes first
@@ -86,8 +88,11 @@ struct BodyEntry {
   std::optional<Quat> target_rotation;
   Vec3 acceleration{0.f}, angular_acceleration{0.f};
   bool in_world = false;
+  bool direct = false;
   bool resting = false;               // see Rigidbody::rest()
   std::uint64_t step_serial = ~0ull;  // the transform serial at the last step (kinematic bodies)
+  std::uint64_t shape_serial = 0;     // counts changes of the children's poses in the body
+  std::uint64_t step_shape_serial = ~0ull;
   bool was_active = false;
   bool queued = false;
   int slot = -1;
@@ -127,7 +132,6 @@ class PhysicsScene {
   BodyEntry* body_entry(Rigidbody& rb);
   void apply_settings(BodyEntry& b);
   void set_resting(BodyEntry& b, bool resting);
-  void link_group(BodyEntry& b, bool ignore);
 
   std::optional<RayHit> raycast(const Vec3& origin, const Vec3& direction, float max_distance, LayerMask mask,
                                 Triggers triggers);

@@ -77,6 +77,23 @@ BuiltShape make_mesh(const ShapeKey& k) {
 }
 }  // namespace
 
+bool PosedCompound::move_child(int i, const btTransform& pose) {
+  // Room for a limb's swing over a few steps.
+  constexpr btScalar kLooseness = 0.1f;
+  btCompoundShapeChild& child = m_children[i];
+  child.m_transform = pose;
+  btVector3 lo, hi;
+  child.m_childShape->getAabb(pose, lo, hi);
+  btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+  return m_dynamicAabbTree->update(child.m_node, box, kLooseness);
+}
+
+void PosedCompound::refit() {
+  const btDbvtVolume& all = m_dynamicAabbTree->m_root->volume;
+  m_localAabbMin = all.Mins();
+  m_localAabbMax = all.Maxs();
+}
+
 ShapeKey shape_key(const Collider& c, const Vec3& scale) {
   ShapeKey k;
   k.center = c.center;

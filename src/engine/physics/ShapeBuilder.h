@@ -46,6 +46,18 @@ struct BuiltShape {
   std::unique_ptr<btCollisionShape> shape;
 };
 
+// A compound whose children may move in it (a soldier's bones on one body).
+// Each child's box in the compound's tree is kept a little larger than the
+// child, so that in most steps a moving child stays inside it and neither
+// the tree nor the compound's bounds (the tree's) change.
+class PosedCompound : public btCompoundShape {
+ public:
+  explicit PosedCompound(int children) : btCompoundShape(true, children) {}
+  // Moves child i; true when it left its box (call refit before the bounds are read).
+  bool move_child(int i, const btTransform& pose);
+  void refit();
+};
+
 // An empty result when the key makes no shape (an unknown or empty mesh).
 BuiltShape build_shape(const ShapeKey& key);
 // Volume of the scaled shape, to weigh the centre of mass of a body.
