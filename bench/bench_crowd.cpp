@@ -63,7 +63,8 @@ struct Crowd {
     }
   }
 
-  void frame() {
+  // Not inlined, so that instruction counts can be taken of frames alone.
+  [[gnu::noinline]] void frame() {
     animate();
     engine::world().frame(kStep);
   }

@@ -124,6 +124,7 @@ struct AudioDevice::Impl {
       return 0;
     }
     buffers.emplace(clip.id(), Buffer{clip, id});
+    clip.release_samples();  // OpenAL keeps its own copy
     return id;
   }
 

@@ -220,6 +220,17 @@ struct Touching : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Bullet's pools are filled in whole when the world is made (4,096 of each
+// by default, 4 MiB); past them it allocates one at a time. A battle's
+// busiest moments need about a thousand.
+btDefaultCollisionConstructionInfo pool_sizes() {
+  constexpr int kPooled = 1024;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+  return info;
+}
+
 }  // namespace
 
 Collider* collider_at(const btCollisionObject* o, int child) {
@@ -250,7 +261,7 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
 }
 
 PhysicsScene::PhysicsScene()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(pool_sizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
