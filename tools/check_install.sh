@@ -56,8 +56,11 @@ for option in $("$game" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -q -- "${option//-/\\\\-}" "$work/moved/share/man/man6/farshot.6" || missing+=("$option")
 done
 [[ ${#missing[@]} -eq 0 ]] || fail "the man page does not describe ${missing[*]}"
-if ldd "$game" | grep -q -- "$build"; then fail "the installed program loads libraries from the build tree"; fi
-ldd "$game" | grep -q "libengine_core.so => $work/moved/.*/farshot/libengine_core.so" ||
+# ldd's answer is kept first: `ldd | grep -q` under pipefail fails at random
+# when grep stops reading early and ldd dies of the broken pipe.
+libraries=$(ldd "$game")
+if grep -q -- "$build" <<<"$libraries"; then fail "the installed program loads libraries from the build tree"; fi
+grep -q "libengine_core.so => $work/moved/.*/farshot/libengine_core.so" <<<"$libraries" ||
   fail "the installed program does not load its own libraries"
 
 mkdir -p "$work/home"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Takes the gallery's screenshots under Xvfb and writes docs/gallery/README.md.
+"""Takes the gallery's screenshots under Xvfb and writes docs/gallery/looks.md.
 
 Each shot is a name, a caption and how to take it: the scene viewer
 (build/bin/render_shot: fixed 1/60 s frames, timed messages to tagged
@@ -49,7 +49,18 @@ def mission(level, frame, *sends, camera=None, spawns=()):
 SHOTS = [
     ("desert", "The desert compound from the firing post (level 1).", mission(1, 90)),
     ("harbour", "The harbour from the firing post (level 2).", mission(2, 90)),
-    ("pass", "The mountain pass from the firing post (level 3).", mission(3, 90)),
+    ("pass", "The mountain pass from the firing post (level 4).", mission(4, 90)),
+    ("village", "The village street from the first stand point of the advance (level 3).", mission(3, 40)),
+    ("compound", "The tower compound: watchtowers, paratroopers, the radio mast (level 5).", mission(5, 60)),
+    ("valley", "The river valley from the gunship's cabin (level 7).", mission(7, 420)),
+    ("depot", "The navigation-mesh depot with its loading dock and traffic (level 8).", mission(8, 60)),
+    ("bay", "The bay from the patrol boat: island towers and the fishing village (level 10).", mission(10, 40)),
+    ("hilltop", "The hilltop mount over the valley road (level 11).", mission(11, 60)),
+    ("snowbase", "The snowbound base from the firing post (level 14).", mission(14, 60)),
+    ("refinery", "The oil refinery: tanks, the pipe bridge and the flare stack (level 16).", mission(16, 60)),
+    ("airfield", "The airfield from the mount: runway, hangars and the tower (level 20).", mission(20, 60)),
+    ("jungle", "The jungle lagoon from the patrol boat: huts on stilts, island towers (level 22).", mission(22, 40)),
+    ("city", "The city block at night from the first stand point (level 23).", mission(23, 60)),
     ("desert_inside", "The desert compound from among its cover.", mission(1, 60, camera="-4,3,8,4,12,55")),
     ("harbour_inside", "The harbour between the container rows.", mission(2, 60, camera="6,3,14,3,-10,55")),
     ("pass_inside", "The pass from the middle of the field.", mission(3, 60, camera="4,3,10,3,8,55")),
@@ -65,14 +76,15 @@ SHOTS = [
      mission(1, 54, camera="6,2.2,12,6,0,40",
              spawns=("50:impact_dirt:4.2,0.6,19.6", "50:impact_metal:8.8,0.6,21.7", "50:impact_wood:8.2,0.7,32.4",
                      "50:blood_effect:3,0,27"))),
-    ("vehicles", "A humvee and a gunship dropping paratroopers over the pass (level 6).",
-     mission(6, 100, camera="2,4,6,6,0,50", spawns=("40:enemy_heli:-8,9,50", "40:enemy_humvee:7,0,28"))),
+    ("vehicles", "A humvee and a gunship dropping paratroopers over the pass (level 4).",
+     mission(4, 100, camera="2,4,6,6,0,50", spawns=("40:enemy_heli:-8,9,50", "40:enemy_humvee:7,0,28"))),
     ("barrel_blast", "A barrel going up: fire, smoke and debris.",
      mission(1, 112, "100:explosion_barrel:explode_barrel")),
     ("barrel_smoke", "The same blasts half a second later: smoke and falling debris.",
      mission(1, 135, "100:explosion_barrel:explode_barrel")),
-    ("vehicle_blast", "Level 6: the vehicles destroyed by an air strike.",
-     mission(6, 312, "300:Enemy:damage_is:4000", "300:Enemy:explode")),
+    ("vehicle_blast", "Level 6: a humvee and a gunship destroyed by an air strike.",
+     mission(6, 312, "300:Enemy:damage_is:4000", "300:Enemy:explode",
+             spawns=("40:enemy_heli:-8,30,70", "40:enemy_humvee:7,0,40"))),
     ("wreck", "A burning humvee wreck a few seconds on.",
      mission(6, 200, camera="2,4,6,6,0,50", spawns=("40:humvee_wreck:6,0,26",))),
     ("fight_desert", "The bot fighting on level 1: hit markers, muzzle smoke, enemy fire.",
@@ -117,7 +129,7 @@ def write_index(out_dir):
                       f"| ![{name} before](before/{name}.png) | ![{name}]({name}.png) |", ""]
         else:
             lines += [f"![{name}]({name}.png)", ""]
-    (out_dir / "README.md").write_text("\n".join(lines))
+    (out_dir / "looks.md").write_text("\n".join(lines))
 
 
 def main():

@@ -14,11 +14,13 @@ import json
 import sys
 from pathlib import Path
 
-from make_mission_scene import (CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, interstitial_caps, label,
-                                language_manager, node, shade_fading_in, slide_in, text, texts)
+from make_mission_scene import (CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, SHADE, escape, full, icon,
+                                interstitial_caps, label, language_manager, node, shade_fading_in, slide_in, text,
+                                texts)
 from promo_panels import (also_on_click, bound_button, banner_placeholder, house_ad_tile, house_banner, house_interstitial,
                           link_notice, more_games_panel, popup, rewarded_video_screen)
 from store_panel import nec_panel, store_panel
+from levels import LEVELS, LEVELS_IN_MISSION
 
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
@@ -27,8 +29,7 @@ MADE_BY = "// Made by tools/make_menu_scenes.py: change the tool, not this file.
 # Each language under its own name, by language number (the files' LANG names them the same way).
 LANGUAGE_NAMES = ["English", "Fran\u00e7ais", "Deutsch", "Espa\u00f1ol", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
                   "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"]
-LEVELS = 10  # the levels the mission scene holds, all in the first mission
-MISSIONS = 2
+MISSIONS = len(LEVELS) // LEVELS_IN_MISSION  # the mission scene's levels, forty to a mission
 LEVEL_SPACING = 230
 GREY = [0.3, 0.32, 0.3, 0.95]
 NIGHT = [0.05, 0.07, 0.06, 1]
@@ -51,9 +52,10 @@ def menu_button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), **kw)
     return button(name, caption, "#menu", method, box, pos, anchor, **kw)
 
 
-def card(name, size, title, children, ident, active=False, pos=(0, 0), shade=SHADE):
+def card(name, size, title, children, ident, active=False, pos=(0, 0), backdrop=SHADE):
+    """A pop-up panel over the screen; a modal one (a question) hides what lies under it (MODAL)."""
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=SAND)] + children
-    return full(name, shade_fading_in(shade),
+    return full(name, shade_fading_in(backdrop),
                 [node("card", size, pos, comps=[{"type": "Image", "color": CARD}, popup()], children=inner)],
                 ident=ident, active=active)
 
@@ -79,10 +81,18 @@ def camera(background, look=False):
                            {"type": "play_fx", "click_sound": "ui_click"}]}
 
 
+def circling(cam, centre, degrees_per_frame):
+    """The camera on a slow circle round the battlefield behind the menu."""
+    return {"name": "camera_pivot", "position": centre,
+            "components": [{"type": "rotate", "rotate_along": "y", "speed": degrees_per_frame}],
+            "children": [dict(cam, position=[p - c for p, c in zip(cam["position"], centre)])]}
+
+
 def coins(ident, pos):
     """The coin balance, top right."""
     return node("coins", (220, 56), pos, (1, 1), [{"type": "Image", "color": [0, 0, 0, 0.45]}], children=[
-        label("caption", "COINS", 20, (100, 56), (14, 0), (0, 0.5), color=SAND, align="middle_left"),
+        icon("icon", "icon_coin", (34, 34), (10, 0), (0, 0.5), color=SAND),
+        label("caption", "COINS", 18, (100, 56), (50, 0), (0, 0.5), color=SAND, align="middle_left"),
         node("value", (110, 56), (-14, 0), (1, 0.5), ident=ident, comps=[
             text("0", 30, INK, "middle_right"), {"type": "show_values", "value_type": "coins", "text": f"#{ident}"}])])
 
@@ -98,13 +108,13 @@ def bar(ident, size, pos=(0, 0)):
 # The boot scene.
 
 def consent_dialog():
-    return card("dialog", (760, 400), "YOUR PRIVACY", [
+    return card("dialog", (760, 400), "YOUR PRIVACY", backdrop=MODAL, ident="dialog", children=[
         node("text", (660, 150), (0, 30), comps=texts(
             "We show house ads between missions. May we use your data to pick ads that suit you? "
             "You can play either way.", 26, INK)),
         button("accept", "ACCEPT", "#boot", "yes_consent", (260, 72), (-150, -120), arg=True),
         button("decline", "NO THANKS", "#boot", "yes_consent", (260, 72), (150, -120), arg=False,
-               color=OLIVE, ink=INK)], ident="dialog", shade=[0.05, 0.07, 0.06, 1])  # nothing shows through
+               color=OLIVE, ink=INK)])
 
 
 def boot_loading_panel():
@@ -120,8 +130,9 @@ def boot_scene():
                          {"type": "preloadingscene", "loading_panel": "#loading_panel", "dialog": "#dialog",
                           "can_show_direct_rate_us": False, "date_checker": "#date_checker"}],
           "children": [
-              label("title", "FARSHOT", 120, (900, 150), (0, 120), color=SAND),
-              label("subtitle", "SNIPER OPERATIONS", 32, (900, 50), (0, 30), color=INK),
+              icon("logo", "logo_emblem", (150, 150), (0, 250), color=SAND),
+              label("title", "FARSHOT", 120, (900, 150), (0, 100), color=SAND),
+              label("subtitle", "SNIPER OPERATIONS", 32, (900, 50), (0, 10), color=INK),
               boot_loading_panel(),
               consent_dialog()]}
     return {"name": "boot", "settings": {"render": {"sky": None, "fog": False}},
@@ -136,13 +147,14 @@ def main_panel():
                                                                     OLIVE, INK),
               ("store", "SUPPLIES", "store_open", OLIVE, INK), ("exit", "EXIT", "exit_rate", OLIVE, INK)]
     # Dark letters: the menu's sky is a bright sunset.
-    title = label("title", "FARSHOT", 110, (900, 140), (0, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1])
+    title = label("title", "FARSHOT", 110, (900, 140), (20, -60), (0.5, 1), color=[0.2, 0.15, 0.1, 1])
     title["components"] += [{"type": "Animation", "clips": ["ui/new_level"], "clip": "ui/new_level",
                              "play_automatically": True},
                             {"type": "animation_acc_time", "animation_name": "new_level", "anim_com": "#menu_title"}]
     title["id"] = "menu_title"
-    kids = [title,
-            label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (0, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
+    kids = [icon("logo", "logo_emblem", (120, 120), (-330, -70), (0.5, 1), color=[0.2, 0.15, 0.1, 1]),
+            title,
+            label("subtitle", "SNIPER OPERATIONS", 30, (900, 40), (20, -190), (0.5, 1), color=[0.25, 0.2, 0.14, 1]),
             coins("menu_coins", (-30, -30))]
     for i, (name, caption, method, color, ink) in enumerate(column):
         # Slower further down, so they arrive one after another.
@@ -197,19 +209,24 @@ def setting_slider(ident, caption, component, y):
                     {"type": "Image", "color": SAND}]}])])])
 
 
-def toggle_row(caption, on_method, off_method, y, icon):
-    """ON and OFF, and an icon beside the caption that shows the stored setting (sprite_swap / sprite_swap2)."""
+def toggle_row(caption, setting, on_method, off_method, y, sprite):
+    """ON and OFF, the one in force lit (setting_toggle), and an icon beside the caption that shows the stored
+    setting (sprite_swap / sprite_swap2)."""
     row = caption.lower()
+    ident = f"{row}_toggle"
     swap = "sprite_swap" if row == "music" else "sprite_swap2"
     redraw = (f"#{row}_icon", swap)
-    return node(f"{row}_toggle", (640, 60), (0, y), children=[
+    return node(ident, (640, 60), (0, y), comps=[
+        {"type": "setting_toggle", "setting": setting, "on_button": f"#{ident}_on", "off_button": f"#{ident}_off"}],
+        children=[
         label("caption", caption, 24, (190, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
         node("icon", (48, 48), (200, 0), (0, 0.5), ident=f"{row}_icon", comps=[
-            {"type": "Image", "color": [1, 1, 1, 1], "sprite": f"icons/{icon}_on", "raycast_target": False},
-            {"type": "sprite_switch", "image_1": f"icons/{icon}_on", "image_2": f"icons/{icon}_off"}]),
-        bound_button("on", "ON", [("#menu", on_method), redraw], (170, 54), (-190, 0), (1, 0.5), font=24),
+            {"type": "Image", "color": [1, 1, 1, 1], "sprite": f"icons/{sprite}_on", "raycast_target": False},
+            {"type": "sprite_switch", "image_1": f"icons/{sprite}_on", "image_2": f"icons/{sprite}_off"}]),
+        bound_button("on", "ON", [("#menu", on_method), redraw], (170, 54), (-190, 0), (1, 0.5), font=24,
+                     ident=f"{ident}_on"),
         bound_button("off", "OFF", [("#menu", off_method), redraw], (170, 54), (0, 0), (1, 0.5), color=OLIVE,
-                     ink=INK, font=24)])
+                     ink=INK, font=24, ident=f"{ident}_off")])
 
 
 def language_row(y):
@@ -244,11 +261,11 @@ def language_list():
                                     ident=f"language_{n}", translate=False, children=[
                                         node("chosen", (300, 6), (0, 0), (0.5, 0), ident=f"language_{n}_mark",
                                              active=False, comps=[{"type": "Image", "color": ORANGE}])]))
-    return full("language_list", [{"type": "Image", "color": [0.03, 0.04, 0.035, 0.97]}], [
+    return full("language_list", [{"type": "Image", "color": MODAL}], [
         node("card", (720, 520), comps=[{"type": "Image", "color": CARD}, popup()], children=[
             label("title", "LANGUAGE", 40, (600, 60), (0, 210), color=SAND), *buttons,
-            bound_button("back", "BACK", [("#setting_menu_panel", "close_language_list")], (240, 64), (0, -200),
-                         color=OLIVE, ink=INK)])], ident="language_list", active=False)
+            escape(bound_button("back", "BACK", [("#setting_menu_panel", "close_language_list")], (240, 64),
+                                (0, -200), color=OLIVE, ink=INK))])], ident="language_list", active=False)
 
 
 def settings_panel():
@@ -257,11 +274,11 @@ def settings_panel():
             lambda y: setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", y),
             lambda y: setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", y),
             lambda y: setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", y),
-            lambda y: toggle_row("MUSIC", "music_clicked_on", "music_clicked_off", y, "music"),
-            lambda y: toggle_row("SOUND", "sound_clicked_on", "sound_clicked_off", y, "sound"),
+            lambda y: toggle_row("MUSIC", "Music", "music_clicked_on", "music_clicked_off", y, "music"),
+            lambda y: toggle_row("SOUND", "Sound", "sound_clicked_on", "sound_clicked_off", y, "sound"),
             network_row]
     panel = card("setting_menu_panel", (780, 640), "SETTINGS", [row(190 - 62 * i) for i, row in enumerate(rows)] + [
-        menu_button("back", "BACK", "back_of_setting_pressed", (260, 64), (0, -265), color=OLIVE, ink=INK)],
+        escape(menu_button("back", "BACK", "back_of_setting_pressed", (260, 64), (0, -265), color=OLIVE, ink=INK))],
         ident="setting_menu_panel", pos=(0, 45))
     panel["components"].append({
         "type": "language_choice", "list_panel": "#language_list", "current_name": "#current_language_label",
@@ -277,44 +294,64 @@ def mission_list():
         x = -170 + 340 * i
         kids.append(menu_button(f"mission_{i}", f"MISSION {i + 1}", "mission_btn_pressed", (300, 64), (x, 0),
                                 arg=i, font=28, ident=f"mission_{i}"))
+        # The scene holds the first mission's levels: the next one is still to come.
         kids.append(node(f"mission_{i}_locked", (300, 64), (x, 0), ident=f"mission_{i}_locked", active=False,
                          comps=[{"type": "Image", "color": GREY}],
-                         children=[label("label", f"MISSION {i + 1}  LOCKED", 24, (0, 0), anchor="stretch",
-                                         color=[0.7, 0.7, 0.66, 1])]))
+                         children=[label("label", f"MISSION {i + 1}", 24, (300, 34), (0, 12),
+                                         color=[0.7, 0.7, 0.66, 1]),
+                                   label("unlock", "COMING SOON", 16, (300, 24), (0, -16), color=SAND)]))
     return node("missions", (700, 64), (0, -150), (0.5, 1), ident="missions", children=kids, comps=[
         {"type": "mission_sel_locking", "mission_unlocked": [f"#mission_{i}" for i in range(MISSIONS)],
          "mission_locked": [f"#mission_{i}_locked" for i in range(MISSIONS)]}])
 
 
-def level_slot(p):
+def level_slot(mission, p):
+    """Button p of a mission's list: level 40 x mission + p, open or locked."""
+    n = LEVELS_IN_MISSION * mission + p
     x = 40 + LEVEL_SPACING * (p - 1)
-    open_button = menu_button(f"level_{p}", str(p), "level_btn_pressed", (200, 220), arg=p, font=80,
-                              ident=f"level_{p}", comps=[{"type": "Animator", "controller": "level_button"}],
+    open_button = menu_button(f"level_{n}", str(n), "level_btn_pressed", (200, 220), arg=n, font=80,
+                              ident=f"level_{n}", comps=[{"type": "Animator", "controller": "level_button"}],
                               children=[label("caption", "LEVEL", 24, (200, 40), (0, 18), (0.5, 0), color=DARK)])
-    locked = node(f"locked_{p}", (200, 220), ident=f"locked_{p}", active=False,
+    # A locked level says what opens it: winning the one before.
+    locked = node(f"locked_{n}", (200, 220), ident=f"locked_{n}", active=False,
                   comps=[{"type": "Image", "color": GREY}], children=[
-                      label("number", str(p), 64, (200, 100), (0, 20), color=[0.55, 0.56, 0.52, 1]),
-                      label("caption", "LOCKED", 24, (200, 40), (0, 18), (0.5, 0), color=[0.7, 0.7, 0.66, 1])])
-    return node(f"slot_{p}", (200, 220), (x, 0), (0, 0.5), children=[open_button, locked])
+                      label("number", str(n), 64, (200, 100), (0, 34), color=[0.55, 0.56, 0.52, 1]),
+                      label("caption", "LOCKED", 22, (200, 36), (0, 56), (0.5, 0), color=[0.7, 0.7, 0.66, 1]),
+                      # "WIN LEVEL" and the number side by side, meeting just right of the middle.
+                      node("unlock", (150, 30), (24, 20), (0.5, 0), texts("WIN LEVEL", 15, SAND, "middle_right"),
+                           pivot=(1, 0)),
+                      node("unlock_level", (60, 30), (30, 20), (0.5, 0), [text(str(n - 1), 15, SAND, "middle_left")],
+                           pivot=(0, 0))])
+    return node(f"slot_{n}", (200, 220), (x, 0), (0, 0.5), children=[open_button, locked])
 
 
-def level_list():
-    width = 40 * 2 + LEVEL_SPACING * (LEVELS - 1) + 200
-    content = node("content", (width, 240), (0, 0), (0, 0.5), ident="level_content",
-                   children=[level_slot(p) for p in range(1, LEVELS + 1)])
+def level_list(mission):
+    """One mission's forty level buttons in a scrolled row."""
+    width = 40 * 2 + LEVEL_SPACING * (LEVELS_IN_MISSION - 1) + 200
+    content = node("content", (width, 240), (0, 0), (0, 0.5), ident=f"level_content_{mission}",
+                   children=[level_slot(mission, p) for p in range(1, LEVELS_IN_MISSION + 1)])
     # Where the newest open level is brought to: the first button's middle, as the buttons are compared by
     # their middles.
-    anchor = node("newest_level_place", (200, 220), (140, 0), (0, 0.5), ident="newest_level_place", pivot=(0.5, 0.5))
+    anchor = node("newest_level_place", (200, 220), (140, 0), (0, 0.5), ident=f"newest_level_place_{mission}",
+                  pivot=(0.5, 0.5))
     viewport = node("viewport", (1180, 260), comps=[
         {"type": "Image", "color": [0, 0, 0, 0.3]},
-        {"type": "ScrollRect", "content": "#level_content", "vertical": False},
-        {"type": "LevelSelectionScroll", "Scroll_Type": "HORIZONTAL", "frames": 20, "Com1": "#newest_level_place",
-         "panel": "#level_content"}], children=[anchor, content])
+        {"type": "ScrollRect", "content": f"#level_content_{mission}", "vertical": False},
+        {"type": "LevelSelectionScroll", "Scroll_Type": "HORIZONTAL", "frames": 20,
+         "Com1": f"#newest_level_place_{mission}", "panel": f"#level_content_{mission}"}], children=[anchor, content])
     never = [None]  # position 0 is no level
-    return node("levels", (1180, 260), (0, -20), ident="levels", children=[viewport], comps=[
-        {"type": "level_selection_locking",
-         "unlocked_levels": never + [f"#level_{p}" for p in range(1, LEVELS + 1)],
-         "locked_levels": never + [f"#locked_{p}" for p in range(1, LEVELS + 1)]}])
+    first = LEVELS_IN_MISSION * mission
+    return node(f"mission_{mission}_levels", (1180, 260), ident=f"mission_{mission}_levels", children=[viewport],
+                comps=[{"type": "level_selection_locking",
+                        "unlocked_levels": never + [f"#level_{first + p}" for p in range(1, LEVELS_IN_MISSION + 1)],
+                        "locked_levels": never + [f"#locked_{first + p}" for p in range(1, LEVELS_IN_MISSION + 1)]}])
+
+
+def level_lists():
+    """The chosen mission's list shows; the other waits."""
+    return node("levels", (1180, 260), (0, -20), ident="levels",
+                children=[level_list(m) for m in range(MISSIONS)],
+                comps=[{"type": "mission_level_lists", "lists": [f"#mission_{m}_levels" for m in range(MISSIONS)]}])
 
 
 def level_selection_panel():
@@ -322,16 +359,17 @@ def level_selection_panel():
         label("title", "SELECT LEVEL", 52, (800, 70), (0, -60), (0.5, 1), color=SAND),
         coins("level_coins", (-30, -30)),
         slide_in(mission_list(), (0, 200)),
-        slide_in(level_list(), (900, 0), speed=2.5),
-        menu_button("back", "BACK", "back_of_level_selection_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE,
-                    ink=INK)], ident="level_selection_panel", active=False)
+        slide_in(level_lists(), (900, 0), speed=2.5),
+        escape(menu_button("back", "BACK", "back_of_level_selection_pressed", (240, 70), (60, 40), (0, 0),
+                           color=OLIVE, ink=INK))], ident="level_selection_panel", active=False)
 
 
 # The four weapons by number (0 is none), with the price written on each locked card.
 WEAPONS = [None, ("SNIPER RIFLE", "Bolt action. One shot, one kill.", 0),
-           ("AUTOMATIC RIFLE", "Quick follow-up shots at mid range.", 500),
-           ("MACHINE GUN", "A long belt for crowded waves.", 1200),
+           ("AUTOMATIC RIFLE", "Quick follow-up shots at mid range.", 300),
+           ("MACHINE GUN", "A long belt for crowded waves.", 800),
            ("ROCKET LAUNCHER", "Humvees and helicopters go down in one hit.", 2500)]
+WEAPON_PICTURES = [None, "weapon_sniper_rifle", "weapon_auto_rifle", "weapon_machine_gun", "weapon_launcher"]
 UPGRADES = [("clipsize", "CLIP SIZE"), ("damage", "DAMAGE"), ("stability", "STABILITY")]
 UPGRADE_LEVELS = 5  # the bars fill 0.2 a level
 UPGRADE_PRICES = [0, 0, 100, 200, 350, 500]  # price of reaching level i
@@ -341,11 +379,12 @@ def weapon_view(n):
     """Weapon n's card on the weapon screen: locked with its price, or owned with upgrade and equip."""
     name, blurb, price = WEAPONS[n]
     w = "#Weapon_Selection"
-    locked = node("locked", (700, 110), (0, -110), ident=f"weapon_{n}_locked", active=False, children=[
-        label("caption", "PRICE", 24, (160, 60), (-250, 0), color=SAND),
-        label("price", str(price), 40, (200, 60), (-90, 0), ident=f"weapon_{n}_price"),
+    locked = node("locked", (700, 110), (0, -120), ident=f"weapon_{n}_locked", active=False, children=[
+        label("caption", "PRICE", 24, (160, 60), (-260, 0), color=SAND),
+        icon("coin", "icon_coin", (40, 40), (-165, 0), color=SAND),
+        label("price", str(price), 40, (200, 60), (-60, 0), ident=f"weapon_{n}_price"),
         button("buy", "BUY", w, "buy_weapon", (220, 72), (170, 0), arg={"object": f"#weapon_{n}_price"})])
-    owned = node("owned", (700, 110), (0, -110), ident=f"weapon_{n}_owned", active=False, children=[
+    owned = node("owned", (700, 110), (0, -120), ident=f"weapon_{n}_owned", active=False, children=[
         button("upgrade", "UPGRADE", w, "upgrade_weapon", (200, 72), (-240, 0), arg=n, color=OLIVE, ink=INK, font=26),
         button("equip", "EQUIP", f"#weapon_{n}", "btn_equip", (200, 72), (0, 0), ident=f"weapon_{n}_equip", font=26),
         node("equipped", (200, 72), (0, 0), ident=f"weapon_{n}_equipped", active=False,
@@ -354,7 +393,8 @@ def weapon_view(n):
         menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34)])
     kids = [label("title", name, 44, (700, 60), (0, 160), color=SAND),
             label("number", f"WEAPON {n} OF {len(WEAPONS) - 1}", 20, (700, 30), (0, 115), color=INK),
-            label("blurb", blurb, 28, (640, 80), (0, 50), color=INK),
+            icon("picture", WEAPON_PICTURES[n], (240, 70), (0, 68), color=SAND),
+            label("blurb", blurb, 22, (640, 30), (0, 20), color=INK),
             weapon_levels(n), locked, owned,
             button("prev", "<", w, "prev_weapon_btn_click", (80, 120), (-440, 0), color=OLIVE, ink=INK, font=50),
             button("next", ">", w, "next_weapon_btn_click", (80, 120), (440, 0), arg=n + 1, color=OLIVE, ink=INK,
@@ -377,7 +417,7 @@ def weapon_levels(n):
              "final_value": UPGRADE_LEVELS, "bar_image": f"#{ident}"}], children=[
             label("caption", caption, 16, (220, 20), (0, 10), (0.5, 1), color=SAND),
             bar(ident, (180, 14), (0, -8))]))
-    return node("levels", (700, 40), (0, -30), children=kids)
+    return node("levels", (700, 40), (0, -38), children=kids)
 
 
 def weapon_panel():
@@ -395,7 +435,8 @@ def weapon_panel():
                        label("value", "10X", 26, (120, 40), (110, 0), (0, 0.5), ident="scope_zoom_value",
                              align="middle_left", translate=False)]),
         *views,
-        button("back", "BACK", "#Weapon_Selection", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE, ink=INK),
+        escape(button("back", "BACK", "#Weapon_Selection", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE,
+                      ink=INK)),
         menu_button("supplies", "SUPPLIES", "store_open", (240, 70), (-60, 40), (1, 0), color=OLIVE, ink=INK)],
         ident="Weapon_Selection", active=False)
 
@@ -445,7 +486,8 @@ def upgrade_panel():
         label("title", "UPGRADES", 52, (800, 70), (0, -50), (0.5, 1), color=SAND),
         coins("upgrade_coins", (-30, -30)),
         *views,
-        button("back", "BACK", "#Weapon_Upgrade", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE, ink=INK)],
+        escape(button("back", "BACK", "#Weapon_Upgrade", "back_pressed", (240, 70), (60, 40), (0, 0), color=OLIVE,
+                      ink=INK))],
         ident="Weapon_Upgrade", active=False)
 
 
@@ -454,14 +496,14 @@ def rate_panels():
         card("want_to_rate", (560, 300), "ENJOYING FARSHOT?", [
             menu_button("yes", "YES", "yes_or_no", (220, 70), (-130, -70), arg=1),
             menu_button("no", "NO", "yes_or_no", (220, 70), (130, -70), arg=0, color=OLIVE, ink=INK)],
-            ident="want_to_rate"),
+            ident="want_to_rate", backdrop=MODAL),
         with_component(card("rate_us_panel", (560, 300), "RATE US", [
             label("text", "Tell other snipers what you think.", 26, (480, 60), (0, 20)),
             # The exit's rate prompt: either way the game then closes.
             bound_button("rate", "RATE", [("#rate_us_panel", "rate_us_pressed")], (220, 70), (-130, -80), font=30),
             bound_button("quit", "QUIT", [("#rate_us_panel", "close_main_menu_pressed")], (220, 70), (130, -80),
                          color=OLIVE, ink=INK, font=30)],
-            ident="rate_us_panel"), {"type": "rate_us_panel"})]
+            ident="rate_us_panel", backdrop=MODAL), {"type": "rate_us_panel"})]
 
 
 def with_component(panel, component):
@@ -544,9 +586,9 @@ def main_menu_scene():
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},
               "sun": {"rotation": [18, -40, 0], "color": "#ffc890", "intensity": 0.9}}
     return {"name": "main_menu", "settings": {"render": render},
-            "objects": [language_manager(), camera("#202820", look=True), menu_music(), backdrop(), ui,
-                        *promotion("main_menu"), {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]},
-                        frame_rate_counter()]}
+            "objects": [language_manager(), circling(camera("#202820", look=True), [0, 0, 30], 0.025), menu_music(),
+                        backdrop(), ui, *promotion("main_menu"),
+                        {"name": "sky_drift", "components": [{"type": "sky_box_rotation"}]}, frame_rate_counter()]}
 
 
 def menu_music():

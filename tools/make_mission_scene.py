@@ -18,7 +18,8 @@ SCENE = ROOT / "assets" / "scenes" / "assult_scene.json"
 HEADER = ("// The mission: every level opens here; the level tables choose its battlefield and waves.\n"
           "// Made by tools/make_mission_scene.py: change the tool, not this file.\n")
 
-from levels import LEVELS, table
+from levels import LEVELS, check, table
+from make_battlefields import BATTLEFIELDS
 
 GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
@@ -26,6 +27,8 @@ INK = [1, 1, 1, 1]
 SAND = [0.86, 0.82, 0.66, 1]
 CARD = [0.12, 0.15, 0.12, 0.92]
 SHADE = [0.04, 0.06, 0.05, 0.6]
+MODAL = [0.03, 0.04, 0.03, 1]
+PANEL = [0, 0, 0, 0.45]
 ORANGE = [0.85, 0.55, 0.12, 1]
 OLIVE = [0.36, 0.42, 0.26, 0.95]
 RED = [0.72, 0.16, 0.12, 1]
@@ -99,6 +102,12 @@ def button(name, caption, method, box, pos=(0, 0), anchor=(0.5, 0.5), color=ORAN
                 children=kids + list(children), ident=ident)
 
 
+def icon(name, sprite, size, pos=(0, 0), anchor=(0.5, 0.5), color=INK, ident=None):
+    """A picture of assets/ui/ (white, tinted by `color`); it lets touches through."""
+    return node(name, size, pos, anchor, [{"type": "Image", "color": color, "sprite": sprite, "raycast_target": False}],
+                ident=ident)
+
+
 def full(name, comps=(), children=(), ident=None, active=True):
     """A panel that fills the screen."""
     o = {"name": name, "components": list(comps)}
@@ -136,11 +145,19 @@ def shade_fading_in(color=SHADE):
              "final_offset": color[3]}]
 
 
-def card(name, size, title, children, ident, active=False, title_color=SAND, pop=POPUP):
-    """A pop-up card on a backdrop that fades in; `pop` is its growth (None: the caller gives it its motion)."""
+def card(name, size, title, children, ident, active=False, title_color=SAND, pop=POPUP, backdrop=SHADE):
+    """A pop-up card on a backdrop that fades in; `pop` is its growth (None: the caller gives it its motion).
+    A modal one (a question, a notice) hides what lies under it once shown (MODAL)."""
     inner = [label("title", title, 40, (size[0] - 40, 60), (0, size[1] / 2 - 50), color=title_color)] + children
     comps = [{"type": "Image", "color": CARD}] + ([pop] if pop else [])
-    return full(name, shade_fading_in(), [node("card", size, comps=comps, children=inner)], ident=ident, active=active)
+    return full(name, shade_fading_in(backdrop), [node("card", size, comps=comps, children=inner)], ident=ident,
+                active=active)
+
+
+def escape(button_node):
+    """Escape presses this button while it is the last one of its kind shown (util/escape_button)."""
+    button_node["components"].append({"type": "escape_button"})
+    return button_node
 
 
 def start_panel():
@@ -151,52 +168,78 @@ def start_panel():
             node("start_button", (300, 84), (0, -90), comps=[
                 {"type": "Image", "color": ORANGE},
                 {"type": "Button", "on_click": [{"target": "#starter", "method": "start_the_game"}]}],
-                children=[full("label", texts("START", 38, DARK))], ident="start_button")])],
+                children=[full("label", texts("START", 38, DARK))], ident="start_button"),
+            escape(button("home", "HOME", "home_btn_pressed", (120, 44), (16, -16), (0, 1), color=OLIVE, ink=INK,
+                          font=20))])],
         ident="start_panel")
 
 
+def supply(name, caption, method, sprite, x, count_ident=None):
+    """A supply's button: its icon, its name (two lines where a language needs them) and what is left, on a badge
+    at the icon's corner."""
+    kids = [icon("icon", sprite, (46, 46), (10, 0), (0, 0.5)),
+            label("label", caption, 16, (116, 64), (-8, 0), (1, 0.5), align="middle_right")]
+    if count_ident:
+        kids.append(node("count", (30, 24), (2, -2), (0, 1), [{"type": "Image", "color": PANEL}], children=[
+            label("value", "0", 18, (0, 0), anchor="stretch", ident=count_ident)]))
+    return node(name, (180, 64), (x, 40), (0, 0),
+                [{"type": "Image", "color": OLIVE}, {"type": "Button", "on_click": [{"target": "#gui", "method": method}]}],
+                children=kids, ident=name)
+
+
 def hud():
-    """The HUD proper: health, armour, kills, supplies and rockets, pause."""
+    """The HUD proper: health, armour, kills and what is left to fight, supplies and rockets, pause."""
     top_left = (0, 1)
     return full("ingame_penel", [], [
-        node("health", (300, 34), (30, -30), top_left, [{"type": "Image", "color": [0, 0, 0, 0.45]}],
-             children=[
-                 node("bar", (-6, -6), anchor="stretch", comps=[
+        node("health", (330, 40), (30, -30), top_left, [{"type": "Image", "color": PANEL}], children=[
+            icon("icon", "icon_health", (30, 30), (6, 0), (0, 0.5), color=[0.95, 0.3, 0.25, 1]),
+            node("bar", (280, 28), (42, 0), (0, 0.5), comps=[{"type": "Image", "color": [0.2, 0.05, 0.04, 0.8]}],
+                 children=[node("fill", (0, 0), anchor="stretch", comps=[
                      {"type": "Image", "color": [0.78, 0.15, 0.12, 0.95], "image_type": "filled",
-                      "fill_method": "horizontal", "fill_origin": 0, "fill_amount": 1}], ident="health_bar"),
-                 label("value", "100", 24, (90, 34), (-6, 0), (1, 0.5), ident="health_value", align="middle_right"),
-                 label("caption", "HEALTH", 18, (120, 34), (10, 0), (0, 0.5), align="middle_left")]),
-        node("armour", (300, 28), (30, -70), top_left, [{"type": "Image", "color": [0.2, 0.3, 0.45, 0.6]}],
+                      "fill_method": "horizontal", "fill_origin": 0, "fill_amount": 1}], ident="health_bar")]),
+            label("value", "100", 24, (90, 40), (-10, 0), (1, 0.5), ident="health_value", align="middle_right"),
+            label("caption", "HEALTH", 16, (120, 40), (52, 0), (0, 0.5), align="middle_left")]),
+        node("armour", (330, 30), (30, -76), top_left, [{"type": "Image", "color": [0.2, 0.3, 0.45, 0.6]}],
              ident="armour", active=False, children=[
-                 label("caption", "ARMOUR", 18, (120, 28), (10, 0), (0, 0.5), align="middle_left"),
-                 label("value", "0", 22, (90, 28), (-6, 0), (1, 0.5), ident="armour_value", align="middle_right")]),
-        node("kills", (220, 50), (0, -30), (0.5, 1), [{"type": "Image", "color": [0, 0, 0, 0.4]}],
-             children=[
-                 label("caption", "KILLS", 20, (100, 50), (14, 0), (0, 0.5), color=SAND, align="middle_left"),
-                 label("count", "0", 32, (90, 50), (-14, 0), (1, 0.5), ident="kills", align="middle_right")]),
-        button("pause_button", "\u275a\u275a", "paused_btn_pressed", (70, 70), (-190, -40), (1, 1), color=[0, 0, 0, 0.5], ident="pause_button",
-               ink=INK, font=30),
+                 label("caption", "ARMOUR", 18, (120, 30), (10, 0), (0, 0.5), align="middle_left"),
+                 label("value", "0", 22, (90, 30), (-10, 0), (1, 0.5), ident="armour_value", align="middle_right")]),
+        node("kills", (240, 50), (0, -30), (0.5, 1), [{"type": "Image", "color": PANEL}], children=[
+            icon("icon", "icon_crosshair", (34, 34), (10, 0), (0, 0.5), color=SAND),
+            label("caption", "KILLS", 18, (140, 50), (52, 0), (0, 0.5), color=SAND, align="middle_left"),
+            label("count", "0", 32, (90, 50), (-14, 0), (1, 0.5), ident="kills", align="middle_right")]),
+        node("left", (240, 36), (0, -84), (0.5, 1), [
+            {"type": "Image", "color": PANEL},
+            {"type": "enemies_left", "soldiers_text": "#soldiers_left", "vehicles_text": "#vehicles_left",
+             "vehicles": "#vehicles_left_box"}], children=[
+            label("caption", "LEFT", 14, (84, 36), (10, 0), (0, 0.5), color=SAND, align="middle_left"),
+            icon("soldier", "icon_soldier", (24, 24), (96, 0), (0, 0.5)),
+            label("soldiers", "0", 22, (40, 36), (124, 0), (0, 0.5), ident="soldiers_left", align="middle_left"),
+            node("vehicles", (80, 36), (-6, 0), (1, 0.5), ident="vehicles_left_box", children=[
+                icon("vehicle", "icon_vehicle", (28, 28), (0, 0), (0, 0.5)),
+                label("count", "0", 22, (44, 36), (0, 0), (1, 0.5), ident="vehicles_left", align="middle_right")])]),
+        escape(node("pause_button", (80, 80), (-30, -30), (1, 1), [
+            {"type": "Image", "color": [0.85, 0.88, 0.82, 0.3]},
+            {"type": "Button", "on_click": [{"target": "#gui", "method": "paused_btn_pressed"}]}],
+            children=[icon("icon", "icon_pause", (56, 56))], ident="pause_button")),
         # Supplies along the bottom, between the zoom strip and the weapon.
-        button("air_strike_button", "AIR STRIKE", "air_strike_pressed", (170, 64), (260, 50), (0, 0),
-               color=OLIVE, ink=INK, font=20,
-               children=[label("count", "0", 22, (40, 30), (-8, 8), (1, 1), ident="air_strike_count")]),
-        button("medkit_button", "MED KIT", "medi_kit_pressed", (150, 64), (440, 50), (0, 0), color=OLIVE,
-               ink=INK, font=20,
-               children=[label("count", "0", 22, (40, 30), (-8, 8), (1, 1), ident="medi_kit_count")]),
-        button("rocket_button", "ROCKETS", "rocket_kit_pressed", (150, 64), (610, 50), (0, 0), color=OLIVE,
-               ink=INK, font=20),
-        node("rocket_count_left", (150, 40), (610, 110), (0, 0), [{"type": "Image", "color": [0, 0, 0, 0.45]}],
+        supply("air_strike_button", "AIR STRIKE", "air_strike_pressed", "icon_air_strike", 200, "air_strike_count"),
+        supply("medkit_button", "MED KIT", "medi_kit_pressed", "icon_med_kit", 390, "medi_kit_count"),
+        supply("rocket_button", "ROCKETS", "rocket_kit_pressed", "icon_rocket", 580),
+        node("rocket_count_left", (180, 40), (580, 110), (0, 0), [{"type": "Image", "color": PANEL}],
              ident="rocket_count_left", active=False, children=[
+                 icon("icon", "icon_rocket", (28, 28), (10, 0), (0, 0.5)),
                  label("count", "0", 24, (0, 0), anchor="stretch", ident="rocket_count")]),
-        node("out_of_rockets", (360, 60), (0, 120), comps=[{"type": "Image", "color": [0.6, 0.1, 0.08, 0.8]}],
+        node("out_of_rockets", (360, 60), (0, 150), comps=[{"type": "Image", "color": [0.6, 0.1, 0.08, 0.8]}],
              ident="out_of_rockets", active=False,
              children=[label("text", "OUT OF ROCKETS", 28, (360, 60))]),
+        # The first level's hint, gone after a few seconds of play (and with the HUD).
+        tips(),
     ], ident="ingame_penel")
 
 
 def pause_panel():
     return card("pause_panel", (460, 420), "PAUSED", [
-        button("resume", "RESUME", "resume_pressed", (300, 70), (0, 60)),
+        escape(button("resume", "RESUME", "resume_pressed", (300, 70), (0, 60))),
         button("restart", "RESTART", "restart_btn_pressed", (300, 70), (0, -30), color=OLIVE, ink=INK),
         button("home", "HOME", "home_btn_pressed", (300, 70), (0, -120), color=OLIVE, ink=INK)],
         ident="pause_panel")
@@ -211,14 +254,17 @@ def pop_up(obj, sound, start=0.6):
     return obj
 
 
-def results(name, title, color, rows, buttons, ident):
+def results(name, title, color, rows, buttons, ident, extra=()):
+    """Rows of (caption, label id, icon or None) under the title, then the buttons."""
     kids = []
-    for i, (caption, tid) in enumerate(rows):
+    for i, (caption, tid, sprite) in enumerate(rows):
         y = 70 - 56 * i
+        if sprite:
+            kids.append(icon(f"{tid}_icon", sprite, (36, 36), (-250, y), color=SAND))
         kids.append(label(caption.lower(), caption, 26, (220, 48), (-110, y), color=SAND, align="middle_left"))
         value = label(tid, "0", 32, (160, 48), (130, y), ident=tid, align="middle_right")
         kids.append(pop_up(value, "popup_coin", 0.3) if tid == "won_coins" else value)
-    panel = card(name, (620, 470), title, kids + buttons, ident=ident, title_color=color, pop=None)
+    panel = card(name, (620, 470), title, kids + list(extra) + buttons, ident=ident, title_color=color, pop=None)
     pop_up(panel["children"][0], "popup_appear")
     # The card slides in from the left, easing into place; the won card tells the HUD at 40 %.
     panel["children"][0]["components"].append(
@@ -227,27 +273,50 @@ def results(name, title, color, rows, buttons, ident):
     return panel
 
 
+def failure_reason():
+    """Why the mission was lost and a tip for the next try (filled by the HUD)."""
+    return [label("reason", "", 30, (560, 50), (0, 90), ident="fail_reason"),
+            node("tip_box", (560, 130), (0, -10), comps=[{"type": "Image", "color": [0, 0, 0, 0.3]}], children=[
+                icon("icon", "icon_crosshair", (34, 34), (14, -14), (0, 1), color=SAND),
+                label("tip", "", 22, (480, 120), (-14, 0), (1, 0.5), ident="fail_tip", color=SAND,
+                      align="middle_left")])]
+
+
 def offers():
+    """Questions and notices over the results or the HUD: opaque, so nothing beneath reads through."""
     return [
         rate_us_popup(),
         card("rate_us_check", (520, 260), "DO YOU LIKE IT?", [
             button("yes", "YES", "yes_or_no", (200, 64), (-120, -60), arg=1),
             button("no", "NO", "yes_or_no", (200, 64), (120, -60), arg=0, color=OLIVE, ink=INK)],
-            ident="rate_us_check"),
+            ident="rate_us_check", backdrop=MODAL),
         card("share_us_panel", (520, 260), "SHARE FOR 100 COINS", [
             button("share", "SHARE", "share_game", (200, 64), (-120, -60)),
-            button("close", "CLOSE", "share_close_btn", (200, 64), (120, -60), color=OLIVE, ink=INK)],
-            ident="share_us_panel"),
+            escape(button("close", "CLOSE", "share_close_btn", (200, 64), (120, -60), color=OLIVE, ink=INK))],
+            ident="share_us_panel", backdrop=MODAL),
         card("share_added_coins", (520, 240), "100 COINS ADDED", [
-            button("ok", "OK", "ok_pressed_share_added_coins", (200, 64), (0, -50), ident="share_added_ok")],
-             ident="share_added_coins", pop=reward_pop("#share_added_ok")),
+            escape(button("ok", "OK", "ok_pressed_share_added_coins", (200, 64), (0, -50), ident="share_added_ok"))],
+            ident="share_added_coins", pop=reward_pop("#share_added_ok"), backdrop=MODAL),
         card("doubled_panel", (520, 260), "COINS DOUBLED", [
-            label("amount", "0", 48, (300, 70), (0, 10), ident="double_coins_text"),
-            button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -75), ident="doubled_ok")],
-             ident="doubled_panel", pop=reward_pop("#doubled_ok")),
-        card("not_enough_panel", (520, 240), "NOT ENOUGH COINS", [
-            button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -50))], ident="not_enough_panel"),
+            icon("coin", "icon_coin", (48, 48), (-110, 10), color=SAND),
+            label("amount", "0", 48, (300, 70), (30, 10), ident="double_coins_text"),
+            escape(button("ok", "OK", "ok_pressed_doubled", (200, 64), (0, -75), ident="doubled_ok"))],
+            ident="doubled_panel", pop=reward_pop("#doubled_ok"), backdrop=MODAL),
+        # Its OK hides it (a notice with no panel to return to).
+        notice_card(),
     ]
+
+
+def notice_card():
+    panel = card("not_enough_panel", (520, 240), "NOT ENOUGH COINS", [
+        label("text", "Win missions to earn more.", 24, (480, 40), (0, 5)),
+        escape(node("ok", (200, 64), (0, -70), comps=[
+            {"type": "Image", "color": ORANGE},
+            {"type": "Button", "on_click": [{"target": "#not_enough_panel", "method": "ok_pressed"}]}],
+            children=[label("label", "OK", 30, (0, 0), anchor="stretch", color=DARK)]))],
+        ident="not_enough_panel", backdrop=MODAL)
+    panel["components"].append({"type": "nec_selection"})
+    return panel
 
 
 TIPS = ["Take out every soldier to win the level.", "Each head shot earns 5 more coins.",
@@ -256,13 +325,14 @@ TIPS = ["Take out every soldier to win the level.", "Each head shot earns 5 more
 
 
 def tips():
-    """The first level's tip panel: one tip of several (show_random_texts), and a call to arms that pulses once."""
+    """The first level's tip panel under what is left to fight: one tip of several (show_random_texts), and a
+    call to arms that pulses once."""
     tip = label("tip", TIPS[0], 24, (760, 60), ident="tip_text")
     tip["components"].insert(2, {"type": "show_random_texts", "texts": TIPS, "my_text": "#tip_text"})
     engage = label("engage", "ENGAGE!", 40, (300, 60), (0, -70), color=[0.95, 0.78, 0.3, 1])
     engage["components"] += [{"type": "Animation", "clips": ["ui/new_level"]},
                              {"type": "on_enable_anim", "anim_name": "new_level"}]
-    return node("tips_panel", (760, 60), (0, -110), (0.5, 1),
+    return node("tips_panel", (760, 60), (0, -134), (0.5, 1),
                 [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
                 ident="tips_panel", active=False, children=[tip, engage])
 
@@ -275,11 +345,11 @@ def rate_us_popup():
             {"type": "Button", "on_click": [{"target": "#rate_us_panel", "method": "rate_us_ingame_pressed"}]}],
             children=[label("label", "RATE US", 30, (0, 0), anchor="stretch", color=DARK)]),
         button("share", "SHARE +100", "share_game", (220, 64), (120, -40), color=OLIVE, ink=INK, font=24),
-        node("close", (200, 50), (0, -110), comps=[
+        escape(node("close", (200, 50), (0, -110), comps=[
             {"type": "Image", "color": [0, 0, 0, 0.4]},
             {"type": "Button", "on_click": [{"target": "#rate_us_panel", "method": "close_ingame_pressed"}]}],
-            children=[label("label", "NOT NOW", 22, (0, 0), anchor="stretch", color=SAND)])],
-        ident="rate_us_panel")
+            children=[label("label", "NOT NOW", 22, (0, 0), anchor="stretch", color=SAND)]))],
+        ident="rate_us_panel", backdrop=MODAL)
     panel["components"].append({"type": "rate_us_panel"})
     return panel
 
@@ -288,8 +358,8 @@ def won_panel(buttons):
     """The won mission's results: its title pulses and a cheer blinks as it shows (Success_animator), and a
     rewarded video offers the mission's coins once more."""
     panel = results("level_success_panel", "MISSION ACCOMPLISHED", [0.95, 0.78, 0.3, 1],
-                    [("COINS", "won_coins"), ("KILLS", "won_kills"), ("HEAD SHOTS", "won_heads")], buttons,
-                    ident="level_success_panel")
+                    [("COINS", "won_coins", "icon_coin"), ("KILLS", "won_kills", "icon_soldier"),
+                     ("HEAD SHOTS", "won_heads", "icon_crosshair")], buttons, ident="level_success_panel")
     inner = panel["children"][0]
     title = next(c for c in inner["children"] if c["name"] == "title")
     title["id"] = "won_title"
@@ -328,7 +398,8 @@ def gui():
         "health_value_count": "#health_value", "enemies_killed_count": "#kills", "armour_value_count": "#armour_value",
         "game_end_total_coins": "#won_coins", "game_end_enimies_killed_count": "#won_kills",
         "game_end_headshot_count": "#won_heads", "double_coins_text": "#double_coins_text",
-        "rocket_count": "#rocket_count", "health_img": "#health_bar"}
+        "rocket_count": "#rocket_count", "health_img": "#health_bar",
+        "fail_reason_text": "#fail_reason", "fail_tip_text": "#fail_tip"}
     return {
         "id": "gui", "name": "ingamegui", "tag": "ingamegui",
         "components": [{"type": "GameManager"}, {"type": "InGameGUI", **refs},
@@ -336,13 +407,11 @@ def gui():
         "children": [
             hud(),
             start_panel(),
-            # The first level's hint, gone after a few seconds of play.
-            tips(),
             full("tutorial_panel", ident="tutorial_panel", active=False),
             pause_panel(),
             won_panel(won_buttons),
             results("level_fail_panel", "MISSION FAILED", [0.9, 0.35, 0.3, 1], [], lost_buttons,
-                    ident="level_fail_panel"),
+                    ident="level_fail_panel", extra=failure_reason()),
             *offers(),
             node("scrath_panel", (900, 420), comps=[{"type": "Image", "color": [0, 0, 0, 0]},
                                                     {"type": "scratch_effect", "child_image": "#claw"}],
@@ -451,11 +520,17 @@ def weapon_badge():
          "items_upgrade": [], "items_button": []}], children=items[1:])
 
 
+# The mini map's square on the 1280 x 800 canvas: top left, beside the zoom strip and under the health bar,
+# clear of the weapon, the scope and FIRE on the right.
+MAP_LEFT, MAP_TOP, MAP_SIDE = 150, 118, 179.2
+
+
 def mini_map():
-    """A top-down camera 150 m over the player (about 300 m of ground in view), in a small square at the right."""
+    """A top-down camera 150 m over the player (about 300 m of ground in view), in a small square at the left."""
+    viewport = [round(MAP_LEFT / 1280, 4), round(1 - (MAP_TOP + MAP_SIDE) / 800, 4), MAP_SIDE / 1280, MAP_SIDE / 800]
     return {"name": "mini_map", "position": [0, 150, 0], "rotation": [90, 0, 0], "components": [
         {"type": "Camera", "field_of_view": 90, "near_clip": 10, "far_clip": 400, "depth": 2, "culling_mask": -513,
-         "clear_flags": "solid_color", "background": "#1b2418", "viewport": [0.845, 0.39, 0.14, 0.224]},
+         "clear_flags": "solid_color", "background": "#1b2418", "viewport": viewport},
         {"type": "Mini_map_follow", "player": "#player"}]}
 
 
@@ -467,7 +542,7 @@ def mini_map_frame():
                                                        ((3, 0), (0, 0), (0, 0.5)), ((3, 0), (0, 0), (1, 0.5))])]
     for bar, (w, h) in zip(bars, [(180, 3), (180, 3), (3, 180), (3, 180)]):
         bar["components"][0]["size"] = [w, h]
-    frame = node("mini_map_frame", (179, 179), (-(1280 - 0.985 * 1280), 0.39 * 800), (1, 0), children=bars)
+    frame = node("mini_map_frame", (179, 179), (MAP_LEFT, -MAP_TOP), (0, 1), children=bars)
     frame["children"].append(node("caption", (56, 22), (3, -3), (0, 1), [{"type": "Image", "color": [0, 0, 0, 0.55]}],
                                   children=[label("text", "MAP", 15, (0, 0), anchor="stretch", color=SAND)]))
     # The player, at the middle of the map, heading up.
@@ -521,13 +596,16 @@ def scene():
     levels = len(LEVELS)
     objects = [
         {"id": "env_origin", "name": "env_origin"},
+        # Red at the screen's edges, clear in the middle; the player's health fits it to the screen.
         {"id": "damage_flash", "name": "damage_flash",
-         "components": [{"type": "ScreenTexture", "color": [0.8, 0.05, 0.05, 0.55],
-                         "position": [0, 0], "pixel_inset": [0, 0, 8192, 8192]}]},
+         "components": [{"type": "ScreenTexture", "texture": "damage_vignette", "color": [0.85, 0.06, 0.04, 0.5],
+                         "position": [0, 0], "pixel_inset": [0, 0, 1280, 800]}]},
         {"instance": "player", "id": "player", "set": {
             "player_damage_controller": {"damage_shower_texture": "#damage_flash", "scraths": "#scrath_panel",
                                          "ingame_panel": "#ingame_penel"},
             "hud_combat/switch_btn:Button": {"on_click": [{"target": "#gui", "method": "switch_gun"}]},
+            "DesktopControls": {"med_kit_button": "#medkit_button", "air_strike_button": "#air_strike_button",
+                                "pause_button": "#pause_button", "ingame_panel": "#ingame_penel"},
             # The first alarm turns the music to the battle track.
             **{f"view/main_camera/gun_view/{gun}:Gun": {"ingame_music": "#music"} for gun in GUNS}}},
         {"instance": "interactive_sound", "id": "announcer"},
@@ -542,7 +620,7 @@ def scene():
             # Index 0 is unused: levels count from 1.
             "number_of_waves": table("waves"), "max_number_of_waves": table("wave_size"),
             "number_of_helis": table("helis"), "number_of_humvees": table("humvees"),
-            "min_enemies": 2,
+            "min_enemies": 1,
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         {"name": "supplies", "tag": "store_item_controller",
          "components": [{"type": "store_item_controller", "jet": "air_strike_jet"}]},
@@ -568,18 +646,25 @@ def scene():
             "objects": [language_manager(), *with_kill_effect(with_tutorial(objects))]}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def write_or_check(path, text, tool, doc):
+    """A generator's command line: write `path`, or with --check fail when the committed file differs."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="fail when the committed file differs")
-    args = parser.parse_args()
-    out = HEADER + json.dumps(scene(), indent=1) + "\n"
-    if args.check:
-        if not SCENE.exists() or SCENE.read_text() != out:
-            print("out of date (run tools/make_mission_scene.py): " + str(SCENE.relative_to(ROOT)), file=sys.stderr)
-            return 1
+    if not parser.parse_args().check:
+        path.write_text(text)
         return 0
-    SCENE.write_text(out)
+    if not path.exists() or path.read_text() != text:
+        print(f"out of date (run tools/{tool}): {path.relative_to(ROOT)}", file=sys.stderr)
+        return 1
     return 0
+
+
+def main():
+    problems = check(LEVELS, BATTLEFIELDS)
+    if problems:
+        print("tools/levels.py: " + "; ".join(problems), file=sys.stderr)
+        return 1
+    return write_or_check(SCENE, HEADER + json.dumps(scene(), indent=1) + "\n", "make_mission_scene.py", __doc__)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ for b in "$build"/bin/bench_*; do
        --benchmark_display_aggregates_only=true 2>&1 | grep -E '_median|^Benchmark|^-|ratio' || status=1
 done
 game="$build/bin/farshot"
-if [[ -x "$game" ]] && "$game" --help 2>/dev/null | grep -q -- '--bench'; then
+if [[ -x "$game" ]] && grep -q -- '--bench' <<<"$("$game" --help 2>/dev/null)"; then
   run() {
     echo "== farshot $*"
     "$game" "$@" 2>/dev/null | grep -E '^(frame cost|first frame|soldiers|drawn):' || status=1

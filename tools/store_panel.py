@@ -3,13 +3,15 @@
 One page per supply behind a row of tabs; the tab numbers are the pages the
 mission's HUD asks for (1 rockets, 2 med kits, 3 air strikes; 0 is no page).
 """
-from make_mission_scene import CARD, DARK, INK, OLIVE, ORANGE, SAND, SHADE, full, label, node, text
+from make_mission_scene import CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, escape, full, icon, label, node, text
 
-# (page, tab caption, buy handler, counter shown, packs as (items, price))
+# (page, tab caption, buy handler, counter shown, packs as (items, price)). A
+# level pays about 60 to 300 coins at its first win: a player who buys nothing
+# restocks a med kit or two and an air strike from one level's pay.
 SUPPLIES = [
-    (1, "ROCKETS", "buy_rocket_pack", "rocket", [(5, 100), (10, 180), (20, 320)]),
-    (2, "MED KITS", "buy_medic_pack", "medic", [(1, 100), (3, 250), (5, 400)]),
-    (3, "AIR STRIKES", "buy_air_strike_pack", "airstrike", [(1, 150), (3, 400), (5, 600)]),
+    (1, "ROCKETS", "buy_rocket_pack", "rocket", [(5, 40), (10, 70), (20, 120)]),
+    (2, "MED KITS", "buy_medic_pack", "medic", [(1, 40), (3, 100), (5, 150)]),
+    (3, "AIR STRIKES", "buy_air_strike_pack", "airstrike", [(1, 60), (3, 150), (5, 220)]),
 ]
 PAGES = 4
 
@@ -24,9 +26,10 @@ def _button(name, caption, target, method, box, pos=(0, 0), anchor=(0.5, 0.5), c
                                          *comps], children=kids + list(children), ident=ident)
 
 
-def _counter(ident, caption, value_type, pos):
+def _counter(ident, caption, value_type, pos, sprite):
     return node(f"{ident}_box", (180, 50), pos, comps=[{"type": "Image", "color": [0, 0, 0, 0.4]}], children=[
-        label("caption", caption, 18, (100, 50), (10, 0), (0, 0.5), color=SAND, align="middle_left"),
+        icon("icon", sprite, (28, 28), (8, 0), (0, 0.5), color=SAND),
+        label("caption", caption, 16, (100, 50), (42, 0), (0, 0.5), color=SAND, align="middle_left"),
         node("value", (70, 50), (-10, 0), (1, 0.5), ident=ident, comps=[
             text("0", 26, INK, "middle_right"), {"type": "show_values", "value_type": value_type,
                                                  "text": f"#{ident}"}])])
@@ -50,10 +53,10 @@ def store_panel(p, play_caption, loading_ident):
     pages = [None] * PAGES
     highlights = [None] * PAGES
     kids = [label("title", "SUPPLIES", 44, (600, 60), (0, 230), color=SAND),
-            _counter(f"{p}store_coins", "COINS", "coins", (-300, 170)),
-            _counter(f"{p}store_medic", "MED KITS", "medic", (-100, 170)),
-            _counter(f"{p}store_airstrike", "STRIKES", "airstrike", (100, 170)),
-            _counter(f"{p}store_rocket", "ROCKETS", "rocket", (300, 170))]
+            _counter(f"{p}store_coins", "COINS", "coins", (-300, 170), "icon_coin"),
+            _counter(f"{p}store_medic", "MED KITS", "medic", (-100, 170), "icon_med_kit"),
+            _counter(f"{p}store_airstrike", "STRIKES", "airstrike", (100, 170), "icon_air_strike"),
+            _counter(f"{p}store_rocket", "ROCKETS", "rocket", (300, 170), "icon_rocket")]
     for page, caption, handler, _, packs in SUPPLIES:
         x = -260 + 260 * (page - 1)
         highlights[page] = f"#{p}store_tab_{page}"
@@ -65,9 +68,10 @@ def store_panel(p, play_caption, loading_ident):
         kids.append(node(f"page_{page}", (760, 220), (0, -50), ident=f"{p}store_page_{page}", active=False,
                          children=[_offer(p, page, i, items, price, handler, caption)
                                    for i, (items, price) in enumerate(packs)]))
-    kids += [_button("back", "BACK", f"#{p}store", "back_pressed", (220, 64), (-130, -220), color=OLIVE, ink=INK),
+    kids += [escape(_button("back", "BACK", f"#{p}store", "back_pressed", (220, 64), (-130, -220), color=OLIVE,
+                            ink=INK)),
              _button("play", play_caption, f"#{p}store", "play_btn_pressed", (220, 64), (130, -220))]
-    panel = full("store_panel", [{"type": "Image", "color": SHADE},
+    panel = full("store_panel", [{"type": "Image", "color": MODAL},
                                  {"type": "store_selection", "nec_panel": f"#{p}nec_panel",
                                   "loading_panel": f"#{loading_ident}", "store_item": pages,
                                   "store_item_button": highlights, "panel_to_activate": 2}],
@@ -79,9 +83,10 @@ def store_panel(p, play_caption, loading_ident):
 
 def nec_panel(p):
     """The not-enough-coins notice; OK shows the panel that opened it again."""
-    return full("nec_panel", [{"type": "Image", "color": SHADE}, {"type": "nec_selection"}], [
+    return full("nec_panel", [{"type": "Image", "color": MODAL}, {"type": "nec_selection"}], [
         node("card", (520, 240), comps=[{"type": "Image", "color": CARD}], children=[
-            label("title", "NOT ENOUGH COINS", 36, (480, 60), (0, 60), color=SAND),
+            icon("coin", "icon_coin", (44, 44), (-215, 60), color=SAND),
+            label("title", "NOT ENOUGH COINS", 36, (420, 60), (25, 60), color=SAND),
             label("text", "Win missions to earn more.", 24, (480, 40), (0, 5), color=INK),
-            _button("ok", "OK", f"#{p}nec_panel", "ok_pressed", (200, 64), (0, -70))])],
+            escape(_button("ok", "OK", f"#{p}nec_panel", "ok_pressed", (200, 64), (0, -70)))])],
         ident=f"{p}nec_panel", active=False)

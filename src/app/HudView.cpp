@@ -49,8 +49,8 @@ int HudView::health() {
 
 int HudView::supply_count(std::string_view button) {
   engine::Object* o = shown_object(button);
-  engine::Object* count = o ? o->find_child("count") : nullptr;
-  auto* text = count && count->active_in_hierarchy() ? count->get<engine::Text>() : nullptr;
+  engine::Object* count = o ? o->find_child("count") : nullptr;  // the label, or its badge
+  auto* text = count && count->active_in_hierarchy() ? count->get_in_children<engine::Text>() : nullptr;
   return text && !text->text.empty() ? std::atoi(text->text.c_str()) : 0;
 }
 
@@ -59,6 +59,21 @@ std::string_view HudView::clock_stopping_panel() {
                                  "loading_obj", "level_success_panel", "level_fail_panel"})
     if (shows(panel)) return panel;
   return {};
+}
+
+std::optional<engine::Vec2> HudView::ad_close_button() {
+  engine::Object* ads = shown_object("house_interstitial");
+  if (!ads) return std::nullopt;
+  for (engine::Object* ad : ads->children()) {
+    if (!ad->active_in_hierarchy()) continue;
+    engine::Object* card = ad->find_child("card");
+    engine::Object* close = card ? card->find_child("close") : nullptr;
+    auto* rect = close && close->active_in_hierarchy() ? close->get<engine::RectTransform>() : nullptr;
+    if (!rect) continue;
+    const engine::Rect r = rect->screen_rect();
+    return r.min + r.size * 0.5f;
+  }
+  return std::nullopt;
 }
 
 int HudView::coins_shown() { return won_panel_shown() ? number_in("won_coins", -1) : -1; }

@@ -22,17 +22,25 @@ struct Options {
   std::string settings_file;
   bool demo = false;         // --headless --autoplay of level 1
   std::optional<int> level;  // the mission's level when its scene is opened directly
+  // A file of scripted input played from the first frame (docs/data-formats.md, "Scripted input").
+  std::string input_script;
+  // Messages sent at given frames: "FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z]" (repeatable).
+  std::vector<std::string> sends;
 
   // The self-playing bot plays the mission scene's levels in order, one
   // results line each (--levels 1-10; default --level, else 1).
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
+  bool person = false;      // the bot keeps to a person's limits (reaction, turn speed, aim, sight)
   // Plays level 10 (or --level, --levels) with the bot and prints the frame
   // cost, the time to the first frame and the peak memory; headless unless
   // `window`, which also prints the frames drawn per second.
   bool bench = false;
   int soldiers = 0;  // with bench: soldiers kept alive
   bool window = false;
+  // The bot, as a person would, plays every level in order from a fresh
+  // install (or up to --level) and prints the balance table.
+  bool balance_check = false;
 
   // The window (ignored when headless).
   int width = 1280;

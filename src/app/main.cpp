@@ -10,10 +10,12 @@
 #include <stdlib.h>
 
 #include "app/AutoplayMode.h"
+#include "app/BalanceCheck.h"
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
 #include "app/Options.h"
 #include "app/ScreenshotKey.h"
+#include "app/TimedSend.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
@@ -21,6 +23,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/UserDirs.h"
+#include "engine/input/Input.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneManager.h"
@@ -90,11 +93,14 @@ long run_loop(const app::Options& o) {
   // A screenshot that never comes (say, a frame that is never drawn) must not hang the run.
   const long screenshot_deadline = o.screenshot_frame + 60;
   engine::FramePacer pacer;
+  std::vector<app::TimedSend> sends;
+  for (const std::string& s : o.sends) sends.push_back(*app::TimedSend::parse(s));
   long frames = 0;
   while (!engine::application::quit_requested()) {
     if (o.frames && frames >= *o.frames) break;
     if (o.seconds && engine::time().frame_time() >= *o.seconds) break;
     if (taking_screenshot(o) && (!engine::Screenshot::pending() || frames >= screenshot_deadline)) break;
+    app::deliver_due(sends, frames);
     engine::world().frame(fixed ? fixed_dt : pacer.next_frame());
     ++frames;
   }
@@ -148,8 +154,8 @@ int main(int argc, char** argv) {
   const std::string asked_data_dir = options.data_dir;
   if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
-    if (options.bench) {
-      options.headless = !options.window;
+    if (options.bench || options.balance_check) {
+      options.headless = options.balance_check || !options.window;
       // Software drawing on two raster threads, as on a two-core machine without a GPU.
       if (options.window) setenv("LP_NUM_THREADS", "2", 0);
       bench_folder = std::make_unique<BenchFolder>();
@@ -166,6 +172,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       if (options.screenshot.empty()) app::ScreenshotKey::install(engine::data_dir::path() / "screenshots");
+    }
+    if (options.balance_check) {
+      const int code = app::run_balance_check(options);
+      engine::prefs::close();
+      return code;
     }
     if (options.bench) {
       const int code = app::run_bench(options);
@@ -194,6 +205,7 @@ int main(int argc, char** argv) {
       engine::log::error("farshot: " + missing);
       return 2;
     }
+    if (!options.input_script.empty()) engine::input::script().load(options.input_script);
     if (taking_screenshot(options)) engine::Screenshot::request(options.screenshot, options.screenshot_frame);
     long frames = run_loop(options);
     if (options.headless) print_summary(engine::scenes().active_scene(), frames);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/RandomClip.h"
+#include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -76,11 +77,11 @@ FARSHOT_REGISTER(interactive_sound_player) {
   c.handler<&Self::play_spotted_sound>("play_spotted_sound");
 }
 
-void interactive_sound_player::awake() { object().set_tag("interactive_sound"); }
+void interactive_sound_player::awake() { object().set_tag(tags::kInteractiveSound); }
 
 void interactive_sound_player::start() {
   if (auto* own = object().get<engine::AudioSource>()) audio_player = own;
-  main_menu_music = engine::find_with_tag(engine::Tag("ingame_music"));
+  main_menu_music = engine::find_with_tag(tags::kInGameMusic);
 }
 
 bool interactive_sound_player::muted() { return GameManager1::isSoundMute; }

@@ -33,6 +33,7 @@ class enemy_bullet_mover : public engine::Component {
   // A player on a boat is shot at one of the points around the boat.
   void aim_at_the_boat();
   bool first_frame_ = true;
+  engine::Vec3 fired_from_{0.f};  // where the shot started: the player's hit arrow points there
 };
 
 }  // namespace game

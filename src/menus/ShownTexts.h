@@ -18,9 +18,20 @@ inline constexpr const char* kLinkFailed = "This page could not be opened. Is a 
 inline constexpr const char* kLinkOffline = "Network use is turned off in the settings.";
 inline constexpr const char* kScreenshotSaved = "SCREENSHOT SAVED";  // the F12 note, over the file's path
 inline constexpr const char* kScreenshotNotSaved = "SCREENSHOT NOT SAVED";
+// A lost mission's reason and its tip for the next try.
+inline constexpr const char* kKilled = "You were killed.";
+inline constexpr const char* kRideFailed = "The enemy still held out when your ride passed.";
+inline constexpr const char* kTipHeadShot = "Tip: a head shot kills at once and pays 5 coins more.";
+inline constexpr const char* kTipScope =
+    "Tip: far soldiers are easier through the scope. Drag the zoom strip to zoom in.";
+inline constexpr const char* kTipAirStrike = "Tip: an air strike clears a crowd and brings down helicopters.";
+inline constexpr const char* kTipRocket = "Tip: only a rocket stops a humvee. Switch to the launcher with WEAPON.";
+inline constexpr const char* kTipMedKitLeft = "Tip: MED KIT heals you fully, and you still had one.";
+inline constexpr const char* kTipBuyMedKits = "Tip: buy med kits in SUPPLIES before the next try.";
 
-inline constexpr std::array<const char*, 11> kAll = {kLoading,     kLoading1,        kLoading2,          kDone,
-                                                     kRateUs,      kMoreGames,       kUpgraded,          kLinkFailed,
-                                                     kLinkOffline, kScreenshotSaved, kScreenshotNotSaved};
+inline constexpr std::array<const char*, 19> kAll = {
+    kLoading,     kLoading1,        kLoading2,           kDone,   kRateUs,     kMoreGames,   kUpgraded, kLinkFailed,
+    kLinkOffline, kScreenshotSaved, kScreenshotNotSaved, kKilled, kRideFailed, kTipHeadShot, kTipScope, kTipAirStrike,
+    kTipRocket,   kTipMedKitLeft,   kTipBuyMedKits};
 
 }  // namespace game::shown_texts

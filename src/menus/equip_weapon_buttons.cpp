@@ -1,5 +1,7 @@
 #include "menus/equip_weapon_buttons.h"
 
+#include <algorithm>
+
 #include "core/game_data.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -26,7 +28,9 @@ void equip_weapon_buttons::start() { activate_equip_btn(); }
 void equip_weapon_buttons::on_enable() { activate_equip_btn(); }
 
 void equip_weapon_buttons::activate_equip_btn() {
-  weapon_no = game_data::Instance()->ist_weapon_no();
+  // A fresh install holds weapon 0, the same rifle as weapon 1: that card is
+  // the equipped one, with its PLAY button, not one still to equip.
+  weapon_no = std::max(game_data::Instance()->ist_weapon_no(), 1);
   if (const guns* card = object().get<guns>()) my_weapon_no = card->this_weapon_no;
   const bool equipped = weapon_no == my_weapon_no;
   menu_ui::show(equiped_btn_obj, equipped);

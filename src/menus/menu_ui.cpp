@@ -7,14 +7,6 @@
 
 namespace game::menu_ui {
 
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
-void show(engine::Object* o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 void click() {
   if (engine::Object* cam = main_camera_object()) cam->send_message("Click");
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers the shop and store panels share: showing a panel that may be
-// unset, the interface click, and reading a price written on a label.
+// unset (the game-wide show), the interface click, and reading a price
+// written on a label.
 #include <optional>
 #include <string_view>
 
+#include "core/Wiring.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -13,8 +15,8 @@ class Text;
 
 namespace game::menu_ui {
 
-void show(const engine::Ref<engine::Object>& o, bool shown);
-void show(engine::Object* o, bool shown);
+using game::show;
+
 // The interface click: "Click" to the main camera.
 void click();
 // A named sound of the main camera's sound player ("play_purchase_sound", ...);

@@ -22,6 +22,8 @@ class GameManager : public engine::Component {
   int max_heli = 0;
   bool game_end_called = false;
   bool is_game_status = false;
+  // How a lost mission was lost: the player killed (else the ride's route failed it).
+  bool player_killed = false;
 
   void awake() override;
   void start() override;

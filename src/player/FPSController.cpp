@@ -44,6 +44,8 @@ void noise_step(float& delta_x, float& delta_y, float noise_x, float noise_y) {
 }
 
 namespace {
+constexpr float kDegreesPerRadian = 57.2957795f;
+
 // Into -360..360, then clamped.
 float clamp_angle(float a, float lo, float hi) {
   a = std::fmod(a, 360.f);
@@ -100,9 +102,16 @@ void FPSController::turn() {
   rotationX = clamp_angle(rotationX, minimumX, maximumX);
   rotationY = clamp_angle(rotationY, minimumY, maximumY);
   rotationYtemp = clamp_angle(rotationYtemp, minimumY, maximumY);
-  const engine::Quat yaw = engine::angle_axis(rotationX, engine::vec::up);
-  const engine::Quat pitch = engine::angle_axis(rotationY + stunY, engine::vec::left);
-  (FPSmain ? FPSmain.get() : &object())->set_local_rotation(originalRotation * yaw * pitch);
+  engine::Object& main = FPSmain ? *FPSmain : object();
+  // The sway and the kick turn the view about the world's vertical and its
+  // own horizontal axis, starting from where the parent faces with its roll
+  // dropped: whatever its parent does, a sniper's view never rolls.
+  const engine::Quat parent = main.parent() ? main.parent()->rotation() : engine::identity_rotation();
+  const engine::Vec3 rest = parent * originalRotation * engine::vec::forward;
+  const float rest_yaw = std::atan2(rest.x, rest.z) * kDegreesPerRadian;
+  const float rest_pitch = -std::asin(engine::clamp(rest.y, -1.f, 1.f)) * kDegreesPerRadian;
+  const engine::Quat world = engine::euler(rest_pitch - (rotationY + stunY), rest_yaw + rotationX, 0);
+  main.set_local_rotation(glm::inverse(parent) * world);
 }
 
 void FPSController::fixed_update() { bob_camera(); }
@@ -124,7 +133,9 @@ void FPSController::bob_camera() {
   const engine::Vec3 bob{amplitude * std::sin(frequency * t * 5) * 0.2f,
                          amplitude * std::cos(frequency * t * 10) * 0.3f, 0};
   cam.set_local_position(engine::lerp(cam.local_position(), localCameraPositionTemp + bob, step * 3));
-  const engine::Quat target = engine::euler(engine::euler_angles(localCameraRotationTemp) + localCameraRotationOffset);
+  // A kick nods or turns the camera; its roll part is dropped, so the horizon stays level.
+  const engine::Vec3 kick{localCameraRotationOffset.x, localCameraRotationOffset.y, 0};
+  const engine::Quat target = engine::euler(engine::euler_angles(localCameraRotationTemp) + kick);
   cam.set_local_rotation(engine::lerp(cam.local_rotation(), target, step * 3));
 }
 

@@ -1,5 +1,6 @@
 #include "player/GunHanddle.h"
 
+#include "core/PrefKeys.h"
 #include "core/game_data.h"
 #include "engine/render/Camera.h"
 #include "player/FPSController.h"
@@ -53,8 +54,26 @@ void GunHanddle::HoldBreath(int n) {
   if (CurrentGun && CurrentGun->FPSmotor) CurrentGun->FPSmotor->Holdbreath(static_cast<float>(n));
 }
 
+bool GunHanddle::owned(int i) const {
+  if (i == 0) return true;  // what a fresh install holds
+  const Gun* g = Guns[i].get();
+  if (g && g->is_rocket_launcher) return true;
+  return get(keys::weapons_unlocked(i)) != 0;
+}
+
+// Round the list as always, past the weapons not bought and past another
+// entry of the weapon already in hand (a fresh install's rifle is weapon 1
+// too); with nothing else owned the weapon in hand is raised again.
 void GunHanddle::SwitchGun() {
-  temp = temp < static_cast<int>(Guns.size()) - 1 ? temp + 1 : 0;
+  const int count = static_cast<int>(Guns.size());
+  int i = temp;
+  for (int step = 0; step < count; ++step) {
+    i = i < count - 1 ? i + 1 : 0;
+    if (Guns[i] && owned(i) && Guns[i].get() != CurrentGun.get()) {
+      temp = i;
+      break;
+    }
+  }
   SwitchGun(temp);
 }
 

@@ -28,7 +28,7 @@ class GunHanddle : public engine::Component {
   void Reload();
   void ZoomAdjust(int d);
   void HoldBreath(int n);
-  // The next weapon, round the list.
+  // The next weapon the player owns, round the list.
   void SwitchGun();
   void SwitchGun(int i);
   void hide_gun();
@@ -37,6 +37,8 @@ class GunHanddle : public engine::Component {
   void start() override;
 
  private:
+  // Entry i is the player's: a fresh install's rifle, the launcher, or bought.
+  bool owned(int i) const;
   void switch_message(const engine::Value& v);
 };
 

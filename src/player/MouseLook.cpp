@@ -1,15 +1,27 @@
 #include "player/MouseLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
-#include "player/FPSController.h"
 
 namespace game {
+namespace {
+constexpr float kDegreesPerRadian = 57.2957795f;
+
+// The law's first factor: a narrower view turns more slowly.
+float field_of_view_share() {
+  const engine::Camera* cam = engine::Camera::main();
+  return (cam ? cam->field_of_view : 60.f) / 600;
+}
+}  // namespace
 
 FARSHOT_REGISTER(MouseLook) {
   c.field<&Self::axes>("axes");
@@ -21,10 +33,13 @@ FARSHOT_REGISTER(MouseLook) {
   c.field<&Self::maximumY>("maximumY");
   c.field<&Self::noiseX>("noiseX");
   c.field<&Self::noiseY>("noiseY");
+  c.field<&Self::ease_seconds>("ease_seconds");
   c.handler<&Self::do_not_move>("do_not_move");
   c.handler<&Self::now_move>("now_move");
   c.handler<&Self::new_limits_set>("new_limits_set");
 }
+
+float MouseLook::degrees_per_pixel() { return field_of_view_share() * sensitivity; }
 
 void MouseLook::new_limits_set(engine::Vec3 v) {
   minimumX = x_min_limit = v.y;
@@ -38,46 +53,68 @@ void MouseLook::start() {
   y_max_limit = maximumY;
   minimumY = -40;
   maximumY = 40;
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
-  move_step({0, 0});
+  // The view starts where its object faces (roll dropped).
+  const engine::Vec3 f = object().local_rotation() * engine::vec::forward;
+  rotationX = rotationXtemp = std::atan2(f.x, f.z) * kDegreesPerRadian;
+  rotationY = rotationYtemp = std::asin(std::clamp(f.y, -1.f, 1.f)) * kDegreesPerRadian;
+  ease_view();
 }
 
 void MouseLook::late_update() {
   if (gui_script && gui_script->Mode != 0) return;
+  engine::Vec2 pixels = finger_moves();
+  if (engine::input::cursor_locked()) pixels += engine::input::mouse_delta();
+  if (pixels != engine::Vec2(0.f)) add_turn(pixels);
+  clamp_targets();
+  ease_view();
+}
+
+// The look finger's movement this frame; it takes and frees the finger.
+engine::Vec2 MouseLook::finger_moves() {
   const auto& touches = engine::input::touches();
   if (touches.empty()) slider_finger_id = -1;
   const float half_width = static_cast<float>(engine::screen::width()) * 0.5f;
+  engine::Vec2 moved{0.f};
   for (const engine::Touch& t : touches) {
     if (t.finger_id == slider_finger_id_not_move) continue;
     if (t.phase == engine::TouchPhase::began && slider_finger_id == -1 && t.position.x < half_width)
       slider_finger_id = t.finger_id;
     if (t.finger_id != slider_finger_id) continue;
-    if (t.phase == engine::TouchPhase::moved) move_step(t.delta_position);
+    if (t.phase == engine::TouchPhase::moved) moved += t.delta_position;
     if (!t.is_down()) slider_finger_id = -1;
   }
-  rotationXtemp = engine::clamp(rotationXtemp, x_min_limit, x_max_limit);
-  rotationYtemp = engine::clamp(rotationYtemp, y_min_limit, y_max_limit);
+  return moved;
 }
 
-void MouseLook::move_step(engine::Vec2 delta) {
+void MouseLook::add_turn(engine::Vec2 pixels) {
   if (axes == RotationAxes::MouseXAndY) {
-    const engine::Camera* cam = engine::Camera::main();
-    sensitivityX = sensitivityY = (cam ? cam->field_of_view : 60.f) / 600;
-    noise_step(noisedeltaX, noisedeltaY, noiseX, noiseY);
-    rotationXtemp += delta.x * sensitivityX * sensitivity + noisedeltaX;
-    rotationYtemp += delta.y * sensitivityY * sensitivity + noisedeltaY;
-    const float scale = engine::time().time_scale();
-    rotationX += scale * (rotationXtemp - rotationX) / 3;
-    rotationY += scale * (rotationYtemp - rotationY) / 3;
-    rotationY = engine::clamp(rotationY, minimumY, maximumY);
-    const engine::Quat target = engine::euler(-rotationY, rotationX, 0);
-    object().set_local_rotation(engine::lerp(object().rotation(), target, engine::time().delta_time() * 9));
+    sensitivityX = sensitivityY = field_of_view_share();
+    rotationXtemp += pixels.x * sensitivityX * sensitivity;
+    rotationYtemp += pixels.y * sensitivityY * sensitivity;
   }
   if (get(keys::tut) == 1 && !once) {
     once = true;
-    if (engine::Object* tutorial = engine::find_with_tag("tutorial")) tutorial->send_message("Zoom_tut");
+    if (engine::Object* tutorial = engine::find_with_tag(tags::kTutorial)) tutorial->send_message("Zoom_tut");
   }
+}
+
+// The target pitch stays where the view can follow it: a target beyond the
+// view's own limits would have to be dragged back before the view moved.
+void MouseLook::clamp_targets() {
+  rotationXtemp = engine::clamp(rotationXtemp, x_min_limit, x_max_limit);
+  const float low = std::max(y_min_limit, minimumY), high = std::min(y_max_limit, maximumY);
+  rotationYtemp = engine::clamp(rotationYtemp, std::min(low, high), high);
+}
+
+void MouseLook::ease_view() {
+  const float dt = engine::time().delta_time();
+  const float step = ease_seconds > 0 ? 1 - std::exp(-dt / ease_seconds) : 1.f;
+  rotationX += (rotationXtemp - rotationX) * step;
+  rotationY += (rotationYtemp - rotationY) * step;
+  rotationY = engine::clamp(rotationY, minimumY, maximumY);
+  object().set_local_rotation(engine::euler(-rotationY, rotationX, 0));
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "player/WeaponController.h"
 
+#include "core/ControlBindings.h"
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -39,7 +41,7 @@ void WeaponController::awake() {
   show_current_model();
   // play_anim starts false and is left alone here: the mount's start
   // animation may have woken first and suspended touch firing already.
-  if (engine::Object* hud = engine::find_with_tag("ingamegui")) gui_script = hud->get<InGameGUI>();
+  if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui)) gui_script = hud->get<InGameGUI>();
   if (gui_script) gui_script->should_show_crosshair = true;
   raycasting_screen_vector = {engine::screen::width() / 2.f, engine::screen::height() / 2.f, 0};
 }
@@ -50,8 +52,11 @@ void WeaponController::update() {
   if (!running()) return;
   if (CurrentWeapon == kCrosshairWeapon) update_crosshair();
   if (engine::input::touch_count() > 0 && !play_anim) fire_from_touches();
-  if (engine::input::key("f")) LaunchWeapon();
-  if (engine::input::key_down("g")) switch_weapon();
+  // With the pointer locked the mouse fires the mount as it fires a gun; F
+  // fires too. The next-weapon keys switch (G is the air strike's).
+  const engine::ActionMap& keys = actions::bindings();
+  if (engine::input::key("f") || (engine::input::cursor_locked() && keys.held(actions::fire))) LaunchWeapon();
+  if (keys.pressed(actions::next_weapon)) switch_weapon();
 }
 
 void WeaponController::update_crosshair() {
@@ -61,7 +66,7 @@ void WeaponController::update_crosshair() {
   const engine::Ray ray = cam->screen_point_to_ray({raycasting_screen_vector.x, raycasting_screen_vector.y});
   auto hit = engine::physics::raycast(ray.origin, ray.direction * kRayScale, kRayLength, aim_ray_layers());
   const engine::Object* o = hit ? hit->object() : nullptr;
-  gui_script->red_cross_hair = o && (o->compare_tag("Enemy") || o->compare_tag("enemy_soldier"));
+  gui_script->red_cross_hair = o && (o->compare_tag(tags::kEnemy) || o->compare_tag(tags::kEnemySoldier));
 }
 
 void WeaponController::fire_from_touches() {
@@ -69,7 +74,7 @@ void WeaponController::fire_from_touches() {
   engine::ScreenTexture* change = change_weapon.get();
   for (const engine::Touch& t : engine::input::touches()) {
     if (btn && btn->hit_test(t.position)) LaunchWeapon();
-    // On a touch screen the switch picture is the G key.
+    // On a touch screen the switch picture is the next-weapon key.
     if (change && t.phase == engine::TouchPhase::began && change->hit_test(t.position)) switch_weapon();
   }
 }

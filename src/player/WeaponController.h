@@ -1,8 +1,9 @@
 #pragma once
 // The two-weapon mount: fires the selected weapon while a finger is on the
-// fire button (once per finger and frame) or key F is held, switches weapons
-// on key G or a touch on the switch picture, and turns the HUD's crosshair red while the screen centre is on
-// an enemy. Holds fire while the mission is not running or the HUD forbids
+// fire button (once per finger and frame), key F or, with the pointer locked,
+// the fire action's button is held; switches weapons on the next-weapon keys
+// or a touch on the switch picture, and turns the HUD's crosshair red while
+// the screen centre is on an enemy. Holds fire while the mission is not running or the HUD forbids
 // it; a scene without a HUD counts as running.
 #include <vector>
 

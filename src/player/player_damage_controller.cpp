@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenTexture.h"
@@ -19,6 +22,8 @@ FARSHOT_REGISTER(player_damage_controller) {
   c.field<&Self::ingame_panel>("ingame_panel");
   c.field<&Self::ragdol_player>("ragdol_player");
   c.field<&Self::pos_to_shoot_heli>("pos_to_shoot_heli");
+  c.field<&Self::hit_direction>("hit_direction");
+  c.handler<&Self::hit_from>("hit_from");
   c.handler<&Self::make_damage>("make_damage");
   c.handler<&Self::use_medic_kit>("use_medic_kit");
   c.handler<&Self::kill_the_player>("kill_the_player");
@@ -35,14 +40,29 @@ void player_damage_controller::start() {
     g = overlay->color.g;
     b = overlay->color.b;
   }
-  gui_obj = engine::find_with_tag("ingamegui");
+  gui_obj = engine::find_with_tag(tags::kInGameGui);
   level_no = GameManager::level_no;
   healed_time = std::clamp(1.2f - 0.05f * static_cast<float>(level_no), 0.3f, 1.2f);
   show_damage();
 }
 
+// The overlay covers the screen as it is now: the window may have been resized.
 void player_damage_controller::show_overlay(bool shown) {
-  if (auto* overlay = damage_shower_texture.get()) overlay->set_enabled(shown);
+  auto* overlay = damage_shower_texture.get();
+  if (!overlay) return;
+  if (shown) {
+    overlay->position = {0, 0};
+    overlay->pixel_inset = {0, 0, static_cast<float>(engine::screen::width()),
+                            static_cast<float>(engine::screen::height())};
+  }
+  overlay->set_enabled(shown);
+}
+
+float player_damage_controller::flash_alpha(float damage) { return std::clamp(0.25f + damage / 40, 0.25f, 0.85f); }
+
+void player_damage_controller::hit_from(engine::Vec3 origin) {
+  origin_ = origin;
+  has_origin_ = true;
 }
 
 void player_damage_controller::reset_overlay_colour(float alpha) {
@@ -50,6 +70,7 @@ void player_damage_controller::reset_overlay_colour(float alpha) {
 }
 
 void player_damage_controller::make_damage(float damage) {
+  const bool has_origin = std::exchange(has_origin_, false);
   if (damage >= 12) {
     // A heavy hit always lands, and its own protection window starts afresh.
     if (healed_routine_) stop_routine(healed_routine_);
@@ -65,11 +86,13 @@ void player_damage_controller::make_damage(float damage) {
   if (overall_damage >= 100) {
     is_player_dead = true;
     show_overlay(false);
-    if (engine::Object* gui = engine::find_with_tag("ingamegui")) gui->send_message("player_dead");
+    if (engine::Object* gui = engine::find_with_tag(tags::kInGameGui)) gui->send_message("player_dead");
     if (engine::Object* cam = main_camera_object())
       cam->send_message("play_player_killed_sound", {}, engine::Send::dont_require_receiver);
   }
   show_overlay(true);
+  reset_overlay_colour(flash_alpha(damage));
+  if (has_origin && hit_direction) hit_direction->send_message("show_hit_from", origin_);
   show_damage();
   healed_routine_ = start_routine(healed());
 }
@@ -109,7 +132,7 @@ void player_damage_controller::kill_the_player() {
 
 engine::Routine player_damage_controller::active_ragdol_player() {
   co_await engine::wait_seconds(0.25f);
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(tags::kEnv);
   auto* points = env ? env->get<array_start_pos>() : nullptr;
   engine::Object* at = points ? points->player_start_pos.get() : nullptr;
   if (ragdol_player && at) engine::instantiate(ragdol_player, at->position(), object().rotation());

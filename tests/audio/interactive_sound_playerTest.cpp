@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AudioProbes.h"
+#include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "menus/GameManager1.h"
@@ -34,7 +35,7 @@ class Announcer : public testing_support::GameWorld {
 
   engine::Object* music_object(float volume) {
     engine::Object* m = engine::create_object("music");
-    m->set_tag("ingame_music");
+    m->set_tag(game::tags::kInGameMusic);
     auto* s = m->add<AudioSource>();
     s->volume = volume;
     return m;
@@ -45,7 +46,7 @@ class Announcer : public testing_support::GameWorld {
 };
 
 TEST_F(Announcer, TagsItselfAndTakesItsOwnSource) {
-  EXPECT_EQ(voice->object().tag().name(), "interactive_sound");
+  EXPECT_EQ(voice->object().tag(), game::tags::kInteractiveSound);
   EXPECT_EQ(voice->audio_player.get(), source);
 }
 

@@ -195,14 +195,15 @@ TEST_F(Store, RocketsBoughtInAMissionReachTheGunAtOnce) {
   EXPECT_EQ(receiver("gun")->rockets_updated, 1) << "nothing bought, nothing to tell";
 }
 
-TEST_F(Store, PlayAfterTheMissionEndedGoesToTheLoadingPanel) {
+// Opened from the failure panel, RESUME goes back to it: the panel's own
+// buttons retry or leave, the store never restarts the mission itself.
+TEST_F(Store, ResumeAfterTheMissionEndedReturnsToTheResults) {
   open(true);
   engine::world().find_component<game::GameManager>()->game_end_called = true;
   store()->play_btn_pressed();
   EXPECT_FALSE(shown("store"));
-  EXPECT_FALSE(shown("hud"));
-  EXPECT_TRUE(shown("loading"));
-  EXPECT_EQ(receiver("loading")->reloads_of_scene, 1);
+  EXPECT_TRUE(shown("hud"));  // here the panel that opened the store
+  EXPECT_EQ(receiver("loading")->reloads_of_scene + receiver("loading")->loads, 0);
   EXPECT_EQ(engine::time().time_scale(), 1.f);
 }
 

@@ -87,7 +87,8 @@ class WeaponShop : public menu_test::MenuWorld {
   int opened_ = 0;
 };
 
-TEST_F(WeaponShop, AFreshInstallShowsWeaponOneOwnedButOffersPlayOnlyAfterEquip) {
+// A fresh install holds the rifle as weapon 0: its card is the equipped one.
+TEST_F(WeaponShop, AFreshInstallShowsWeaponOneOwnedAndEquippedWithPlay) {
   open_shop();
   enable("screen");
   EXPECT_EQ(shown_weapons(), "1");
@@ -95,8 +96,10 @@ TEST_F(WeaponShop, AFreshInstallShowsWeaponOneOwnedButOffersPlayOnlyAfterEquip) 
   EXPECT_FALSE(shown("w1_locked"));
   EXPECT_EQ(get(keys::weapons_unlocked(1)), 1);
   EXPECT_EQ(get(keys::weapons_unlocked(2)), 0);
-  EXPECT_TRUE(shown("w1_equip"));
-  EXPECT_FALSE(shown("w1_play")) << "nothing is equipped yet";
+  EXPECT_EQ(game::game_data::Instance()->ist_weapon_no(), 0);
+  EXPECT_TRUE(shown("w1_play"));
+  EXPECT_TRUE(shown("w1_equipped"));
+  EXPECT_FALSE(shown("w1_equip"));
 
   set(keys::weapon_upgrade(1, keys::kClipSize), 2);
   set(keys::weapon_upgrade(1, keys::kStability), 3);

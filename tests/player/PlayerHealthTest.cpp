@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
+#include "engine/base/Screen.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenTexture.h"
 #include "mission/GameManager.h"
+#include "player/hit_direction.h"
 #include "player/player_damage_controller.h"
 #include "testing/GameWorld.h"
 
@@ -44,7 +47,7 @@ class PlayerHealth : public testing_support::GameWorld {
   game::player_damage_controller* health() { return engine::world().find_component<game::player_damage_controller>(); }
   HealthProbe* hud() { return engine::world().find_component<HealthProbe>(); }
   engine::ScreenTexture* flash() { return engine::world().find_component<engine::ScreenTexture>(); }
-  void hit(float d) { engine::find_with_tag("Player")->send_message("make_damage", d); }
+  void hit(float d) { engine::find_with_tag(game::tags::kPlayer)->send_message("make_damage", d); }
   // Game seconds at 60 frames a second.
   void wait(float seconds) { frames(static_cast<int>(seconds * 60 + 0.5f)); }
   int opened_ = 0;
@@ -88,7 +91,7 @@ TEST_F(PlayerHealth, DeathAtAHundredIsReportedOnceAndAMedKitStillHeals) {
   EXPECT_FLOAT_EQ(health()->overall_damage, 100.f);
   EXPECT_EQ(hud()->deaths, 1);
 
-  engine::find_with_tag("Player")->send_message("use_medic_kit");
+  engine::find_with_tag(game::tags::kPlayer)->send_message("use_medic_kit");
   EXPECT_FLOAT_EQ(health()->overall_damage, 0.f);
   EXPECT_EQ(hud()->reported.back(), 0);
   wait(0.4f);
@@ -99,7 +102,7 @@ TEST_F(PlayerHealth, DeathAtAHundredIsReportedOnceAndAMedKitStillHeals) {
 TEST_F(PlayerHealth, AMedKitKeepsTheRunningWindow) {
   open(1);
   hit(80);
-  engine::find_with_tag("Player")->send_message("use_medic_kit");
+  engine::find_with_tag(game::tags::kPlayer)->send_message("use_medic_kit");
   EXPECT_EQ(hud()->reported.back(), 0);
   hit(5);  // still protected
   EXPECT_FLOAT_EQ(health()->overall_damage, 0.f);
@@ -143,4 +146,50 @@ TEST_F(PlayerHealth, TheDeathScratchIsDrawnInThenGrows) {
   const float final_x = scratch->local_scale().x;
   EXPECT_GE(final_x, 2.5f);
   EXPECT_LE(final_x, 3.f);
+}
+
+// The edge flash grows with the hit and covers the screen as it is; the arrow
+// is told where a landed hit came from, and only a landed one.
+TEST_F(PlayerHealth, TheFlashGrowsWithTheHitAndTheArrowPointsToItsShooter) {
+  write_asset("scenes/arrow.json", R"({"objects": [
+      {"id": "flash", "name": "flash", "components": [{"type": "ScreenTexture", "color": [0.8, 0.1, 0.1, 1]}]},
+      {"name": "camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+      {"id": "arrow", "name": "arrow", "components": [{"type": "Image"}]},
+      {"id": "pivot", "name": "pivot", "components": [{"type": "hit_direction", "pivot": "#pivot", "arrow": "#arrow"}]},
+      {"name": "Player", "tag": "Player", "components": [
+        {"type": "player_damage_controller", "damage_shower_texture": "#flash", "hit_direction": "#pivot"}]}]})");
+  engine::scenes().load("arrow");
+  frames(1);
+  float last = 0;
+  for (float d : {3.f, 12.f, 20.f}) {
+    EXPECT_GT(game::player_damage_controller::flash_alpha(d), last) << d;
+    last = game::player_damage_controller::flash_alpha(d);
+  }
+  // However heavy, the edges never go solid.
+  EXPECT_EQ(game::player_damage_controller::flash_alpha(200), game::player_damage_controller::flash_alpha(30));
+  EXPECT_LE(game::player_damage_controller::flash_alpha(200), 0.85f);
+
+  auto* arrow = engine::world().find_object("arrow")->get<engine::Image>();
+  auto* pivot = engine::world().find_object("pivot");
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
+  player->send_message("hit_from", engine::Vec3{20, 0, 0});  // to the right of a camera facing +Z
+  player->send_message("make_damage", 12.f);
+  frames(1);
+  EXPECT_NEAR(flash()->color.a, game::player_damage_controller::flash_alpha(12), 0.05f);
+  EXPECT_EQ(flash()->screen_rect().size, engine::Vec2(engine::screen::width(), engine::screen::height()));
+  EXPECT_GT(arrow->color.a, 0.9f);
+  EXPECT_NEAR(pivot->local_euler_angles().z, 270.f, 0.5f) << "turned a quarter clockwise";
+
+  wait(2);
+  EXPECT_FLOAT_EQ(arrow->color.a, 0.f) << "faded";
+  player->send_message("hit_from", engine::Vec3{0, 0, -20});
+  player->send_message("make_damage", 5.f);
+  frames(1);
+  EXPECT_NEAR(std::abs(game::hit_direction::bearing_of({0, 0, -20})), 180.f, 1e-3f);
+  EXPECT_GT(arrow->color.a, 0.9f);
+  player->send_message("hit_from", engine::Vec3{-20, 0, 0});
+  player->send_message("make_damage", 5.f);  // inside the protection window: not landed
+  frames(1);
+  EXPECT_NEAR(game::hit_direction::bearing_of({-20, 0, 0}), -90.f, 1e-3f);
+  EXPECT_NEAR(std::abs(pivot->local_euler_angles().z - 180.f), 0.f, 0.5f) << "still the landed hit's";
 }

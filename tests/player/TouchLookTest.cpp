@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "player/FPSInputController.h"
 #include "player/Gun.h"
 #include "player/GunHanddle.h"
@@ -24,21 +26,22 @@ class TouchLook : public player_probes::Range {
   void SetUp() override {
     Range::SetUp();
     player = engine::create_object("player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     look = player->add<MouseLook>();
     look->noiseX = look->noiseY = 0;
     player->add<game::GunHanddle>()->FPScamera = camera->get<engine::Camera>();
     player->add<game::FPSInputController>();
     weapon = gun(false);
-    weapon->object().set_tag("gun");
+    weapon->object().set_tag(game::tags::kGun);
     weapon->object().set_parent(player);
     weapon->ZoomFOVLists = {30, 20, 10, 5};
     engine::TemplateLibrary::instance().define("hud", R"({"name": "hud", "components": [{"type": "Canvas"}],
       "children": [{"name": "radial", "components": [
         {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "pivot": [0, 0],
          "size": [200, 800]},
-        {"type": "Image", "color": [1, 1, 1, 0.2]}, {"type": "radial_slider_zoom", "_bar": "#bar"}],
-        "children": [{"id": "bar", "name": "bar", "components": [{"type": "Image", "image_type": "filled"}]}]}]})");
+        {"type": "Image", "color": [1, 1, 1, 0.2]}, {"type": "radial_slider_zoom", "_bar": "#bar", "button": "#knob"}],
+        "children": [{"id": "bar", "name": "bar", "components": [{"type": "Image", "image_type": "filled"}]},
+                     {"id": "knob", "name": "knob", "components": [{"type": "RectTransform", "size": [80, 10]}]}]}]})");
     hud = engine::instantiate(engine::TemplateLibrary::instance().get("hud"), {0, 0, 0}, engine::identity_rotation());
     frames(2);
   }
@@ -85,10 +88,10 @@ TEST_F(TouchLook, AtFiveDegreesTheViewTurnsAnEighthAsFastAsAtForty) {
 
 TEST_F(TouchLook, TheRadialAmountSetsTheViewAndFallingUnderFivePercentEndsTheScope) {
   auto* slider = hud->find_child("radial")->get<game::radial_slider_zoom>();
-  slider->value_change(50);
-  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f * 155 / 360, 1e-6f);
+  slider->value_change(50);  // before any touch the amount runs down from the strip's top
+  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f, 1e-6f);
   slider->value_change(100);  // outside 0..100: the bar keeps its place
-  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f * 155 / 360, 1e-6f);
+  EXPECT_NEAR(slider->_bar->fill_amount, 0.5f, 1e-6f);
 
   auto* cam = camera->get<engine::Camera>();
   player->send_message("zoom_pressed");
@@ -102,4 +105,20 @@ TEST_F(TouchLook, TheRadialAmountSetsTheViewAndFallingUnderFivePercentEndsTheSco
   weapon->fov_radial_slider_value(4);
   frames(1);
   EXPECT_FALSE(Gun::Zooming);
+}
+
+// The knob sits under the finger, whatever amount the drag makes, and a
+// step of the +/- buttons moves it on by the step's share.
+TEST_F(TouchLook, TheZoomStripsKnobFollowsTheFinger) {
+  auto* slider = hud->find_child("radial")->get<game::radial_slider_zoom>();
+  auto* knob = hud->find_child("radial")->find_child("knob")->get<engine::RectTransform>();
+  for (float to : {500.f, 300.f, 120.f}) {
+    engine::input::script().drag({100, 600}, {100, to}, 6);
+    frames(7);  // down and six moves: the finger is at `to` and still down
+    EXPECT_NEAR(knob->screen_position().y, to, 1.f) << to;
+    EXPECT_NEAR(slider->_value, (600 - to) * 100 / 600, 1e-3f);
+    frames(3);
+  }
+  slider->zoom_step(-1);
+  EXPECT_NEAR(knob->screen_position().y, 600 * (1 - slider->_value / 100), 1.f);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LauncherRange.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -23,7 +24,7 @@ class Mount : public launcher_range::Range {
     engine::Object* btn = engine::create_object("fire_btn");
     btn->add<engine::ScreenTexture>()->pixel_inset = {0, 0, 200, 200};
     engine::Object* root = engine::create_object("mount");
-    root->set_tag("weapon_controller");
+    root->set_tag(game::tags::kWeaponController);
     controller = root->add<WeaponController>();
     weapon = launcher();
     controller->WeaponLists = {nullptr, &weapon->object()};
@@ -40,6 +41,20 @@ TEST_F(Mount, HeldFireKeyFiresAtMostFiveTimesASecondAtFireRatePointOne) {
   frames(62);
   EXPECT_GE(count_named("shot"), 4);
   EXPECT_LE(count_named("shot"), 5);
+}
+
+TEST_F(Mount, TheMouseFiresOnlyWhileThePointerIsLocked) {
+  engine::input::script().move_mouse({600, 400});  // away from the fire button
+  engine::input::script().mouse_down(0);
+  engine::input::script().mouse_up(0, engine::ScriptTime::after_frames(30));
+  frames(32);
+  EXPECT_EQ(count_named("shot"), 0) << "a free pointer clicks the screen's buttons";
+  engine::input::set_cursor_locked(true);
+  engine::input::script().mouse_down(0);
+  engine::input::script().mouse_up(0, engine::ScriptTime::after_frames(30));
+  frames(32);
+  engine::input::set_cursor_locked(false);
+  EXPECT_GE(count_named("shot"), 2);
 }
 
 TEST_F(Mount, EveryFingerOnTheFireButtonShootsOnceAFrame) {
@@ -85,11 +100,11 @@ TEST_F(Mount, NothingFiresWhileTheMissionIsNotRunning) {
   EXPECT_EQ(count_named("shot"), 0);
 }
 
-TEST_F(Mount, KeyGSwitchesBetweenTheTwoWeaponsAndTheCrosshair) {
+TEST_F(Mount, TheNextWeaponKeySwitchesBetweenTheTwoWeaponsAndTheCrosshair) {
   engine::Object* model0 = engine::create_object("model0");
   engine::Object* model1 = engine::create_object("model1");
   controller->weapon_models = {model0, model1};
-  engine::input::script().press_key("g");
+  engine::input::script().press_key("q");
   frames(2);
   EXPECT_EQ(controller->CurrentWeapon, 0);
   EXPECT_FALSE(gui->should_show_crosshair);
@@ -98,7 +113,7 @@ TEST_F(Mount, KeyGSwitchesBetweenTheTwoWeaponsAndTheCrosshair) {
   engine::input::script().press_key("f", 5);
   frames(6);
   EXPECT_EQ(count_named("shot"), 0) << "weapon 0 has no launcher here";
-  engine::input::script().press_key("g");
+  engine::input::script().press_key("q");
   frames(2);
   EXPECT_EQ(controller->CurrentWeapon, 1);
   EXPECT_TRUE(gui->should_show_crosshair);
@@ -122,11 +137,12 @@ TEST_F(Mount, ATouchOnTheSwitchPictureSwitchesOncePerTouch) {
 
 TEST_F(Mount, CrosshairTurnsRedOnlyOverAnEnemy) {
   struct Case {
-    const char* tag;
+    engine::Tag tag;
     bool red;
   };
-  for (Case c : {Case{"Enemy", true}, Case{"enemy_soldier", true}, Case{"blocker", false}}) {
-    SCOPED_TRACE(c.tag);
+  for (Case c :
+       {Case{game::tags::kEnemy, true}, Case{game::tags::kEnemySoldier, true}, Case{game::tags::kBlocker, false}}) {
+    SCOPED_TRACE(c.tag.name());
     engine::Object* t = probe(c.tag, {0, 0, 30});
     frames(2);
     EXPECT_EQ(gui->red_cross_hair, c.red);
@@ -151,7 +167,7 @@ TEST_F(Mount, ShippedMountFiresTheMissionMissiles) {
   EXPECT_EQ(gui->rocket_remaining, 2);
   frames(70);
   EXPECT_FALSE(c->play_anim) << "the start animation has ended";
-  engine::input::script().press_key("g");
+  engine::input::script().press_key("q");
   frames(2);
   ASSERT_EQ(c->CurrentWeapon, 0);
   engine::input::script().press_key("f", 120);

@@ -27,6 +27,9 @@ bool mouse_button(int b) { return system().mouse_button(b); }
 bool mouse_button_down(int b) { return system().mouse_button_down(b); }
 bool mouse_button_up(int b) { return system().mouse_button_up(b); }
 Vec2 mouse_position() { return system().mouse_position(); }
+Vec2 mouse_delta() { return system().mouse_delta(); }
+float wheel() { return system().wheel(); }
+bool using_mouse() { return system().using_mouse(); }
 float axis(std::string_view name) { return system().axis(name); }
 bool button(std::string_view name) { return system().button(name); }
 bool button_down(std::string_view name) { return system().button_down(name); }

@@ -27,6 +27,12 @@ bool mouse_button(int button);
 bool mouse_button_down(int button);
 bool mouse_button_up(int button);
 Vec2 mouse_position();
+// Mouse movement this frame in pixels (relative motion while the cursor is locked).
+Vec2 mouse_delta();
+// Wheel notches this frame, positive away from the player.
+float wheel();
+// The player last pointed with a mouse rather than a touch screen.
+bool using_mouse();
 float axis(std::string_view name);
 bool button(std::string_view name);
 bool button_down(std::string_view name);

@@ -96,6 +96,49 @@ void InputScript::move_mouse(Vec2 to, When when) {
   queue(when, {{e}});
 }
 
+namespace {
+InputEvent mouse_event(Kind kind, int button = 0) {
+  InputEvent e;
+  e.kind = kind;
+  e.source = InputEvent::Source::script;
+  e.button = button;
+  e.has_position = false;
+  return e;
+}
+}  // namespace
+
+void InputScript::move_mouse_by(Vec2 by, int frames, When when) {
+  frames = std::max(frames, 1);
+  std::vector<Step> steps;
+  Vec2 done{0.f};
+  for (int i = 1; i <= frames; ++i) {
+    // Steps that add up to exactly `by`, however it divides.
+    const Vec2 upto = by * (float(i) / float(frames));
+    InputEvent e = mouse_event(Kind::mouse_move);
+    e.has_delta = true;
+    e.delta = upto - done;
+    done = upto;
+    steps.push_back({e});
+  }
+  queue(when, std::move(steps));
+}
+
+void InputScript::mouse_down(int button, When when) { queue(when, {{mouse_event(Kind::mouse_down, button)}}); }
+void InputScript::mouse_up(int button, When when) { queue(when, {{mouse_event(Kind::mouse_up, button)}}); }
+
+void InputScript::click(Vec2 at, int button, When when) {
+  InputEvent to = mouse_event(Kind::mouse_move);
+  to.position = at;
+  to.has_position = true;
+  queue(when, {{to, mouse_event(Kind::mouse_down, button)}, {mouse_event(Kind::mouse_up, button)}});
+}
+
+void InputScript::wheel(float notches, When when) {
+  InputEvent e = mouse_event(Kind::wheel);
+  e.wheel = notches;
+  queue(when, {{e}});
+}
+
 void InputScript::quit(When when) {
   InputEvent e;
   e.kind = Kind::quit;
@@ -129,9 +172,10 @@ void InputScript::load(const DataNode& root) {
 
 void InputScript::load_entry(const DataNode& e, bool reference) {
   if (!e.is_object()) e.expect("an event object");
-  static const std::set<std::string> actions = {"tap",  "down", "move",     "up",     "cancel", "hold",
-                                                "drag", "key",  "key_down", "key_up", "mouse",  "quit"};
-  static const std::set<std::string> options = {"frame", "time", "finger", "frames", "to"};
+  static const std::set<std::string> actions = {"tap",   "down",       "move",     "up",     "cancel", "hold",
+                                                "drag",  "key",        "key_down", "key_up", "mouse",  "mouse_by",
+                                                "click", "mouse_down", "mouse_up", "wheel",  "quit"};
+  static const std::set<std::string> options = {"frame", "time", "finger", "frames", "to", "button"};
   std::string action;
   for (const std::string& k : e.keys()) {
     if (actions.count(k)) {
@@ -142,12 +186,16 @@ void InputScript::load_entry(const DataNode& e, bool reference) {
     }
   }
   if (action.empty())
-    e.fail("an action: tap, down, move, up, cancel, hold, drag, key, key_down, key_up, mouse or quit");
+    e.fail(
+        "an action: tap, down, move, up, cancel, hold, drag, key, key_down, key_up, mouse, mouse_by, click, "
+        "mouse_down, mouse_up, wheel or quit");
   if (e.has("frame") == e.has("time")) e.fail("exactly one of \"frame\" or \"time\"");
   When when = e.has("frame") ? When::after_frames(read_frames(e["frame"])) : When::after_seconds(e["time"].as_double());
   if (e.has("time") && e["time"].as_double() < 0) e["time"].expect("seconds of 0 or more");
   int finger = e.has("finger") ? e["finger"].as_int() : 0;
   int frames = e.has("frames") ? read_frames(e["frames"]) : -1;
+  int button = e.has("button") ? e["button"].as_int() : 0;
+  if (button < 0 || button > 2) e["button"].expect("a mouse button: 0 left, 1 right or 2 middle");
   DataNode a = e[action];
   auto need_frames = [&](int fallback) { return frames >= 0 ? frames : fallback; };
 
@@ -178,6 +226,16 @@ void InputScript::load_entry(const DataNode& e, bool reference) {
     key_up(a.as_string(), when);
   else if (action == "mouse")
     move_mouse(read_point(a), when);
+  else if (action == "mouse_by")
+    move_mouse_by(read_point(a), need_frames(1), when);
+  else if (action == "click")
+    click(read_point(a), button, when);
+  else if (action == "mouse_down") {
+    if (a.as_bool()) mouse_down(button, when);
+  } else if (action == "mouse_up") {
+    if (a.as_bool()) mouse_up(button, when);
+  } else if (action == "wheel")
+    wheel(a.as_float(), when);
   else if (action == "quit") {
     if (a.as_bool()) quit(when);
   }
@@ -198,6 +256,7 @@ void InputScript::play_step(Gesture& g, std::vector<InputEvent>& out) {
     scale = {float(screen::width()) / screen::kReferenceWidth, float(screen::height()) / screen::kReferenceHeight};
   for (InputEvent e : g.steps[g.next]) {
     e.position *= scale;
+    e.delta *= scale;
     out.push_back(std::move(e));
   }
   ++g.next;

@@ -45,6 +45,16 @@ class InputScript {
   void key_down(std::string key, When when = {});
   void key_up(std::string key, When when = {});
   void move_mouse(Vec2 to, When when = {});
+  // Relative motion, as a locked pointer reports it: `by` pixels in total,
+  // in equal steps over `frames` frames.
+  void move_mouse_by(Vec2 by, int frames = 1, When when = {});
+  // Mouse buttons: 0 left, 1 right, 2 middle; they press where the pointer is.
+  void mouse_down(int button, When when = {});
+  void mouse_up(int button, When when = {});
+  // Moves the pointer to `at`, presses the button, and lets go a frame later.
+  void click(Vec2 at, int button = 0, When when = {});
+  // Wheel notches, positive away from the player.
+  void wheel(float notches, When when = {});
   void quit(When when = {});
 
   // Queues every event of a script file; throws DataError on bad content.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Application.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/scene/Time.h"
 
@@ -38,10 +39,18 @@ bool is_touch(Kind k) {
   return k == Kind::touch_down || k == Kind::touch_move || k == Kind::touch_up || k == Kind::touch_cancel;
 }
 
+bool is_mouse(Kind k) {
+  return k == Kind::mouse_move || k == Kind::mouse_down || k == Kind::mouse_up || k == Kind::wheel;
+}
+
+// The mouse's own finger number among the touches of its source.
+constexpr std::int64_t kMouseFinger = 0;
+
 }  // namespace
 
 void InputSystem::begin_frame() {
   roll_forward();
+  lift_mouse_finger_when_locked();
   std::vector<InputEvent> events = std::move(carried_);
   carried_.clear();
   poll_sdl_events(events);
@@ -52,9 +61,10 @@ void InputSystem::begin_frame() {
   // Once one event of a finger or key waits, the later ones wait behind it.
   std::set<std::pair<int, std::int64_t>> waiting_fingers;
   std::set<std::string> waiting_keys;
+  bool mouse_waiting = false;
   for (InputEvent& e : events) {
     std::pair<int, std::int64_t> finger{int(e.source), e.finger};
-    if (is_touch(e.kind) && waiting_fingers.count(finger)) {
+    if ((is_touch(e.kind) && waiting_fingers.count(finger)) || (is_mouse(e.kind) && mouse_waiting)) {
       carried_.push_back(std::move(e));
       continue;
     }
@@ -65,6 +75,8 @@ void InputSystem::begin_frame() {
     if (apply(e)) continue;
     if (is_touch(e.kind))
       waiting_fingers.insert(finger);
+    else if (is_mouse(e.kind))
+      mouse_waiting = true;
     else
       waiting_keys.insert(e.key);
     carried_.push_back(std::move(e));
@@ -107,6 +119,7 @@ bool InputSystem::apply(const InputEvent& e) {
       return true;
     case Kind::wheel:
       wheel_ += e.wheel;
+      using_mouse_ = true;
       return true;
     default:
       return apply_mouse(e);
@@ -127,6 +140,7 @@ int InputSystem::free_finger_id() const {
 }
 
 bool InputSystem::apply_touch(const InputEvent& e) {
+  if (e.source != InputEvent::Source::mouse) using_mouse_ = false;
   int i = find_slot(e.source, e.finger);
   if (e.kind == Kind::touch_down) {
     if (i >= 0) return touches_[i].is_down();  // lifted this frame: down again next frame
@@ -179,12 +193,15 @@ bool InputSystem::apply_key(const InputEvent& e) {
 }
 
 bool InputSystem::apply_mouse(const InputEvent& e) {
+  if (!mouse_as_touch(e)) return false;
+  using_mouse_ = true;
   if (e.kind == Kind::mouse_move) {
-    mouse_delta_ += e.has_delta ? e.delta : e.position - mouse_position_;
-    mouse_position_ = e.position;
+    const Vec2 to = e.has_position ? e.position : mouse_position_ + e.delta;
+    mouse_delta_ += e.has_delta ? e.delta : to - mouse_position_;
+    mouse_position_ = to;
     return true;
   }
-  mouse_position_ = e.position;
+  if (e.has_position) mouse_position_ = e.position;
   if (!valid(e.button)) return true;
   KeyState& m = mouse_[e.button];
   if (e.kind == Kind::mouse_down) {
@@ -198,6 +215,34 @@ bool InputSystem::apply_mouse(const InputEvent& e) {
     m.up = true;
   }
   return true;
+}
+
+bool InputSystem::mouse_as_touch(const InputEvent& e) {
+  if (input::cursor_locked()) return true;
+  const bool left = e.button == 0;
+  InputEvent t;
+  t.source = InputEvent::Source::mouse;
+  t.finger = kMouseFinger;
+  t.position = e.has_position ? e.position : mouse_position_ + e.delta;
+  if (e.kind == Kind::mouse_move) {
+    if (!mouse_[0].held) return true;
+    t.kind = Kind::touch_move;
+  } else if (e.kind == Kind::mouse_down && left) {
+    if (mouse_[0].up || mouse_[0].held) return true;  // the button's own rules decide
+    t.kind = Kind::touch_down;
+  } else if (e.kind == Kind::mouse_up && left) {
+    if (mouse_[0].down || find_slot(t.source, t.finger) < 0) return true;
+    t.kind = Kind::touch_up;
+  } else {
+    return true;
+  }
+  return apply_touch(t);
+}
+
+void InputSystem::lift_mouse_finger_when_locked() {
+  if (!input::cursor_locked()) return;
+  const int i = find_slot(InputEvent::Source::mouse, kMouseFinger);
+  if (i >= 0 && touches_[i].is_down()) touches_[i].phase = TouchPhase::cancelled;
 }
 
 const Touch* InputSystem::find_touch(int finger_id) const {

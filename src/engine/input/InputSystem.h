@@ -9,6 +9,11 @@
 // in the frame it was pressed) waits for the next frame, so every touch shows
 // began before ended and every key press is seen as held for a frame.
 //
+// The mouse's left button is one more finger while the pointer is free; a
+// locked pointer (first-person look) is a mouse only, and locking it lifts
+// that finger. Whether the player last pointed with a mouse or a touch
+// screen is kept for the game (using_mouse).
+//
 // Headless runs have no SDL: only scripted input arrives.
 #include <cstdint>
 #include <map>
@@ -44,6 +49,10 @@ class InputSystem : public System {
   bool mouse_button_up(int b) const { return valid(b) && mouse_[b].up; }
   Vec2 mouse_position() const { return mouse_position_; }
   Vec2 mouse_delta() const { return mouse_delta_; }
+  // Wheel notches this frame, positive away from the player.
+  float wheel() const { return wheel_; }
+  // The last pointing came from a mouse (true) or a touch screen or scripted finger.
+  bool using_mouse() const { return using_mouse_; }
 
   // "Horizontal", "Vertical" (-1..1 from the arrow keys and WASD), "Mouse X",
   // "Mouse Y" (mouse movement this frame x 0.1), "Mouse ScrollWheel".
@@ -74,6 +83,9 @@ class InputSystem : public System {
   bool apply_touch(const InputEvent& e);
   bool apply_key(const InputEvent& e);
   bool apply_mouse(const InputEvent& e);
+  // The left button as a finger while the pointer is free; false: wait a frame.
+  bool mouse_as_touch(const InputEvent& e);
+  void lift_mouse_finger_when_locked();
   int find_slot(InputEvent::Source source, std::int64_t raw) const;
   int free_finger_id() const;
   const KeyState* key_state(std::string_view name) const;
@@ -87,6 +99,7 @@ class InputSystem : public System {
   Vec2 mouse_position_{0.f};
   Vec2 mouse_delta_{0.f};
   float wheel_ = 0;
+  bool using_mouse_ = false;
   std::vector<InputEvent> carried_;
   std::vector<InputEvent> injected_;
   InputScript script_;

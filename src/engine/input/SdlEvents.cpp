@@ -1,4 +1,5 @@
-// Turns SDL's events into input events. Runs only while SDL's event
+// Turns SDL's events into input events (the input system makes the mouse's
+// left button a finger while the pointer is free). Runs only while SDL's event
 // subsystem is up (the window module starts it); headless runs skip it.
 #include <SDL.h>
 
@@ -45,14 +46,6 @@ int mouse_button(Uint8 b) {
   return -1;
 }
 
-InputEvent mouse_touch(Kind kind, Vec2 at) {
-  InputEvent t;
-  t.kind = kind;
-  t.source = InputEvent::Source::mouse;
-  t.position = at;
-  return t;
-}
-
 void convert(const SDL_Event& ev, std::vector<InputEvent>& out) {
   InputEvent e;
   switch (ev.type) {
@@ -71,9 +64,7 @@ void convert(const SDL_Event& ev, std::vector<InputEvent>& out) {
       e.position = from_window(float(ev.motion.x), float(ev.motion.y));
       e.has_delta = true;
       e.delta = Vec2(float(ev.motion.xrel), -float(ev.motion.yrel)) * window_scale();
-      out.push_back(e);
-      if (ev.motion.state & SDL_BUTTON_LMASK) out.push_back(mouse_touch(Kind::touch_move, e.position));
-      return;
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (ev.button.which == SDL_TOUCH_MOUSEID) return;
@@ -82,9 +73,7 @@ void convert(const SDL_Event& ev, std::vector<InputEvent>& out) {
       e.button = mouse_button(ev.button.button);
       e.position = from_window(float(ev.button.x), float(ev.button.y));
       if (e.button < 0) return;
-      out.push_back(e);
-      if (e.button == 0) out.push_back(mouse_touch(down ? Kind::touch_down : Kind::touch_up, e.position));
-      return;
+      break;
     }
     case SDL_MOUSEWHEEL:
       e.kind = Kind::wheel;

@@ -4,6 +4,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/DataError.h"
 #include "engine/base/Screen.h"
+#include "engine/input/ActionMap.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
@@ -239,4 +240,77 @@ TEST_F(Input, BadScriptFilesNameTheFileAndThePlace) {
       EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.expected();
     }
   }
+}
+
+// A free pointer's left button is one more finger; a locked one (first-person
+// look) is a mouse only, and locking lifts the finger it held.
+TEST_F(Input, TheMouseIsAFingerOnlyWhileThePointerIsFree) {
+  script().click({100, 100});
+  Seen s = step();
+  ASSERT_TRUE(s.any);
+  EXPECT_EQ(s.phase, TouchPhase::began);
+  EXPECT_TRUE(engine::input::using_mouse());
+  script().mouse_down(0);
+  frames(2);
+  engine::input::set_cursor_locked(true);
+  EXPECT_EQ(step().phase, TouchPhase::cancelled);
+  EXPECT_TRUE(engine::input::mouse_button(0));
+  script().mouse_up(0);
+  frames(2);
+  script().mouse_down(0);
+  script().move_mouse_by({30, -12}, 3);
+  frames(1);
+  EXPECT_TRUE(engine::input::mouse_button_down(0));
+  EXPECT_TRUE(engine::input::touches().empty());
+  Vec2 moved = engine::input::system().mouse_delta();
+  for (int i = 0; i < 2; ++i) {
+    frames(1);
+    moved += engine::input::system().mouse_delta();
+  }
+  EXPECT_EQ(moved, Vec2(30, -12));
+  EXPECT_TRUE(engine::input::touches().empty());
+  script().tap({200, 200}, {}, 4);
+  frames(1);
+  EXPECT_FALSE(engine::input::using_mouse()) << "a touch hands the game back to touch";
+  engine::input::set_cursor_locked(false);
+}
+
+TEST_F(Input, ActionsReadTheirKeysButtonsAndWheel) {
+  using B = engine::InputBinding;
+  engine::ActionMap map;
+  map.bind("fire", {B::mouse(0), B::key_named("Left Ctrl")});
+  map.bind("zoom_in", {B::wheel(true)});
+  script().press_key("left ctrl", 3);
+  frames(1);
+  EXPECT_TRUE(map.pressed("fire"));
+  frames(1);
+  EXPECT_FALSE(map.pressed("fire"));
+  EXPECT_TRUE(map.held("fire"));
+  script().wheel(1);
+  frames(1);
+  EXPECT_TRUE(map.pressed("zoom_in"));
+  frames(1);
+  EXPECT_FALSE(map.pressed("zoom_in"));
+  EXPECT_FALSE(map.held("nobody bound this"));
+
+  // The text form a rebinding screen keeps.
+  for (const char* text : {"key:q", "key:left shift", "mouse:1", "wheel:up", "wheel:down"})
+    EXPECT_EQ(B::parse(text)->text(), text);
+  for (const char* bad : {"", "q", "key:", "mouse:3", "mouse:x", "wheel:left", "pad:a"})
+    EXPECT_FALSE(B::parse(bad)) << bad;
+}
+
+TEST_F(Input, ScriptFilesCarryMouseButtonsMovesAndTheWheel) {
+  write_asset("input/mouse.json", R"({"events": [
+      {"frame": 0, "click": [300, 200], "button": 1},
+      {"frame": 2, "mouse_by": [40, 10], "frames": 2},
+      {"frame": 5, "wheel": -1}]})");
+  script().load((assets_dir() / "input/mouse.json").string());
+  frames(1);
+  EXPECT_TRUE(engine::input::mouse_button_down(1));
+  EXPECT_EQ(engine::input::mouse_position(), Vec2(300, 200));
+  frames(3);
+  EXPECT_EQ(engine::input::system().mouse_delta(), Vec2(20, 5));
+  frames(2);
+  EXPECT_EQ(engine::input::wheel(), -1.f);
 }

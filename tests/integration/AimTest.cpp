@@ -1,0 +1,136 @@
+// Aiming on the real mission scene, through the real input path: a drag of
+// N pixels, by a finger or by the locked mouse, fast or slow, turns the view
+// by N x field of view / 600 x sensitivity degrees once the finger stops,
+// leaves nothing over for the next drag, and never rolls the view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "mission/GameManager.h"
+#include "player/MouseLook.h"
+#include "testing/GameWorld.h"
+
+namespace {
+
+constexpr float kDegreesPerRadian = 57.2957795f;
+constexpr int kSettleFrames = 15;  // a quarter of a second after the finger stops
+
+struct View {
+  float yaw = 0, pitch = 0;  // degrees; pitch up is positive
+};
+
+class Aim : public testing_support::GameWorld {
+ protected:
+  void SetUp() override {
+    GameWorld::SetUp();
+    engine::assets::set_root(testing_support::repo_assets());
+    game::GameManager::level_no = 1;
+    engine::scenes().load("assult_scene");
+    frames(2);
+    engine::Object* start = engine::world().find_object("start_button");
+    ASSERT_NE(start, nullptr);
+    const engine::Rect r = start->get<engine::RectTransform>()->screen_rect();
+    engine::input::script().tap(r.min + r.size * 0.5f);
+    frames(20);
+    ASSERT_EQ(engine::time().time_scale(), 1.f);
+  }
+
+  static engine::Camera& camera() { return *engine::Camera::main(); }
+  static View view() {
+    const engine::Vec3 f = camera().object().forward();
+    return {std::atan2(f.x, f.z) * kDegreesPerRadian, std::asin(std::clamp(f.y, -1.f, 1.f)) * kDegreesPerRadian};
+  }
+  // The view's roll: how far its right-hand direction leaves the horizontal, in degrees.
+  static float roll() { return std::asin(std::clamp(camera().object().right().y, -1.f, 1.f)) * kDegreesPerRadian; }
+
+  // Frames, checking the horizon at every one.
+  void frames_level(int n) {
+    for (int i = 0; i < n; ++i) {
+      frames(1);
+      max_roll_ = std::max(max_roll_, std::abs(roll()));
+    }
+  }
+
+  // The law: degrees one pixel turns the view by.
+  static float degrees_per_pixel() { return camera().field_of_view / 600 * game::MouseLook::sensitivity; }
+
+  static void expect_turn(float measured, float expected, const char* what) {
+    EXPECT_NEAR(measured, expected, std::max(std::abs(expected) * 0.02f, 0.02f)) << what;
+  }
+
+  float max_roll_ = 0;
+};
+
+struct Drag {
+  engine::Vec2 pixels;
+  int frames;  // 1 is a flick
+};
+
+const Drag kDrags[] = {{{40, 0}, 1},   {{150, 0}, 5},    {{-380, 0}, 30}, {{0, 120}, 1},  {{0, -160}, 8},
+                       {{-90, 60}, 3}, {{220, -40}, 12}, {{12, 3}, 2},    {{-300, 0}, 2}, {{170, 17}, 20}};
+
+// Finger: from the middle of the left half, in the area free of controls.
+TEST_F(Aim, TouchDragsOfEverySpeedAndLengthEndAtTheLawsTurnWithoutRoll) {
+  for (float sensitivity : {1.f, 1.6f}) {
+    game::MouseLook::sensitivity = sensitivity;
+    for (const Drag& d : kDrags) {
+      const View before = view();
+      const float k = degrees_per_pixel();
+      const engine::Vec2 from{420, 420};
+      engine::input::script().drag(from, from + d.pixels, d.frames);
+      frames_level(d.frames + 2 + kSettleFrames);
+      const View after = view();
+      SCOPED_TRACE(::testing::Message() << "drag " << d.pixels.x << ", " << d.pixels.y << " over " << d.frames
+                                        << " frames at sensitivity " << sensitivity);
+      expect_turn(after.yaw - before.yaw, d.pixels.x * k, "yaw");
+      expect_turn(after.pitch - before.pitch, d.pixels.y * k, "pitch");
+    }
+  }
+  game::MouseLook::sensitivity = 1;
+  EXPECT_LT(max_roll_, 0.01f);
+}
+
+// Mouse: moving the mouse locks the pointer while the mission is played;
+// relative motion then turns the view by the same law, with no button held.
+TEST_F(Aim, LockedMouseMovesOfEverySpeedAndLengthEndAtTheLawsTurnWithoutRoll) {
+  engine::input::script().move_mouse_by({0, 0});
+  frames_level(2);
+  ASSERT_TRUE(engine::input::cursor_locked());
+  for (const Drag& d : kDrags) {
+    const View before = view();
+    const float k = degrees_per_pixel();
+    engine::input::script().move_mouse_by(d.pixels, d.frames);
+    frames_level(d.frames + kSettleFrames);
+    const View after = view();
+    SCOPED_TRACE(::testing::Message() << "move " << d.pixels.x << ", " << d.pixels.y << " over " << d.frames
+                                      << " frames");
+    expect_turn(after.yaw - before.yaw, d.pixels.x * k, "yaw");
+    expect_turn(after.pitch - before.pitch, d.pixels.y * k, "pitch");
+  }
+  EXPECT_LT(max_roll_, 0.01f);
+}
+
+// Drags one straight after the other: each ends where its own pixels say,
+// and the sum is the sum of their turns.
+TEST_F(Aim, BackToBackDragsAddUpWithNothingSpilledOver) {
+  const View start = view();
+  const float k = degrees_per_pixel();
+  float expected = 0;
+  for (float dx : {120.f, -40.f, 200.f, -260.f, 35.f}) {
+    engine::input::script().drag({420, 420}, {420 + dx, 420}, 3);
+    frames_level(5);  // the next finger comes down in the frame after this one lifts
+    expected += dx * k;
+  }
+  frames_level(kSettleFrames);
+  expect_turn(view().yaw - start.yaw, expected, "yaw");
+  EXPECT_LT(max_roll_, 0.01f);
+}
+
+}  // namespace
