@@ -161,6 +161,17 @@ class Battlefield:
                   "components": [{"type": "MeshRenderer", "mesh": f"terrain:{terrain}"}]})
         self.add({"name": "floor", "position": [0, -0.5, centre_z],
                   "components": [{"type": "BoxCollider", "size": [floor, 1, floor], "walkable": True}]})
+        self.floor = (floor, centre_z)
+
+    def on_floor(self, what, points):
+        """Points a navigation agent starts from or heads for must lie on the
+        floor: off it there is no navigation mesh, and the agent never moves."""
+        size, centre_z = self.floor
+        reach = size / 2 - 2.0  # the mesh keeps the agent radius off the floor's edge
+        for p in points:
+            if abs(p[0]) > reach or abs(p[2] - centre_z) > reach:
+                raise SystemExit(f"{self.name}: the {what} {tuple(p)} lies off the walkable floor "
+                                 f"({size} m square around z = {centre_z})")
 
     def post(self):
         """The firing post, and a little cover and clutter in front of it for depth."""
@@ -181,6 +192,8 @@ class Battlefield:
         is behind low cover; `firing` adds firing positions for the
         navigation-mesh soldiers alone: ((x, y, z), None) behind a blocker, or
         ((x, y, z), (side x, y, z)) at a pillar with the side to step out to."""
+        self.on_floor("humvee start point", humvee_starts)
+        self.on_floor("humvee end point", humvee_ends)
         kids = self.children
         for i, p in enumerate(starts):
             kids.append({"id": f"start_{i}", "name": f"start_{i}", "position": r3(p)})
@@ -906,7 +919,7 @@ def village_assault(theme=VILLAGE):
             soldiers.append((kind, st.add(route, (cx + rng.uniform(-0.5, 0.5), 0, cz + 1.4)), at, 180))
         b.group(soldiers)
     b.points(st.starts, st.wander, st.attacks,
-             humvee_starts=[(0, 0, 150)], humvee_ends=[(0, 0, 120)],
+             humvee_starts=[(0, 0, 126)], humvee_ends=[(0, 0, 108)],
              heli_starts=[(-20, HELI_HEIGHT, 150), (20, HELI_HEIGHT, 150)],
              towers=[((0, 0, 150), 180)], player_start=(0, 0, -40))
     b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 2})
@@ -954,7 +967,7 @@ def tower_compound():
     starts = [(-24, 0, 60), (-8, 0, 66), (8, 0, 64), (24, 0, 66)]
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(-60, 0, 110)], humvee_ends=[(-10, 0, 40)],
+             humvee_starts=[(-60, 0, 101)], humvee_ends=[(-10, 0, 40)],
              heli_starts=[(-40, HELI_HEIGHT, 96), (40, HELI_HEIGHT, 96)], towers=towers)
     look = {"skies": ["mountain_clear", "overcast", "dusk"],
             "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],
@@ -1041,7 +1054,7 @@ def depot(theme=DEPOT):
     attacks = [min(((bx, 0, bz + 1.3) for bx, bz in blockers), key=lambda a: (a[0] - x) ** 2 + (a[2] - z) ** 2)
                for (x, _, z) in starts]
     b.points(starts, wander, attacks,
-             humvee_starts=[(-32, 0, 118)], humvee_ends=[(-30, 0, 20)],
+             humvee_starts=[(-32, 0, 101)], humvee_ends=[(-30, 0, 20)],
              heli_starts=[(-40, HELI_HEIGHT, 100), (40, HELI_HEIGHT, 100)],
              towers=[((0, 0, 100), 180)], firing=firing)
     # Traffic: two cars up and down the west road, one along the cross road.
@@ -1127,7 +1140,7 @@ def hilltop(theme=HILLTOP):
     starts = spread_starts(rng, 6, 24, 56, 76)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(-14, 0, 112), (10, 0, 112), (-40, 0, 100)],
+             humvee_starts=[(-14, 0, 101), (10, 0, 101), (-40, 0, 100)],
              humvee_ends=[(-14, 0, 44), (12, 0, 40), (-30, 0, 50)],
              heli_starts=[(-36, HELI_HEIGHT, 96), (36, HELI_HEIGHT, 100)],
              towers=[((0, 0, 90), 180)])

@@ -52,6 +52,8 @@ void check(const std::string& file, const Header& h) {
 // The browser build's clips are Ogg Vorbis (tools/web/pack_sounds.py), read
 // with stb_vorbis: libsndfile has no browser build.
 Header read_header(const std::string& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) throw DataError(file, "", "expected a sound file (there is none)");
   int error = 0;
   stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
   if (!v) throw DataError(file, "", "expected an Ogg Vorbis sound file");

@@ -32,8 +32,8 @@ struct Pose {
 };
 
 // Changes whenever the object gets another parent somewhere up its chain.
-std::uintptr_t lineage(const Object& o) {
-  std::uintptr_t h = 1469598103934665603ull;
+std::uint64_t lineage(const Object& o) {
+  std::uint64_t h = 1469598103934665603ull;
   for (const Object* p = o.parent(); p; p = p->parent())
     h = (h ^ reinterpret_cast<std::uintptr_t>(p)) * 1099511628211ull;
   return h;
