@@ -9,11 +9,11 @@
 #include "engine/base/Overlay.h"
 #include "engine/base/Screen.h"
 #include "engine/render/FrameRate.h"
-#include "engine/render/GlProgram.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/ShaderSources.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/ShaderSources.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
