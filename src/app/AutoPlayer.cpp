@@ -184,12 +184,9 @@ void AutoPlayer::aim_at(const engine::Camera& camera, const Target& target) {
   last_target_ = target.object;
   have_last_ = true;
 
-  const float degrees_per_pixel =
-      std::max(camera.field_of_view, 1.f) / 600 * std::max(game::MouseLook::sensitivity, 0.05f);
-  engine::Vec2 drag{
-      (sight_yaw_speed + kAimGain * yaw_error - kAimDamping * (yaw_speed - sight_yaw_speed)) / degrees_per_pixel,
-      (sight_pitch_speed + kAimGain * pitch_error - kAimDamping * (pitch_speed - sight_pitch_speed)) /
-          degrees_per_pixel};
+  engine::Vec2 drag = game::MouseLook::pixels_for_turn(
+      {sight_yaw_speed + kAimGain * yaw_error - kAimDamping * (yaw_speed - sight_yaw_speed),
+       sight_pitch_speed + kAimGain * pitch_error - kAimDamping * (pitch_speed - sight_pitch_speed)});
   const float length = glm::length(drag);
   if (length > kMaxDragPixels) drag *= kMaxDragPixels / length;
   look_.drag(drag);

@@ -14,7 +14,7 @@ FARSHOT_REGISTER(music_senstivity_value) {}
 void music_senstivity_value::set_value() {
   defaults::music_slider();
   const float v = get(keys::music_value);
-  show(v);
+  show(v, v);
   GameManager1::music_volume = v;
 }
 

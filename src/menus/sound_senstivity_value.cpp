@@ -14,7 +14,7 @@ FARSHOT_REGISTER(sound_senstivity_value) {}
 void sound_senstivity_value::set_value() {
   defaults::sound_slider();
   const float v = get(keys::sound_value);
-  show(v);
+  show(v, v);
   GameManager1::sound_volume = v;
 }
 
