@@ -1,13 +1,17 @@
 #pragma once
 // Fixture for tests of game code: a fresh world and store, and the game's
 // shared statics back at their start-of-run values.
+#include "core/ControlBindings.h"
 #include "core/game_data.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/base/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AdService.h"
 #include "menus/GameManager1.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
+#include "player/MouseLook.h"
 #include "player/golden_effect_controller.h"
 #include "testing/TestWorld.h"
 
@@ -33,6 +37,14 @@ inline void reset_game_statics() {
   game::GameManager1::make_weapon_selection = false;
   engine::ads::reset();
   engine::input::set_cursor_locked(false);
+  // The player's settings as a fresh install has them.
+  game::MouseLook::sensitivity = game::MouseLook::scope_sensitivity = 1;
+  game::MouseLook::sensitivity_x = game::MouseLook::sensitivity_y = 1;
+  game::MouseLook::invert_y = game::MouseLook::look_on_right = false;
+  game::actions::reset_to_defaults();
+  game::actions::set_listening(false);
+  engine::application::set_focused(true);
+  engine::AudioListener::set_volume(1);
 }
 
 class GameWorld : public TestWorld {

@@ -60,8 +60,8 @@ const FocusNavigator::Candidate* FocusNavigator::starting_one(const std::vector<
   return best;
 }
 
-// Nearest along the direction, a step aside counting double: a control
-// straight ahead wins over a closer one off to the side.
+// Nearest along the direction within 45 degrees of it, a step aside counting
+// double: a control straight ahead wins over a closer one off to the side.
 const FocusNavigator::Candidate* FocusNavigator::nearest_toward(const std::vector<Candidate>& all,
                                                                 const Candidate& from, Vec2 direction) {
   const Candidate* best = nullptr;
@@ -69,9 +69,9 @@ const FocusNavigator::Candidate* FocusNavigator::nearest_toward(const std::vecto
   for (const Candidate& c : all) {
     if (c.object == from.object) continue;
     const Vec2 d = c.centre() - from.centre();
-    const float along = glm::dot(d, direction);
-    if (along <= 1) continue;
-    const float score = along + 2 * std::abs(d.x * direction.y - d.y * direction.x);
+    const float along = glm::dot(d, direction), aside = std::abs(d.x * direction.y - d.y * direction.x);
+    if (along <= 1 || aside >= along) continue;
+    const float score = along + 2 * aside;
     if (!best || score < best_score) {
       best = &c;
       best_score = score;
