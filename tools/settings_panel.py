@@ -194,7 +194,7 @@ def key_bindings_panel():
         label("action", "ACTION", 16, (270, 30), (0, 0), (0, 0.5), color=INK, align="middle_left"),
         label("keys", "KEYS AND MOUSE", 16, (300, 30), (280, 0), (0, 0.5), color=INK, align="middle_left"),
         label("pad", "GAMEPAD", 16, (180, 30), (590, 0), (0, 0.5), color=INK, align="middle_left")])
-    prompt = full("prompt", [{"type": "Image", "color": [0.02, 0.03, 0.02, 0.85]}], [
+    prompt = full("binding_prompt", [{"type": "Image", "color": [0.02, 0.03, 0.02, 0.85]}], [
         node("card", (680, 280), comps=[{"type": "Image", "color": CARD}, popup()], children=[
             label("ask", "PRESS A KEY OR MOUSE BUTTON FOR", 26, (640, 50), (0, 80), color=SAND),
             label("action", "", 40, (640, 60), (0, 20), ident="binding_prompt_action", color=ORANGE),

@@ -10,8 +10,11 @@ namespace game::actions {
 namespace {
 using engine::InputBinding;
 
+engine::ActionMap make_defaults();
+
+// Filled with the defaults the first time anything reaches it, by whichever way.
 engine::ActionMap& map() {
-  static engine::ActionMap m;
+  static engine::ActionMap m = make_defaults();
   return m;
 }
 
@@ -82,22 +85,22 @@ const std::vector<Default>& defaults() {
   return table;
 }
 
-engine::ActionMap& bindings() {
-  static const bool filled = [] {
-    reset_to_defaults();
-    return true;
-  }();
-  (void)filled;
-  return map();
+namespace {
+engine::ActionMap make_defaults() {
+  engine::ActionMap m;
+  for (const Default& d : defaults()) m.bind(std::string(d.action), d.inputs);
+  return m;
 }
+}  // namespace
 
-void reset_to_defaults() {
-  for (const Default& d : defaults()) map().bind(std::string(d.action), d.inputs);
-}
+engine::ActionMap& bindings() { return map(); }
+
+void reset_to_defaults() { map() = make_defaults(); }
 
 void load_stored() {
   reset_to_defaults();
-  for (std::string_view entry : split(get(keys::key_bindings), ';')) load_entry(entry);
+  const std::string stored = get(keys::key_bindings);
+  for (std::string_view entry : split(stored, ';')) load_entry(entry);
 }
 
 std::string stored_text() {
