@@ -42,7 +42,7 @@ TEST_F(ControlBindings, StoredChoicesComeBackAndWhatIsNoKeyOrMouseInputKeepsTheD
       {"pause=key:escape", actions::pause, {}},  // Escape cancels the rebinding screen's wait
       {"fire=mouse:7", actions::fire, {}},
       {"jump=key:j;fire=key:f", actions::fire, {"key:f", "pad:righttrigger"}},  // the unknown entry is skipped
-      {"back=key:b", actions::back, {}},  // Escape and B stay the way back
+      {"back=key:b", actions::back, {}},                                        // Escape and B stay the way back
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);

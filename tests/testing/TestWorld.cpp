@@ -1,8 +1,8 @@
 #include "testing/TestWorld.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"

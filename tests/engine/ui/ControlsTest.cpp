@@ -267,8 +267,8 @@ TEST_F(Controls, TheGamepadMovesAHighlightOverWhatATapWouldReachAndPressesIt) {
   write_asset("scenes/menu.json", R"({"objects": [
     {"id": "menu", "name": "menu", "components": [{"type": "Listener"}]},
     {"name": "ui", "components": [{"type": "Canvas"}], "children": [)" +
-                                      button(0, 400, 600) + ", " + button(1, 800, 600) + ", " +
-                                      button(2, 400, 400) + ", " + button(3, 800, 400, true) + R"(,
+                                      button(0, 400, 600) + ", " + button(1, 800, 600) + ", " + button(2, 400, 400) +
+                                      ", " + button(3, 800, 400, true) + R"(,
       {"id": "slider", "name": "slider", "position": [400, 200, 0], "components": [
         {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "size": [400, 40]},
         {"type": "Image"}, {"type": "Slider", "value": 0.5}]},
