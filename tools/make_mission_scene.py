@@ -578,8 +578,9 @@ def weapon_badge():
 
 
 # The mini map's square on the 1280 x 800 canvas: top left, beside the zoom strip and under the health bar,
-# clear of the weapon, the scope and FIRE on the right.
-MAP_LEFT, MAP_TOP, MAP_SIDE = 150, 118, 179.2
+# clear of the weapon, the scope and FIRE on the right, and of the scope when a left-handed player has it on
+# the left.
+MAP_LEFT, MAP_TOP, MAP_SIDE = 200, 118, 179.2
 
 
 def mini_map():
