@@ -127,6 +127,12 @@ def keys_row(y):
                      (1, 0.5), color=OLIVE, ink=INK, font=22)])
 
 
+def desktop_only(row_node):
+    """A row only a desktop window has: hidden in the browser."""
+    row_node["components"].append({"type": "desktop_only"})
+    return row_node
+
+
 def pages(toggles_target):
     """The rows of each page, top to bottom, by tab."""
     return [
@@ -148,8 +154,8 @@ def pages(toggles_target):
             lambda y: switch("subtitles", "SUBTITLES", y)]),
         ("DISPLAY", [
             lambda y: switch("fullscreen", "WINDOW", y, "FULLSCREEN", "WINDOWED"),
-            lambda y: stepper("resolution", "WINDOW SIZE", y),
-            lambda y: switch("vsync", "VSYNC", y),
+            lambda y: desktop_only(stepper("resolution", "WINDOW SIZE", y)),
+            lambda y: desktop_only(switch("vsync", "VSYNC", y)),
             lambda y: stepper("frame_cap", "FRAME CAP", y),
             lambda y: switch("show_fps", "FPS COUNTER", y)]),
         ("GAME", [

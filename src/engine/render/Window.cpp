@@ -187,12 +187,14 @@ Size windowed_size() {
 void set_windowed_size(Size size) {
   if (size.width <= 0 || size.height <= 0 || size == windowed_size()) return;
   g_windowed = size;
+#ifndef __EMSCRIPTEN__  // a page sizes its canvas itself
   if (!g.window) return;
   // A fullscreen window takes the size when it goes back to a window.
   SDL_SetWindowSize(g.window, size.width, size.height);
   if (!fullscreen()) SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   publish_size();
   g.redraw_requested = true;
+#endif
 }
 
 std::vector<Size> size_choices() {
