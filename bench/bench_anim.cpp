@@ -52,7 +52,7 @@ void BM_100_animators_state_machine(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     steer(all, ++frame);
-    for (engine::Animator* a : all) a->update(kFrame);
+    for (engine::Animator* a : all) a->advance_states(kFrame);
   }
   state.SetItemsProcessed(state.iterations() * kSoldiers);
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "BenchMain.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -80,9 +81,8 @@ BENCHMARK(BM_send_to_3_components);
 void BM_hash_map_list_lookup(benchmark::State& state) {
   std::unordered_map<std::string, std::vector<void*>> by_tag;
   std::vector<int> objects(1000);
-  for (int i = 0; i < 1000; ++i) by_tag[i % 33 == 0 && by_tag["enemy_soldier"].size() < 30 ? "enemy_soldier" : "other"]
-                                     .push_back(&objects[i]);
-  const std::string tag = "enemy_soldier";
+  const std::string tag(game::tags::kEnemySoldier.name());
+  for (int i = 0; i < 1000; ++i) by_tag[i % 33 == 0 && by_tag[tag].size() < 30 ? tag : "other"].push_back(&objects[i]);
   for (auto _ : state) {
     std::vector<void*> found = by_tag.find(tag)->second;
     benchmark::DoNotOptimize(found.data());
@@ -94,12 +94,11 @@ void BM_find_all_by_tag(benchmark::State& state) {
   engine::reset_world();
   for (int i = 0; i < 1000; ++i) {
     engine::Object* o = engine::create_object("o" + std::to_string(i));
-    if (i % 33 == 0 && engine::world().count_with_tag(engine::Tag("enemy_soldier")) < 30)
-      o->set_tag("enemy_soldier");
+    if (i % 33 == 0 && engine::world().count_with_tag(game::tags::kEnemySoldier) < 30)
+      o->set_tag(game::tags::kEnemySoldier);
   }
-  static const engine::Tag kSoldier("enemy_soldier");
   for (auto _ : state) {
-    std::vector<engine::Object*> found = engine::find_all_with_tag(kSoldier);
+    std::vector<engine::Object*> found = engine::find_all_with_tag(game::tags::kEnemySoldier);
     benchmark::DoNotOptimize(found.data());
   }
 }

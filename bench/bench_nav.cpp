@@ -1,15 +1,20 @@
 // 50 agents crossing a field of obstacles back and forth: the engine's
 // agents, stepped by the navigation system, beside a bare dtCrowd::update of
-// the same agents on the same mesh in the same run. Prints the ratio of the
-// medians; the target is 1.2x. On a busy machine
-// --benchmark_enable_random_interleaving=true steadies the ratio.
+// the same agents on the same mesh in the same run (target 1.2x the bare
+// crowd), and the same walk on the walkable grid (target 1.5x the engine's
+// Detour agents). Then the grid's build and a long path on a battlefield's
+// floor. Prints the ratios of the medians. On a busy machine
+// --benchmark_enable_random_interleaving=true steadies the ratios.
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "BenchMain.h"
+#include "engine/nav/GridBackend.h"
+#include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSystem.h"
@@ -43,8 +48,9 @@ bool near(const engine::Vec3& a, const engine::Vec3& b) {
   return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)) < 1.f;
 }
 
-engine::NavMeshSystem& field() {
+engine::NavMeshSystem& field(engine::NavBackendKind kind = engine::NavBackendKind::detour) {
   engine::reset_world();
+  engine::NavMeshSystem::set_backend_kind(kind);
   box(engine::Vec3(0, -0.5f, 0), engine::Vec3(50, 1, 50), true);
   for (int x = -2; x <= 2; ++x)
     for (int z = -2; z <= 2; ++z) box(engine::Vec3(x * 8.f, 1.5f, z * 8.f + 2), engine::Vec3(2, 3, 3), false);
@@ -53,8 +59,8 @@ engine::NavMeshSystem& field() {
   return nav;
 }
 
-void BM_engine_agents(benchmark::State& state) {
-  auto& nav = field();
+void walk_agents(benchmark::State& state, engine::NavBackendKind kind) {
+  auto& nav = field(kind);
   std::vector<engine::NavMeshAgent*> agents;
   std::vector<int> side(kAgents, 1);
   for (int i = 0; i < kAgents; ++i) {
@@ -79,6 +85,42 @@ void BM_engine_agents(benchmark::State& state) {
   state.counters["turns"] = 1000.0 * turns / std::max(k, 1);
   state.counters["us_per_agent"] =
       benchmark::Counter(kAgents, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  engine::reset_world();
+  engine::NavMeshSystem::set_backend_kind(engine::NavBackendKind::detour);
+}
+
+void BM_engine_agents(benchmark::State& state) { walk_agents(state, engine::NavBackendKind::detour); }
+void BM_grid_agents(benchmark::State& state) { walk_agents(state, engine::NavBackendKind::grid); }
+
+// A battlefield's floor (170 m square) with a yard of obstacles on it.
+void battlefield_floor() {
+  engine::reset_world();
+  box(engine::Vec3(0, -0.5f, 20), engine::Vec3(170, 1, 170), true);
+  for (int x = -4; x <= 4; ++x)
+    for (int z = -4; z <= 4; ++z) box(engine::Vec3(x * 14.f, 1.5f, z * 14.f + 30), engine::Vec3(3, 3, 5), false);
+}
+
+void BM_grid_build(benchmark::State& state) {
+  battlefield_floor();
+  engine::NavGeometry geometry = engine::NavGeometry::collect(engine::world(), 2.f);
+  for (auto _ : state) {
+    engine::GridBackend grid;
+    std::string error;
+    benchmark::DoNotOptimize(grid.build(geometry, engine::NavBuildSettings{}, error));
+  }
+  engine::reset_world();
+}
+
+// Corner to corner across the floor, round the yard's obstacles.
+void BM_grid_long_path(benchmark::State& state) {
+  battlefield_floor();
+  engine::NavGeometry geometry = engine::NavGeometry::collect(engine::world(), 2.f);
+  engine::GridBackend grid;
+  std::string error;
+  grid.build(geometry, engine::NavBuildSettings{}, error);
+  std::vector<engine::Vec3> corners;
+  for (auto _ : state) benchmark::DoNotOptimize(grid.path({-80, 0, -60}, {80, 0, 100}, &corners));
+  state.counters["corners"] = static_cast<double>(corners.size());
   engine::reset_world();
 }
 
@@ -146,9 +188,13 @@ void BM_walkable_scan(benchmark::State& state) {
 // both measure the same stretch of the same walk.
 BENCHMARK(BM_engine_agents)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bare_crowd)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_grid_agents)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_grid_build)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_grid_long_path)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_walkable_scan)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 FARSHOT_BENCH_RATIO(BM_engine_agents, BM_bare_crowd, 1.2);
+FARSHOT_BENCH_RATIO(BM_grid_agents, BM_engine_agents, 1.5);
 
 }  // namespace
 

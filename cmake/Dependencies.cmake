@@ -38,3 +38,4 @@ add_library(recastnavigation INTERFACE)
 target_include_directories(recastnavigation INTERFACE ${RECAST_INCLUDE_DIR})
 # Link order matters: DetourCrowd needs Detour, which needs Recast's helpers.
 target_link_libraries(recastnavigation INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
+set(FARSHOT_DETOUR ON)

@@ -1,12 +1,16 @@
-# farshot_module(<target> DIRS <dir>... [DEPS <target>...])
-# One shared library from every .cpp under the given source folders.
+# farshot_module(<target> DIRS <dir>... [EXCLUDE <regex>] [DEPS <target>...])
+# One shared library from every .cpp under the given source folders (but
+# those whose path matches EXCLUDE).
 function(farshot_module target)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${target} ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)

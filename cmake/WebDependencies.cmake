@@ -64,26 +64,7 @@ web_interface(CURL::libcurl LINK_OPTIONS "-sFETCH=1")
 web_interface(PkgConfig::FONTCONFIG INCLUDES ${web_headers}/stb)
 web_interface(PkgConfig::FRIBIDI INCLUDES ${web_prefix}/include/fribidi LIBS ${web_prefix}/lib/libfribidi.a)
 
-# Detour's and Recast's headers are Debian's (librecast-dev); the libraries
-# come from ${web_prefix} when they could be built.
-if(NOT EXISTS ${web_headers}/recastnavigation)
-  file(CREATE_LINK /usr/include/recastnavigation ${web_headers}/recastnavigation SYMBOLIC)
-endif()
-set(recast_libs "")
-foreach(lib DetourCrowd Detour Recast)
-  if(EXISTS ${web_prefix}/lib/lib${lib}.a)
-    list(APPEND recast_libs ${web_prefix}/lib/lib${lib}.a)
-  endif()
-endforeach()
-if(recast_libs)
-  web_interface(recastnavigation INCLUDES ${web_headers}/recastnavigation LIBS "${recast_libs}")
-else()
-  # Debian's mirror here serves no source of recastnavigation: the browser
-  # build goes without navigation meshes. The navigation module compiles
-  # against the headers, builds no mesh, and the calls it can no longer make
-  # are left to the page's loader (tools/web/check_imports.py makes sure no
-  # other name is missing).
-  message(WARNING "No Recast/Detour for the browser: navigation meshes are left out of the browser build")
-  web_interface(recastnavigation INCLUDES ${web_headers}/recastnavigation
-    DEFINES FARSHOT_NO_NAVMESH_LIBRARY=1 LINK_OPTIONS "-sERROR_ON_UNDEFINED_SYMBOLS=0")
-endif()
+# Navigation runs on the engine's own walkable grid (engine/nav/GridBackend.h):
+# this machine's Debian mirror serves no source of recastnavigation.
+web_interface(recastnavigation DEFINES FARSHOT_NO_DETOUR=1)
+set(FARSHOT_DETOUR OFF)

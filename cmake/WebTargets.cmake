@@ -57,10 +57,13 @@ target_link_options(farshot_web PRIVATE
 set_property(TARGET farshot_web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_BINARY_DIR}/farshot-data.js ${PROJECT_SOURCE_DIR}/src/engine/platform/web/web_library.js)
 
-add_custom_command(TARGET farshot_web POST_BUILD
-  COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/web/check_imports.py ${web_page}/farshot.js
+# The page itself, copied whenever it changes (not only when the program links).
+add_custom_command(
+  OUTPUT ${web_page}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tools/web/farshot.html ${web_page}/index.html
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/farshot.html
   VERBATIM)
+add_custom_target(web_index ALL DEPENDS ${web_page}/index.html)
 
 # The browser build compiles stb itself (engine/platform/web/StbLibraries.cpp).
 target_link_libraries(engine_platform PRIVATE PkgConfig::STB)

@@ -19,6 +19,8 @@ import re
 import sys
 from pathlib import Path
 
+from levels import LEVELS, skies
+
 ROOT = Path(__file__).resolve().parent.parent
 MODELS = ROOT / "assets" / "models"
 TEMPLATES = ROOT / "assets" / "templates"
@@ -159,6 +161,17 @@ class Battlefield:
                   "components": [{"type": "MeshRenderer", "mesh": f"terrain:{terrain}"}]})
         self.add({"name": "floor", "position": [0, -0.5, centre_z],
                   "components": [{"type": "BoxCollider", "size": [floor, 1, floor], "walkable": True}]})
+        self.floor = (floor, centre_z)
+
+    def on_floor(self, what, points):
+        """Points a navigation agent starts from or heads for must lie on the
+        floor: off it there is no navigation mesh, and the agent never moves."""
+        size, centre_z = self.floor
+        reach = size / 2 - 2.0  # the mesh keeps the agent radius off the floor's edge
+        for p in points:
+            if abs(p[0]) > reach or abs(p[2] - centre_z) > reach:
+                raise SystemExit(f"{self.name}: the {what} {tuple(p)} lies off the walkable floor "
+                                 f"({size} m square around z = {centre_z})")
 
     def post(self):
         """The firing post, and a little cover and clutter in front of it for depth."""
@@ -179,6 +192,8 @@ class Battlefield:
         is behind low cover; `firing` adds firing positions for the
         navigation-mesh soldiers alone: ((x, y, z), None) behind a blocker, or
         ((x, y, z), (side x, y, z)) at a pillar with the side to step out to."""
+        self.on_floor("humvee start point", humvee_starts)
+        self.on_floor("humvee end point", humvee_ends)
         kids = self.children
         for i, p in enumerate(starts):
             kids.append({"id": f"start_{i}", "name": f"start_{i}", "position": r3(p)})
@@ -282,8 +297,8 @@ class Battlefield:
                  "level_elements": level_elements, "player_start_pos": "#player_start",
                  "should_not_fog": look.get("should_not_fog", False), "is_static": is_static},
                 {"type": "env_start_meta", "skyboxes": look["skies"], "ambient_color": look["ambient"],
-                 "start_effects_type": "random_after", "random_after_no": 10,
-                 "public_seq_array": look["sequence"], "fog_value": "use_fog",
+                 "start_effects_type": "random_after", "random_after_no": len(LEVELS),
+                 "public_seq_array": skies(self.name), "fog_value": "use_fog",
                  "fog_intial_value": look["fog"][0], "fog_final_value": look["fog"][1], "dir_light": "#sun"},
                 {"type": "Wave_manager", "wave": [f"#{g['id']}" for g in self.groups], "tower": self.towers,
                  "tower_pos": [f"#tower_pos_{i}" for i in range(self.tower_count)]},
@@ -369,7 +384,6 @@ def desert():
              towers=[((-24, 0, 76), 180), ((24, 0, 76), 180), ((0, 0, 86), 180)])
     look = {"skies": ["desert_haze", "clear_day", "dusk"],
             "ambient": [[0.78, 0.7, 0.58, 1], [0.62, 0.66, 0.7, 1], [0.66, 0.5, 0.44, 1]],
-            "sequence": [0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 1],
             "fog": [0.002, 0.003], "sun": ([48, -25, 0], [1.0, 0.95, 0.84, 1])}
     return b.write(look, level_elements=[0, 0])
 
@@ -435,7 +449,6 @@ def harbour():
              towers=[((-36, 0, 72), 180), ((36, 0, 72), 180), ((0, 0, 80), 180)])
     look = {"skies": ["clear_day", "overcast", "dusk"],
             "ambient": [[0.6, 0.66, 0.72, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
-            "sequence": [0, 0, 0, 0, 0, 1, 0, 0, 2, 0, 1],
             "fog": [0.003, 0.005], "sun": ([40, 30, 0], [1.0, 0.96, 0.88, 1])}
     return b.write(look, level_elements=[0, 0])
 
@@ -503,11 +516,72 @@ def mountain_pass():
              towers=[((-22, 5.2, 62), 180), ((24, 5.2, 58), 180), ((0, 0, 84), 180)])
     look = {"skies": ["mountain_clear", "overcast", "dusk"],
             "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],
-            "sequence": [0, 0, 0, 0, 0, 0, 1, 0, 0, 2, 0],
             "fog": [0.004, 0.006], "sun": ([35, -60, 0], [1.0, 0.97, 0.9, 1])}
     return b.write(look, level_elements=[0, 0])
 
 
+
+
+def snow_base():
+    """A snowbound base in the mountains: barracks and cabins behind a ring of
+    walls, a radar mast, fuel tanks on skids, old tracks through the snow."""
+    b = Battlefield("env_snowbase", 43)
+    rng = b.rng
+    b.ground("seed=31,size=440,height=46,roughness=0.55,flat=90,cells=64,ground=3")
+    b.post()
+    # The base: a wall with a gate toward the post, barracks and cabins inside.
+    for x in range(-32, 33, 4):
+        if abs(x) > 6:
+            b.prop("wall", (x, 0, 56), 0, color="#d8dde2")
+    for z in range(60, 92, 4):
+        b.prop("wall", (-34, 0, z), 90, color="#d8dde2")
+        b.prop("wall", (34, 0, z), 90, color="#d8dde2")
+    b.prop("barracks", (-16, 0, 78), 0)
+    b.prop("barracks", (14, 0, 82), 0)
+    b.prop("cabin", (-24, 0, 64), 90)
+    b.prop("watchtower", (26, 0, 64), -10)
+    cover = [(-24, 22), (-10, 28), (4, 22), (18, 30), (-18, 42), (10, 44), (26, 44)]
+    for i, (x, z) in enumerate(cover):
+        b.prop("barrier" if i % 3 == 1 else "sandbags", (x, 0, z), rng.uniform(-15, 15))
+    for (x, z) in [(-6, 36), (16, 38), (-28, 48), (2, 60)]:
+        b.barrel((x, 0, z))
+    for (x, z) in [(-12, 50), (20, 52)]:
+        b.prop("crate", (x, 0, z), rng.uniform(0, 90))
+        b.prop("crate", (x + 1.1, 0, z + 0.3), rng.uniform(0, 90))
+    for i in range(6):
+        x, z = rng.uniform(-40, 40), rng.uniform(8, 70)
+        if min((x - cx) ** 2 + (z - cz) ** 2 for cx, cz in cover) < 40:
+            continue
+        s_ = rng.uniform(1.4, 2.6)
+        b.rock((x, s_ * 0.2, z), (s_, s_ * 0.6, s_), 110 + i, color="#c9ced4")
+    # Around it: the radar mast, tanks, tents, tracks in the snow, pines on the slopes.
+    looks = b.looks_rng
+    b.scenery("radio_mast", (-44, 0, 98), 0)
+    for (x, z) in [(40, 96), (48, 88)]:
+        b.scenery("fuel_tank", (x, 0, z), 90)
+    for (x, z, yaw) in [(-46, 60, 20), (-50, 72, 35), (46, 50, -20)]:
+        b.scenery("tent", (x, 0, z), yaw)
+    for (x0, z0, x1, z1) in [(-4, -10, -2, 54), (2, -10, 4, 54), (-30, 100, 30, 104)]:
+        length = math.hypot(x1 - x0, z1 - z0)
+        b.add({"name": b._name("track"), "position": r3(((x0 + x1) / 2, 0.012, (z0 + z1) / 2)),
+               "rotation": [0, round(math.degrees(math.atan2(x1 - x0, z1 - z0)), 1), 0],
+               "scale": [0.08, 1, length / 10],
+               "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "#b9c0c8"}}]})
+    for (cx, cz) in [(-52, 20), (-56, 44), (54, 26), (58, 70), (-30, 118), (20, 120), (62, 110)]:
+        for _ in range(4):
+            b.scenery("pine", (cx + looks.uniform(-6, 6), 0, cz + looks.uniform(-6, 6)), looks.uniform(0, 360),
+                      scale=round(looks.uniform(0.8, 1.3), 2))
+    starts = spread_starts(rng, 6, 24, 60, 76)
+    wander, attacks = routes_and_attacks(rng, starts, cover)
+    b.points(starts, wander, attacks,
+             humvee_starts=[(-70, 0, 100), (70, 0, 96)], humvee_ends=[(-8, 0, 40), (10, 0, 36)],
+             # Clear of the walls and the barracks: the paratroopers land in sight of the post.
+             heli_starts=[(-40, HELI_HEIGHT, 96), (44, HELI_HEIGHT, 100)],
+             towers=[((-20, 0, 70), 180), ((20, 0, 72), 180), ((0, 0, 88), 180)])
+    look = {"skies": ["snowfall", "overcast", "mountain_clear"],
+            "ambient": [[0.74, 0.77, 0.82, 1], [0.66, 0.68, 0.72, 1], [0.66, 0.72, 0.82, 1]],
+            "fog": [0.005, 0.008], "sun": ([30, -50, 0], [0.95, 0.97, 1.0, 1])}
+    return b.write(look, level_elements=[0, 0])
 
 # ---- Levels that move the player, and compounds with their own kind of enemy --------------
 
@@ -532,11 +606,11 @@ def waypoint(speed=6, **flags):
     return {"speed": speed, **flags}
 
 
-def water(b, centre, size, y=0.3):
+def water(b, centre, size, y=0.3, color="water"):
     """A still water surface: the plane mesh is 10 m square."""
     b.add({"name": b._name("water"), "position": r3((centre[0], y, centre[1])),
            "scale": [size[0] / 10, 1, size[1] / 10],
-           "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "water"}}]})
+           "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": color}}]})
 
 
 def river(b, points, width):
@@ -613,12 +687,14 @@ def valley_ride():
         x, z = rng.uniform(-70, 70), rng.uniform(-70, 70)
         s_ = rng.uniform(2, 4)
         b.rock((x, s_ * 0.2, z), (s_, s_ * 0.7, s_), 70 + i)
-    # The loop, 26 m above the floor: the last waypoint is the fuel limit, the
-    # ride must have cleared the valley by then.
+    # The loop, 26 m above the floor, flown twice: the last waypoint of the
+    # second lap is the fuel limit, the ride must have cleared the valley by then.
     loop = ellipse(0, 0, 88, 82, 12, 26.0)
     flags = {2: {"can_alert": True}, 5: {"interjection_point": True, "speed": 5}, 7: {"can_alert": True},
-             9: {"interjection_point": True, "speed": 5}, 12: {"can_fail_level": True}}
-    b.path("heli_wandering_pos", [(p, waypoint(**flags.get(i + 1, {}))) for i, p in enumerate(loop)],
+             9: {"interjection_point": True, "speed": 5}}
+    laps = [(p, waypoint(**flags.get(i + 1, {}))) for i, p in enumerate(loop)] * 2
+    laps[-1] = (laps[-1][0], waypoint(can_fail_level=True))
+    b.path("heli_wandering_pos", laps,
            origin=(0, 26, 0))
     b.add({"name": "lookingpos", "tag": "lookingpos", "position": [0, 26, 0]})
     player_start = (loop[0][0], 26.0, loop[0][2] - 14)
@@ -668,30 +744,44 @@ def valley_ride():
     b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 3})
     look = {"skies": ["clear_day", "mountain_clear", "overcast"],
             "ambient": [[0.6, 0.68, 0.74, 1], [0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([42, 20, 0], [1.0, 0.96, 0.88, 1])}
+            "fog": [0.002, 0.003], "sun": ([42, 20, 0], [1.0, 0.96, 0.88, 1])}
     return b.write(look, level_elements=[0, 0], is_static=False)
 
 
-def bay_ride():
+BAY = {"name": "env_bay", "seed": 61, "terrain": "seed=14,size=480,height=32,roughness=0.5,flat=132,cells=56,ground=0",
+       "water": "water", "shore": "sand", "house": "house", "crane": True, "trees": [("tree", 30)],
+       "look": {"skies": ["clear_day", "dusk", "overcast"],
+                "ambient": [[0.6, 0.67, 0.74, 1], [0.66, 0.52, 0.46, 1], [0.62, 0.64, 0.66, 1]],
+                "fog": [0.002, 0.003], "sun": ([38, 150, 0], [1.0, 0.95, 0.86, 1])}}
+JUNGLE = {"name": "env_jungle", "seed": 61, "terrain": "seed=52,size=480,height=40,roughness=0.6,flat=132,cells=64,ground=4",
+          "water": "#4f6e58", "shore": "#6b5a3c", "house": "stilt_hut", "crane": False,
+          "trees": [("palm", 40), ("tree", 50)],
+          "look": {"skies": ["jungle_haze", "overcast", "dusk"],
+                   "ambient": [[0.6, 0.68, 0.58, 1], [0.56, 0.62, 0.56, 1], [0.66, 0.54, 0.44, 1]],
+                   "fog": [0.004, 0.006], "sun": ([55, 120, 0], [1.0, 0.95, 0.8, 1])}}
+
+
+def bay_ride(theme=BAY):
     """A boat ride round a bay: island towers in the middle, gunners on the
-    shores, piers and a fishing village."""
-    b = Battlefield("env_bay", 61)
+    shores, piers and a village by the water."""
+    b = Battlefield(theme["name"], theme["seed"])
     rng = b.rng
-    b.ground("seed=14,size=480,height=32,roughness=0.5,flat=132,cells=56,ground=0", floor=240, centre_z=0)
-    water(b, (0, 0), (300, 300))
+    b.ground(theme["terrain"], floor=240, centre_z=0)
+    water(b, (0, 0), (300, 300), color=theme["water"])
     # Shores: raised ground round the north, east and west of the bay.
     shores = [((0, 92), (150, 30), 0), ((92, 10), (30, 120), 0), ((-92, 10), (30, 120), 0)]
     for (c, size, yaw) in shores:
         b.add({"name": b._name("shore"), "tag": "blocker", "position": [c[0], 0.6, c[1]], "rotation": [0, yaw, 0],
                "scale": [size[0], 1.2, size[1]],
-               "components": [{"type": "MeshRenderer", "mesh": "box", "material": {"color": "sand"}},
+               "components": [{"type": "MeshRenderer", "mesh": "box", "material": {"color": theme["shore"]}},
                               {"type": "BoxCollider", "size": [1, 1, 1]}]})
     SH = 1.2  # shore height
     for (x, z, yaw) in [(-30, 96, 180), (-8, 100, 180), (24, 98, 170), (96, 30, -90), (-96, -20, 90)]:
-        b.prop("house", (x, SH, z), yaw)
+        b.prop(theme["house"], (x, SH, z), yaw)
     for (x, z, yaw) in [(-40, 76, 0), (30, 76, 0), (76, -30, 90)]:
         b.prop("pier", (x, 0.2, z), yaw, tag="Untagged")
-    b.prop("crane", (50, SH, 92), 0, tag="Untagged")
+    if theme["crane"]:
+        b.prop("crane", (50, SH, 92), 0, tag="Untagged")
     cover = []
     for (x, z) in [(-50, 80), (-20, 80), (10, 80), (40, 80), (80, 40), (80, 0), (80, -36), (-80, 40), (-80, 0),
                    (-80, -36)]:
@@ -699,7 +789,8 @@ def bay_ride():
         cover.append((x, z))
     for (x, z) in [(-34, 84), (84, 18), (-84, 20)]:
         b.barrel((x, SH, z))
-    trees(b, 30, (-125, 125), (-60, 125), lambda x, z: abs(x) < 78 and z < 78, model="tree")
+    for model, count in theme["trees"]:
+        trees(b, count, (-125, 125), (-60, 125), lambda x, z: abs(x) < 78 and z < 78, model=model)
     # The loop on the water round the islands.
     loop = ellipse(0, 6, 56, 52, 10, 0.45)
     # The lookouts on the islands see the boat set off (waypoint 1) and again half-way round.
@@ -734,36 +825,76 @@ def bay_ride():
     b.vehicle([{"name": "patrol_boat", "components": [{"type": "MeshRenderer", "mesh": "model:patrol_boat",
                                                         "cast_shadows": False}]}])
     b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 3})
-    look = {"skies": ["clear_day", "dusk", "overcast"],
-            "ambient": [[0.6, 0.67, 0.74, 1], [0.66, 0.52, 0.46, 1], [0.62, 0.64, 0.66, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([38, 150, 0], [1.0, 0.95, 0.86, 1])}
-    return b.write(look, level_elements=[0, 0], is_static=False)
+    return b.write(theme["look"], level_elements=[0, 0], is_static=False)
 
 
-def village_assault():
-    """An assault up a village street: the player runs from cover to cover, one
-    stand point per wave, and the next group waits further up the street."""
-    b = Battlefield("env_village", 71)
+def village_look(b):
+    """The village's sun-bleached houses: no more than the street holds."""
+    return {"skies": ["desert_haze", "clear_day", "dusk"],
+            "ambient": [[0.78, 0.7, 0.58, 1], [0.62, 0.66, 0.7, 1], [0.66, 0.5, 0.44, 1]],
+            "fog": [0.002, 0.003], "sun": ([50, -35, 0], [1.0, 0.95, 0.84, 1])}
+
+
+def city_night(b):
+    """A city block at night: the road down the street, lamps along the kerbs,
+    lit windows, and the glow of the town beyond."""
+    looks = b.looks_rng
+    b.add({"name": "pavement", "position": [0, 0.005, 55], "scale": [7, 1, 22],  # the plane mesh is 10 m square
+           "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "#55585c"}}]})
+    for z in range(-40, 151, 10):
+        b.scenery("road", (0, 0.01, z), 0, shadow=False)
+    for z in range(-30, 141, 22):
+        for side in (-1, 1):
+            b.scenery("lamp_post", (side * 10, 0, z + 11), 90 - 90 * side, shadow=False)
+    # A second row of blocks behind the street's, and towers of the town on the skyline.
+    for z in range(-20, 141, 26):
+        for side in (-1, 1):
+            b.scenery("apartment_block", (side * (38 + looks.uniform(0, 6)), 0, z), 90 * side,
+                      scale=[1, round(looks.uniform(1.2, 2.2), 2), 1])
+    for i in range(9):
+        x = -120 + 30 * i + looks.uniform(-8, 8)
+        b.scenery("apartment_block", (x, 0, 230 + looks.uniform(0, 40)), 180, shadow=False,
+                  scale=[1.4, round(looks.uniform(2.5, 4.5), 2), 1.2])
+    return {"skies": ["night", "night", "dusk"],
+            "ambient": [[0.36, 0.4, 0.55, 1], [0.42, 0.42, 0.5, 1], [0.55, 0.42, 0.42, 1]],
+            "fog": [0.004, 0.006], "sun": ([35, 150, 0], [0.55, 0.62, 0.8, 1])}
+
+
+VILLAGE = {"name": "env_village", "seed": 71, "terrain": "seed=8,size=440,height=22,roughness=0.5,flat=110,cells=56,ground=1",
+           "houses": ("house", "barracks"), "wall": None, "far": ("watchtower", (-6, 0, 140)),
+           "cover": ("sandbags", "crate"), "look": village_look}
+CITY = {"name": "env_city", "seed": 71, "terrain": "seed=19,size=440,height=16,roughness=0.45,flat=120,cells=56,ground=2",
+        "houses": ("apartment_block", "warehouse"), "wall": "concrete_dark", "far": ("control_tower", (-6, 0, 150)),
+        "cover": ("barrier", "crate"), "look": city_night}
+
+
+def village_assault(theme=VILLAGE):
+    """An assault up a street: the player runs from cover to cover, one stand
+    point per wave, and the next group waits further up the street."""
+    b = Battlefield(theme["name"], theme["seed"])
     rng = b.rng
-    b.ground("seed=8,size=440,height=22,roughness=0.5,flat=110,cells=56,ground=1", floor=200, centre_z=30)
+    b.ground(theme["terrain"], floor=200, centre_z=30)
     # Houses along both sides of the street, walls between them.
+    small, large = theme["houses"]
     for z in range(-30, 131, 22):
         for side in (-1, 1):
-            b.prop("house" if (z // 22) % 3 else "barracks", (side * (17 + rng.uniform(0, 3)), 0, z), 90 * side)
+            b.prop(small if (z // 22) % 3 else large, (side * (17 + rng.uniform(0, 3)), 0, z), 90 * side)
     for z in range(-20, 131, 22):
         for side in (-1, 1):
-            b.prop("wall", (side * 11.5, 0, z), 90)
-    b.prop("watchtower", (-6, 0, 140), 0)
+            b.prop("wall", (side * 11.5, 0, z), 90, color=theme["wall"])
+    far_model, far_at = theme["far"]
+    b.prop(far_model, far_at, 0)
     # Cover in the street: the player's stand points behind some, the enemies' behind others.
     stands = [-22, 8, 38, 68, 98]
     for z in stands:
         b.prop("sandbags", (0, 0, z + 2.2), 0)
     enemy_cover = []
+    low, box = theme["cover"]
     for z in range(28, 140, 15):
         x = rng.choice((-7, -4, 4, 7))
         if any(abs(z - s) < 6 for s in stands):
             continue
-        b.prop("sandbags" if z % 2 else "crate", (x, 0, z), rng.uniform(-15, 15))
+        b.prop(low if z % 2 else box, (x, 0, z), rng.uniform(-15, 15))
         enemy_cover.append((x, z))
     for (x, z) in [(5, 20), (-6, 52), (6, 84), (-5, 112)]:
         b.barrel((x, 0, z))
@@ -788,13 +919,11 @@ def village_assault():
             soldiers.append((kind, st.add(route, (cx + rng.uniform(-0.5, 0.5), 0, cz + 1.4)), at, 180))
         b.group(soldiers)
     b.points(st.starts, st.wander, st.attacks,
-             humvee_starts=[(0, 0, 150)], humvee_ends=[(0, 0, 120)],
+             humvee_starts=[(0, 0, 126)], humvee_ends=[(0, 0, 108)],
              heli_starts=[(-20, HELI_HEIGHT, 150), (20, HELI_HEIGHT, 150)],
              towers=[((0, 0, 150), 180)], player_start=(0, 0, -40))
     b.components.append({"type": "wave_caller", "min_enemies": 1, "delay": 2})
-    look = {"skies": ["desert_haze", "clear_day", "dusk"],
-            "ambient": [[0.78, 0.7, 0.58, 1], [0.62, 0.66, 0.7, 1], [0.66, 0.5, 0.44, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([50, -35, 0], [1.0, 0.95, 0.84, 1])}
+    look = theme["look"](b)
     return b.write(look, level_elements=[0, 0])
 
 
@@ -838,42 +967,85 @@ def tower_compound():
     starts = [(-24, 0, 60), (-8, 0, 66), (8, 0, 64), (24, 0, 66)]
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(-60, 0, 110)], humvee_ends=[(-10, 0, 40)],
+             humvee_starts=[(-60, 0, 101)], humvee_ends=[(-10, 0, 40)],
              heli_starts=[(-40, HELI_HEIGHT, 96), (40, HELI_HEIGHT, 96)], towers=towers)
     look = {"skies": ["mountain_clear", "overcast", "dusk"],
             "ambient": [[0.6, 0.68, 0.78, 1], [0.6, 0.62, 0.66, 1], [0.6, 0.5, 0.5, 1]],
-            "sequence": [0] * 11, "fog": [0.003, 0.005], "sun": ([40, -40, 0], [1.0, 0.97, 0.9, 1])}
+            "fog": [0.003, 0.005], "sun": ([40, -40, 0], [1.0, 0.97, 0.9, 1])}
     return b.write(look, level_elements=[1, 1])
 
 
-def depot():
-    """A supply depot on the navigation mesh: soldiers walk between reserved
-    positions and fight from sandbags and loading-dock pillars while traffic
-    drives the roads through it."""
-    b = Battlefield("env_depot", 91)
+def depot_yard(b):
+    """Barracks and container stacks."""
     rng = b.rng
-    b.ground("seed=41,size=420,height=20,roughness=0.45,flat=100,cells=56,ground=0")
+    b.prop("barracks", (-8, 0, 84), 0)
+    b.prop("barracks", (22, 0, 84), 0)
+    for (x, z, n) in [(40, 60, 2), (-54, 70, 1), (48, 92, 3)]:
+        for level in range(n):
+            b.prop("container", (x, 2.6 * level, z), 90, color=rng.choice(["barrel_red", "concrete"]))
+
+
+def refinery_plant(b):
+    """Storage tanks, a pipe bridge over the loading columns, a flare stack and
+    a cracking tower; the columns carry the pipes the soldiers fight under."""
+    looks = b.looks_rng
+    for (x, z) in [(-8, 86), (16, 88)]:
+        b.add({"instance": "fuel_tank", "position": [x, 0, z], "rotation": [0, 90, 0], "scale": [1.6, 1.6, 1.6]})
+    for (x, z) in [(44, 62), (-54, 72), (50, 94)]:
+        b.add({"instance": "fuel_tank", "position": [x, 0, z], "rotation": [0, 0, 0]})
+    for y, color in [(4.6, "#8f8a80"), (5.3, "#b0503a")]:
+        b.add({"name": b._name("pipe"), "position": [1, y, 60], "rotation": [0, 0, 90], "scale": [0.6, 44, 0.6],
+               "components": [{"type": "MeshRenderer", "mesh": "cylinder:8", "material": {"color": color}}]})
+    for (x, z, h) in [(-70, 110, 34), (70, 120, 28)]:
+        b.add({"name": b._name("stack"), "position": [x, h / 2, z], "scale": [2.2, h, 2.2],
+               "components": [{"type": "MeshRenderer", "mesh": "cylinder:10", "material": {"color": "#9a9a94"}}]})
+    b.add({"name": "cracking_tower", "position": [-30, 14, 120], "scale": [7, 28, 7],
+           "components": [{"type": "MeshRenderer", "mesh": "cylinder:12", "material": {"color": "#b8b4aa"}}]})
+    b.add({"name": "flare", "position": [-70, 35, 110],
+           "components": [{"type": "ParticleEmitter", "burst": 0, "rate": 14, "lifetime": [0.6, 1.1], "speed": [1.5, 3],
+                           "direction": [0, 1, 0], "spread": 20, "size": [1.2, 2.4], "color": "#ffa040e0",
+                           "end_color": "#ff602000", "blend": "add"}]})
+    for x in range(-80, 81, 16):
+        b.scenery("lamp_post", (x + looks.uniform(-1, 1), 0, 28), 0, shadow=False)
+
+
+DEPOT = {"name": "env_depot", "seed": 91, "terrain": "seed=41,size=420,height=20,roughness=0.45,flat=100,cells=56,ground=0",
+         "yard": depot_yard, "blocker": "sandbags", "trees": 14,
+         "look": {"skies": ["clear_day", "overcast", "dusk"],
+                  "ambient": [[0.62, 0.66, 0.7, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
+                  "fog": [0.002, 0.004], "sun": ([45, 35, 0], [1.0, 0.96, 0.88, 1])}}
+REFINERY = {"name": "env_refinery", "seed": 91,
+            "terrain": "seed=63,size=440,height=24,roughness=0.5,flat=104,cells=56,ground=1",
+            "yard": refinery_plant, "blocker": "barrier", "trees": 4,
+            "look": {"skies": ["dusk", "desert_haze", "overcast"],
+                     "ambient": [[0.68, 0.52, 0.44, 1], [0.76, 0.68, 0.56, 1], [0.6, 0.6, 0.62, 1]],
+                     "fog": [0.004, 0.006], "sun": ([18, 60, 0], [1.0, 0.72, 0.5, 1])}}
+
+
+def depot(theme=DEPOT):
+    """A yard on the navigation mesh: soldiers walk between reserved
+    positions and fight from low cover and loading-dock pillars while traffic
+    drives the roads through it."""
+    b = Battlefield(theme["name"], theme["seed"])
+    rng = b.rng
+    b.ground(theme["terrain"])
     b.post()
     # Roads: one across the yard, one down its west side.
     for z in range(-60, 121, 10):
         b.prop("road", (-32, 0, z), 0, tag="Untagged", collider=False)
     for x in range(-80, 81, 10):
         b.prop("road", (x, 0.01, 34), 90, tag="Untagged", collider=False)
-    b.prop("barracks", (-8, 0, 84), 0)
-    b.prop("barracks", (22, 0, 84), 0)
-    for (x, z, n) in [(40, 60, 2), (-54, 70, 1), (48, 92, 3)]:
-        for level in range(n):
-            b.prop("container", (x, 2.6 * level, z), 90, color=rng.choice(["barrel_red", "concrete"]))
-    # The loading dock's columns, and the sandbags of the yard.
+    theme["yard"](b)
+    # The loading dock's columns, and the low cover of the yard.
     pillars = [(-14, 60), (-4, 60), (6, 60), (16, 60)]
     for (x, z) in pillars:
         b.prop("pillar", (x, 0, z), 0)
     blockers = [(-22, 48), (0, 46), (22, 48), (-12, 72), (12, 72)]
     for (x, z) in blockers:
-        b.prop("sandbags", (x, 0, z), rng.uniform(-10, 10))
+        b.prop(theme["blocker"], (x, 0, z), rng.uniform(-10, 10))
     for (x, z) in [(-6, 40), (30, 50), (-26, 66)]:
         b.barrel((x, 0, z))
-    trees(b, 14, (-90, 90), (-30, 120), lambda x, z: abs(x) < 60 and z > -10)
+    trees(b, theme["trees"], (-90, 90), (-30, 120), lambda x, z: abs(x) < 60 and z > -10)
     firing = [((x, 0, z + 1.3), None) for (x, z) in blockers] + \
              [((x, 0, z + 1.2), (x + (2.0 if i % 2 else -2.0), 0, z + 0.2)) for i, (x, z) in enumerate(pillars)]
     starts = [(-20, 0, 78), (-4, 0, 92), (12, 0, 80), (28, 0, 74), (-30, 0, 90)]
@@ -882,7 +1054,7 @@ def depot():
     attacks = [min(((bx, 0, bz + 1.3) for bx, bz in blockers), key=lambda a: (a[0] - x) ** 2 + (a[2] - z) ** 2)
                for (x, _, z) in starts]
     b.points(starts, wander, attacks,
-             humvee_starts=[(-32, 0, 118)], humvee_ends=[(-30, 0, 20)],
+             humvee_starts=[(-32, 0, 101)], humvee_ends=[(-30, 0, 20)],
              heli_starts=[(-40, HELI_HEIGHT, 100), (40, HELI_HEIGHT, 100)],
              towers=[((0, 0, 100), 180)], firing=firing)
     # Traffic: two cars up and down the west road, one along the cross road.
@@ -895,23 +1067,11 @@ def depot():
         yaw = math.degrees(math.atan2(route[1][0] - route[0][0], route[1][2] - route[0][2]))
         b.add({"instance": "traffic_car", "position": r3(route[0]), "rotation": [0, round(yaw, 1), 0],
                "set": {"moving_car_script": {"position": [f"#{i}" for i in ids]}}})
-    look = {"skies": ["clear_day", "overcast", "dusk"],
-            "ambient": [[0.62, 0.66, 0.7, 1], [0.62, 0.64, 0.66, 1], [0.64, 0.5, 0.46, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.004], "sun": ([45, 35, 0], [1.0, 0.96, 0.88, 1])}
-    return b.write(look, level_elements=[2, 2, 2, 2, 2])
+    return b.write(theme["look"], level_elements=[2, 2, 2, 2, 2])
 
 
-def hilltop():
-    """A hilltop gun post: the player mans a two-weapon mount, machine gun
-    and homing missiles, against humvees and gunships coming up the valley."""
-    b = Battlefield("env_hilltop", 101)
-    rng = b.rng
-    b.ground("seed=5,size=460,height=44,roughness=0.55,flat=105,cells=64,ground=1")
-    b.post()
-    # The mount goes under the player's view; the rifles and their buttons are put away.
-    b.add({"instance": "weapon_mount", "components": [{"type": "mounted_post", "hide_buttons": [
-        "fire_btn", "zoom_btn", "zoom_in", "zoom_out", "switch_btn", "rounds", "radial_zoom"]}]})
-    # Roads up the valley to the post, fuel tanks by them.
+def hilltop_valley(b):
+    """Roads up the valley to the post, fuel tanks by them, a barracks and a house."""
     for z in range(0, 111, 10):
         b.prop("road", (-18 + z * 0.1, 0, z), 6, tag="Untagged", collider=False)
         b.prop("road", (22 - z * 0.12, 0.01, z), -7, tag="Untagged", collider=False)
@@ -919,25 +1079,74 @@ def hilltop():
         b.add({"instance": "fuel_tank", "position": [x, 0, z], "rotation": [0, yaw, 0]})
     b.prop("barracks", (-40, 0, 88), 10)
     b.prop("house", (40, 0, 84), -15)
+    return "sandbags"
+
+
+def airfield_apron(b):
+    """A runway across the field, taxiways to the hangars, parked jets, the tower."""
+    looks = b.looks_rng
+    b.add({"name": "runway", "position": [0, 0.01, 64], "scale": [30, 1, 3.2],  # the plane mesh is 10 m square
+           "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "#4a4d50"}}]})
+    for x in range(-140, 141, 14):
+        b.add({"name": b._name("runway_mark"), "position": [x, 0.02, 64], "scale": [0.6, 1, 0.08],
+               "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "#e8e4d8"}}]})
+    for x in (-14, 12):
+        b.add({"name": b._name("taxiway"), "position": [x, 0.015, 96], "scale": [1.2, 1, 6],
+               "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"color": "#55585c"}}]})
+    b.prop("hangar", (-40, 0, 118), 0)
+    b.prop("hangar", (38, 0, 122), 0)
+    b.prop("control_tower", (62, 0, 88), 0)
+    for (x, z, yaw) in [(-40, 100, 180), (-12, 104, 170), (40, 104, 190)]:
+        b.scenery("jet", (x, 0.8, z), yaw, scale=2.2)
+    for (x, z, yaw) in [(-30, 46, 0), (34, 58, 20)]:
+        b.add({"instance": "fuel_tank", "position": [x, 0, z], "rotation": [0, yaw, 0]})
+    for x in range(-60, 61, 12):
+        b.scenery("fence", (x + looks.uniform(-0.3, 0.3), 0, 140), 0, shadow=False)
+    return "barrier"
+
+
+HILLTOP = {"name": "env_hilltop", "seed": 101,
+           "terrain": "seed=5,size=460,height=44,roughness=0.55,flat=105,cells=64,ground=1", "field": hilltop_valley,
+           "trees": ("pine", 20),
+           "look": {"skies": ["desert_haze", "dusk", "clear_day"],
+                    "ambient": [[0.78, 0.7, 0.58, 1], [0.66, 0.5, 0.44, 1], [0.62, 0.66, 0.7, 1]],
+                    "fog": [0.002, 0.003], "sun": ([40, 10, 0], [1.0, 0.94, 0.82, 1])}}
+AIRFIELD = {"name": "env_airfield", "seed": 101,
+            "terrain": "seed=44,size=480,height=30,roughness=0.5,flat=130,cells=64,ground=0", "field": airfield_apron,
+            "trees": ("tree", 10),
+            "look": {"skies": ["clear_day", "overcast", "dusk"],
+                     "ambient": [[0.62, 0.66, 0.72, 1], [0.6, 0.62, 0.66, 1], [0.66, 0.52, 0.46, 1]],
+                     "fog": [0.0025, 0.0035], "sun": ([42, -30, 0], [1.0, 0.96, 0.88, 1])}}
+
+
+def hilltop(theme=HILLTOP):
+    """A gun post over open ground: the player mans a two-weapon mount,
+    machine gun and homing missiles, against humvees and gunships coming on."""
+    b = Battlefield(theme["name"], theme["seed"])
+    rng = b.rng
+    b.ground(theme["terrain"])
+    b.post()
+    # The mount goes under the player's view; the rifles and their buttons are put away.
+    b.add({"instance": "weapon_mount", "components": [{"type": "mounted_post", "hide_buttons": [
+        "fire_btn", "zoom_btn", "zoom_in", "zoom_out", "switch_btn", "rounds", "radial_zoom"]}]})
+    cover_model = theme["field"](b)
     cover = [(-22, 26), (-6, 32), (10, 28), (24, 34), (-14, 50), (14, 52)]
     for (x, z) in cover:
-        b.prop("sandbags", (x, 0, z), rng.uniform(-15, 15))
+        b.prop(cover_model, (x, 0, z), rng.uniform(-15, 15))
     for (x, z) in [(-8, 44), (20, 46), (-26, 62)]:
         b.barrel((x, 0, z))
-    trees(b, 20, (-90, 90), (-20, 130), lambda x, z: abs(x) < 34 and z < 110)
+    model, count = theme["trees"]
+    trees(b, count, (-90, 90), (-20, 130), lambda x, z: abs(x) < 34 and z < 110, model=model)
     starts = spread_starts(rng, 6, 24, 56, 76)
     wander, attacks = routes_and_attacks(rng, starts, cover)
     b.points(starts, wander, attacks,
-             humvee_starts=[(-14, 0, 112), (10, 0, 112), (-40, 0, 100)],
+             humvee_starts=[(-14, 0, 101), (10, 0, 101), (-40, 0, 100)],
              humvee_ends=[(-14, 0, 44), (12, 0, 40), (-30, 0, 50)],
              heli_starts=[(-36, HELI_HEIGHT, 96), (36, HELI_HEIGHT, 100)],
              towers=[((0, 0, 90), 180)])
-    look = {"skies": ["desert_haze", "dusk", "clear_day"],
-            "ambient": [[0.78, 0.7, 0.58, 1], [0.66, 0.5, 0.44, 1], [0.62, 0.66, 0.7, 1]],
-            "sequence": [0] * 11, "fog": [0.002, 0.003], "sun": ([40, 10, 0], [1.0, 0.94, 0.82, 1])}
     # The mount's guns stop simple soldiers and vehicles; the vehicles come on a timetable.
     b.components.append({"type": "vehicle_caller"})
-    return b.write(look, level_elements=[1, 1, 1, 1, 1, 1])
+    return b.write(theme["look"], level_elements=[1, 1, 1, 1, 1, 1])
 
 
 # Each battlefield and the kind of level it is (README and docs/architecture.md name them).
@@ -945,12 +1154,17 @@ BATTLEFIELDS = {
     "env_desert": (desert, "post"),
     "env_harbour": (harbour, "post"),
     "env_pass": (mountain_pass, "post"),
+    "env_snowbase": (snow_base, "post"),
     "env_valley": (valley_ride, "helicopter ride"),
     "env_bay": (bay_ride, "boat ride"),
+    "env_jungle": (lambda: bay_ride(JUNGLE), "boat ride"),
     "env_village": (village_assault, "assault chain"),
+    "env_city": (lambda: village_assault(CITY), "assault chain"),
     "env_compound": (tower_compound, "tower compound"),
     "env_depot": (depot, "navigation-mesh compound"),
+    "env_refinery": (lambda: depot(REFINERY), "navigation-mesh compound"),
     "env_hilltop": (hilltop, "mounted launcher post"),
+    "env_airfield": (lambda: hilltop(AIRFIELD), "mounted launcher post"),
 }
 
 

@@ -21,13 +21,13 @@ from promo_panels import (also_on_click, bound_button, banner_placeholder, house
                           link_notice, more_games_panel, popup, rewarded_video_screen)
 from settings_panel import settings_panel
 from store_panel import nec_panel, store_panel
+from levels import LEVELS, LEVELS_IN_MISSION
 
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
 MADE_BY = "// Made by tools/make_menu_scenes.py: change the tool, not this file.\n"
 
-LEVELS = 10  # the levels the mission scene holds, all in the first mission
-MISSIONS = 2
+MISSIONS = len(LEVELS) // LEVELS_IN_MISSION  # the mission scene's levels, forty to a mission
 LEVEL_SPACING = 230
 GREY = [0.3, 0.32, 0.3, 0.95]
 NIGHT = [0.05, 0.07, 0.06, 1]
@@ -210,41 +210,53 @@ def mission_list():
          "mission_locked": [f"#mission_{i}_locked" for i in range(MISSIONS)]}])
 
 
-def level_slot(p):
+def level_slot(mission, p):
+    """Button p of a mission's list: level 40 x mission + p, open or locked."""
+    n = LEVELS_IN_MISSION * mission + p
     x = 40 + LEVEL_SPACING * (p - 1)
-    open_button = menu_button(f"level_{p}", str(p), "level_btn_pressed", (200, 220), arg=p, font=80,
-                              ident=f"level_{p}", comps=[{"type": "Animator", "controller": "level_button"}],
+    open_button = menu_button(f"level_{n}", str(n), "level_btn_pressed", (200, 220), arg=n, font=80,
+                              ident=f"level_{n}", comps=[{"type": "Animator", "controller": "level_button"}],
                               children=[label("caption", "LEVEL", 24, (200, 40), (0, 18), (0.5, 0), color=DARK)])
     # A locked level says what opens it: winning the one before.
-    locked = node(f"locked_{p}", (200, 220), ident=f"locked_{p}", active=False,
+    locked = node(f"locked_{n}", (200, 220), ident=f"locked_{n}", active=False,
                   comps=[{"type": "Image", "color": GREY}], children=[
-                      label("number", str(p), 64, (200, 100), (0, 34), color=[0.55, 0.56, 0.52, 1]),
+                      label("number", str(n), 64, (200, 100), (0, 34), color=[0.55, 0.56, 0.52, 1]),
                       label("caption", "LOCKED", 22, (200, 36), (0, 56), (0.5, 0), color=[0.7, 0.7, 0.66, 1]),
                       # "WIN LEVEL" and the number side by side, meeting just right of the middle.
                       node("unlock", (150, 30), (24, 20), (0.5, 0), texts("WIN LEVEL", 15, SAND, "middle_right"),
                            pivot=(1, 0)),
-                      node("unlock_level", (60, 30), (30, 20), (0.5, 0), [text(str(p - 1), 15, SAND, "middle_left")],
+                      node("unlock_level", (60, 30), (30, 20), (0.5, 0), [text(str(n - 1), 15, SAND, "middle_left")],
                            pivot=(0, 0))])
-    return node(f"slot_{p}", (200, 220), (x, 0), (0, 0.5), children=[open_button, locked])
+    return node(f"slot_{n}", (200, 220), (x, 0), (0, 0.5), children=[open_button, locked])
 
 
-def level_list():
-    width = 40 * 2 + LEVEL_SPACING * (LEVELS - 1) + 200
-    content = node("content", (width, 240), (0, 0), (0, 0.5), ident="level_content",
-                   children=[level_slot(p) for p in range(1, LEVELS + 1)])
+def level_list(mission):
+    """One mission's forty level buttons in a scrolled row."""
+    width = 40 * 2 + LEVEL_SPACING * (LEVELS_IN_MISSION - 1) + 200
+    content = node("content", (width, 240), (0, 0), (0, 0.5), ident=f"level_content_{mission}",
+                   children=[level_slot(mission, p) for p in range(1, LEVELS_IN_MISSION + 1)])
     # Where the newest open level is brought to: the first button's middle, as the buttons are compared by
     # their middles.
-    anchor = node("newest_level_place", (200, 220), (140, 0), (0, 0.5), ident="newest_level_place", pivot=(0.5, 0.5))
+    anchor = node("newest_level_place", (200, 220), (140, 0), (0, 0.5), ident=f"newest_level_place_{mission}",
+                  pivot=(0.5, 0.5))
     viewport = node("viewport", (1180, 260), comps=[
         {"type": "Image", "color": [0, 0, 0, 0.3]},
-        {"type": "ScrollRect", "content": "#level_content", "vertical": False},
-        {"type": "LevelSelectionScroll", "Scroll_Type": "HORIZONTAL", "frames": 20, "Com1": "#newest_level_place",
-         "panel": "#level_content"}], children=[anchor, content])
+        {"type": "ScrollRect", "content": f"#level_content_{mission}", "vertical": False},
+        {"type": "LevelSelectionScroll", "Scroll_Type": "HORIZONTAL", "frames": 20,
+         "Com1": f"#newest_level_place_{mission}", "panel": f"#level_content_{mission}"}], children=[anchor, content])
     never = [None]  # position 0 is no level
-    return node("levels", (1180, 260), (0, -20), ident="levels", children=[viewport], comps=[
-        {"type": "level_selection_locking",
-         "unlocked_levels": never + [f"#level_{p}" for p in range(1, LEVELS + 1)],
-         "locked_levels": never + [f"#locked_{p}" for p in range(1, LEVELS + 1)]}])
+    first = LEVELS_IN_MISSION * mission
+    return node(f"mission_{mission}_levels", (1180, 260), ident=f"mission_{mission}_levels", children=[viewport],
+                comps=[{"type": "level_selection_locking",
+                        "unlocked_levels": never + [f"#level_{first + p}" for p in range(1, LEVELS_IN_MISSION + 1)],
+                        "locked_levels": never + [f"#locked_{first + p}" for p in range(1, LEVELS_IN_MISSION + 1)]}])
+
+
+def level_lists():
+    """The chosen mission's list shows; the other waits."""
+    return node("levels", (1180, 260), (0, -20), ident="levels",
+                children=[level_list(m) for m in range(MISSIONS)],
+                comps=[{"type": "mission_level_lists", "lists": [f"#mission_{m}_levels" for m in range(MISSIONS)]}])
 
 
 def level_selection_panel():
@@ -252,15 +264,15 @@ def level_selection_panel():
         label("title", "SELECT LEVEL", 52, (800, 70), (0, -60), (0.5, 1), color=SAND),
         coins("level_coins", (-30, -30)),
         slide_in(mission_list(), (0, 200)),
-        slide_in(level_list(), (900, 0), speed=2.5),
+        slide_in(level_lists(), (900, 0), speed=2.5),
         escape(menu_button("back", "BACK", "back_of_level_selection_pressed", (240, 70), (60, 40), (0, 0),
                            color=OLIVE, ink=INK))], ident="level_selection_panel", active=False)
 
 
 # The four weapons by number (0 is none), with the price written on each locked card.
 WEAPONS = [None, ("SNIPER RIFLE", "Bolt action. One shot, one kill.", 0),
-           ("AUTOMATIC RIFLE", "Quick follow-up shots at mid range.", 500),
-           ("MACHINE GUN", "A long belt for crowded waves.", 1200),
+           ("AUTOMATIC RIFLE", "Quick follow-up shots at mid range.", 300),
+           ("MACHINE GUN", "A long belt for crowded waves.", 800),
            ("ROCKET LAUNCHER", "Humvees and helicopters go down in one hit.", 2500)]
 WEAPON_PICTURES = [None, "weapon_sniper_rifle", "weapon_auto_rifle", "weapon_machine_gun", "weapon_launcher"]
 UPGRADES = [("clipsize", "CLIP SIZE"), ("damage", "DAMAGE"), ("stability", "STABILITY")]

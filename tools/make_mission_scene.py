@@ -18,7 +18,8 @@ SCENE = ROOT / "assets" / "scenes" / "assult_scene.json"
 HEADER = ("// The mission: every level opens here; the level tables choose its battlefield and waves.\n"
           "// Made by tools/make_mission_scene.py: change the tool, not this file.\n")
 
-from levels import LEVELS, table
+from levels import LEVELS, check, table
+from make_battlefields import BATTLEFIELDS
 
 GUNS = ["sniper_rifle", "auto_rifle", "machine_gun", "rocket_launcher"]
 
@@ -679,7 +680,7 @@ def scene():
             # Index 0 is unused: levels count from 1.
             "number_of_waves": table("waves"), "max_number_of_waves": table("wave_size"),
             "number_of_helis": table("helis"), "number_of_humvees": table("humvees"),
-            "min_enemies": 2,
+            "min_enemies": 1,
             "enemy_soldier_prefab": "enemy_level_soldier", "heli_prefab": "enemy_heli", "humvee_prefab": "enemy_humvee"}]},
         {"name": "supplies", "tag": "store_item_controller",
          "components": [{"type": "store_item_controller", "jet": "air_strike_jet"}]},
@@ -719,6 +720,10 @@ def write_or_check(path, text, tool, doc):
 
 
 def main():
+    problems = check(LEVELS, BATTLEFIELDS)
+    if problems:
+        print("tools/levels.py: " + "; ".join(problems), file=sys.stderr)
+        return 1
     return write_or_check(SCENE, HEADER + json.dumps(scene(), indent=1) + "\n", "make_mission_scene.py", __doc__)
 
 

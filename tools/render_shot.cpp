@@ -35,7 +35,8 @@
 namespace {
 struct TimedSend {
   int frame = 0;
-  std::string tag, message;
+  engine::Tag tag;
+  std::string message;
   bool has_number = false;
   float number = 0;
 };
@@ -62,7 +63,12 @@ bool parse_send(const std::string& text, TimedSend& out) {
   for (std::string part; std::getline(in, part, ':');) parts.push_back(part);
   if (parts.size() < 3 || parts.size() > 4) return false;
   out.frame = std::atoi(parts[0].c_str());
-  out.tag = parts[1];
+  auto tag = engine::Tag::find(parts[1]);
+  if (!tag) {
+    std::fprintf(stderr, "--send: \"%s\" is not one of the game's tags\n", parts[1].c_str());
+    return false;
+  }
+  out.tag = *tag;
   out.message = parts[2];
   out.has_number = parts.size() == 4;
   if (out.has_number) out.number = std::strtof(parts[3].c_str(), nullptr);

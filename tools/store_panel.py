@@ -5,11 +5,13 @@ mission's HUD asks for (1 rockets, 2 med kits, 3 air strikes; 0 is no page).
 """
 from make_mission_scene import CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, escape, full, icon, label, node, text
 
-# (page, tab caption, buy handler, counter shown, packs as (items, price))
+# (page, tab caption, buy handler, counter shown, packs as (items, price)). A
+# level pays about 60 to 300 coins at its first win: a player who buys nothing
+# restocks a med kit or two and an air strike from one level's pay.
 SUPPLIES = [
-    (1, "ROCKETS", "buy_rocket_pack", "rocket", [(5, 100), (10, 180), (20, 320)]),
-    (2, "MED KITS", "buy_medic_pack", "medic", [(1, 100), (3, 250), (5, 400)]),
-    (3, "AIR STRIKES", "buy_air_strike_pack", "airstrike", [(1, 150), (3, 400), (5, 600)]),
+    (1, "ROCKETS", "buy_rocket_pack", "rocket", [(5, 40), (10, 70), (20, 120)]),
+    (2, "MED KITS", "buy_medic_pack", "medic", [(1, 40), (3, 100), (5, 150)]),
+    (3, "AIR STRIKES", "buy_air_strike_pack", "airstrike", [(1, 60), (3, 150), (5, 220)]),
 ]
 PAGES = 4
 

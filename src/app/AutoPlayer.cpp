@@ -6,6 +6,7 @@
 #include "app/HudView.h"
 #include "app/MountView.h"
 #include "app/WeaponChoice.h"
+#include "core/Tags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -28,6 +29,8 @@ constexpr int kFramesAfterSwitch = 45;  // the next weapon raising itself
 constexpr int kFramesAfterMountSwitch = 15;
 // This many soldiers firing at once are worth an air strike: it clears the field.
 constexpr int kCrowd = 6;
+// As many firing in sight at once: many more fire from out of it.
+constexpr int kCrowdInSight = 4;
 
 // Aim: a proportional pull toward the target, damped by the view's own
 // turning speed, because the look smooths (and so delays) every move.
@@ -37,12 +40,18 @@ constexpr float kMaxDragPixels = 120;
 
 // Beyond this distance the bot looks through the scope.
 constexpr float kScopeDistance = 50;
+// The zoom range of a rifle at its first stability level.
+constexpr float kBaseZoomRange = 25;
 
 // A target the view cannot be brought to in this time is left for a while.
 constexpr double kAimPatience = 4.0;
+constexpr double kPersonAimPatience = 6.0;  // a thumb turns slower
 constexpr double kAvoidSeconds = 10.0;
 
 constexpr float kRadToDeg = 57.29578f;
+constexpr double kPi = 3.14159265358979;
+// Faster than this the player is carried along: on a ride.
+constexpr float kRideSpeed = 1.5f;
 
 float yaw_of(const engine::Vec3& d) { return std::atan2(d.x, d.z) * kRadToDeg; }
 float pitch_of(const engine::Vec3& d) {
@@ -56,12 +65,25 @@ float wrap_degrees(float a) {
 
 }  // namespace
 
+AutoPlayer::AutoPlayer(AutoPlayerSettings settings) : settings_(settings) {
+  if (settings_.person) {
+    picker_.set_screen_only(true);
+    rng_.seed(settings_.person->seed);
+  }
+}
+
 void AutoPlayer::step() {
   ++frame_;
   if (finished_) return;
   if (HudView::results_shown()) {
     let_go();
     finished_ = true;
+    return;
+  }
+  // An ad over the game: closed as a player closes it.
+  if (auto close = HudView::ad_close_button()) {
+    let_go();
+    tap_at(*close);
     return;
   }
   if (HudView::start_panel_shown()) {
@@ -74,6 +96,7 @@ void AutoPlayer::step() {
   }
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
+  note_motion(*camera);
   consider_med_kit();
   consider_air_strike();
   fight(*camera);
@@ -85,16 +108,21 @@ void AutoPlayer::consider_air_strike() {
   if (HudView::supply_count("air_strike_button") <= 0) return;
   // A gunship is worth one; an unarmed transport is not.
   bool helicopter = false;
-  for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
-    helicopter = helicopter || vehicle->get<game::heli_controller_1>() != nullptr;
-  const bool crowd = TargetPicker::fighting_soldiers() >= kCrowd;
+  for (engine::Object* vehicle : engine::world().find_all_with_tag(game::tags::kEnemy))
+    helicopter = helicopter || (vehicle->get<game::heli_controller_1>() != nullptr &&
+                                (!settings_.person || picker_.seen_recently(vehicle)));
+  // A person counts the soldiers firing on the screen; the bot hears them all.
+  const int fighting = settings_.person ? picker_.seen_fighting() : TargetPicker::fighting_soldiers();
+  const bool crowd = fighting >= (settings_.person ? kCrowdInSight : kCrowd);
   if ((helicopter || crowd) && tap("air_strike_button")) next_air_strike_frame_ = frame_ + kFramesBetweenAirStrikes;
 }
 
 bool AutoPlayer::choose_weapon(const Target& target) {
   if (frame_ < weapon_ready_frame_) return true;
   const auto held = WeaponChoice::equipped();
-  if (!held || *held == WeaponChoice::for_target(target, TargetPicker::fighting_soldiers())) return false;
+  const int fighting = settings_.person ? picker_.seen_fighting() : TargetPicker::fighting_soldiers();
+  const bool rockets_for_helicopters = settings_.person && WeaponChoice::rockets_left();
+  if (!held || *held == WeaponChoice::for_target(target, fighting, rockets_for_helicopters)) return false;
   // One press moves one gun on in the cycle; the next gun needs a moment to come up.
   hold_fire(false);
   if (tap("switch_btn")) weapon_ready_frame_ = frame_ + kFramesAfterSwitch;
@@ -120,6 +148,7 @@ void AutoPlayer::fight(const engine::Camera& camera) {
   if (!target) {
     target_ = nullptr;
     hold_fire(false);
+    if (settings_.person) search(camera);
     return;
   }
   // A mount's guns stop humvees too; a player's only with a rocket.
@@ -130,10 +159,22 @@ void AutoPlayer::fight(const engine::Camera& camera) {
     hold_fire(false);
     return;
   }
-  if (target->object != target_.get()) {
+  const bool new_target = target->object != target_.get();
+  if (new_target) {
     target_ = target->object;
     aim_started_ = engine::time().frame_time();
     best_error_ = 1e9f;
+  }
+  if (settings_.person) {
+    last_seen_ = target->aim_point;
+    last_seen_at_ = engine::time().frame_time();
+    scan_started_ = -1;
+    if (reacting(new_target)) {
+      hold_fire(false);
+      look_.drag({0, 0});
+      return;
+    }
+    place_aim_error(camera, new_target);
   }
   aim_at(camera, *target);
   if (MountView::manned()) {
@@ -165,32 +206,106 @@ void AutoPlayer::fire_from_mount(const engine::Camera& camera, const Target& tar
 }
 
 void AutoPlayer::aim_at(const engine::Camera& camera, const Target& target) {
+  const engine::Vec3 eye = camera.object().position();
+  const engine::Vec3 to = target.aim_point - eye;
+  turn_toward(camera, target.aim_point, target.object);
+  give_up_if_stuck(target, std::hypot(wrap_degrees(yaw_of(to) - yaw_of(camera.object().forward()) + aim_error_.x),
+                                      pitch_of(to) - pitch_of(camera.object().forward()) + aim_error_.y));
+}
+
+void AutoPlayer::turn_toward(const engine::Camera& camera, const engine::Vec3& point, const engine::Object* object) {
   const engine::Vec3 forward = camera.object().forward();
-  const engine::Vec3 to = target.aim_point - camera.object().position();
+  const engine::Vec3 to = point - camera.object().position();
   const float yaw = yaw_of(forward), pitch = pitch_of(forward);
-  const float yaw_error = wrap_degrees(yaw_of(to) - yaw);
-  const float pitch_error = pitch_of(to) - pitch;
+  // A person's crosshair sits where the eye put it, a little off the aim point.
+  const float yaw_error = wrap_degrees(yaw_of(to) - yaw + aim_error_.x);
+  const float pitch_error = pitch_of(to) - pitch + aim_error_.y;
   const float yaw_speed = have_last_ ? wrap_degrees(yaw - last_yaw_) : 0;
   const float pitch_speed = have_last_ ? pitch - last_pitch_ : 0;
   // How fast the line to the target turns by itself: from a moving ride, or
   // at a moving target, the view has to keep turning with it.
-  const bool same_target = have_last_ && target.object == last_target_;
+  const bool same_target = have_last_ && object && object == last_target_;
   const float sight_yaw_speed = same_target ? wrap_degrees(yaw_of(to) - last_sight_yaw_) : 0;
   const float sight_pitch_speed = same_target ? pitch_of(to) - last_sight_pitch_ : 0;
   last_yaw_ = yaw;
   last_pitch_ = pitch;
   last_sight_yaw_ = yaw_of(to);
   last_sight_pitch_ = pitch_of(to);
-  last_target_ = target.object;
+  last_target_ = object;
   have_last_ = true;
 
   engine::Vec2 drag = game::MouseLook::pixels_for_turn(
       {sight_yaw_speed + kAimGain * yaw_error - kAimDamping * (yaw_speed - sight_yaw_speed),
        sight_pitch_speed + kAimGain * pitch_error - kAimDamping * (pitch_speed - sight_pitch_speed)});
+  float max_drag = kMaxDragPixels;
+  if (settings_.person)
+    max_drag = std::min(
+        max_drag, settings_.person->max_drag_pixels_per_second * std::max(engine::time().unscaled_delta_time(), 1e-3f));
   const float length = glm::length(drag);
-  if (length > kMaxDragPixels) drag *= kMaxDragPixels / length;
+  if (length > max_drag) drag *= max_drag / length;
   look_.drag(drag);
-  give_up_if_stuck(target, std::hypot(yaw_error, pitch_error));
+}
+
+void AutoPlayer::note_motion(const engine::Camera& camera) {
+  const engine::Vec3 eye = camera.object().position();
+  const float dt = engine::time().delta_time();
+  if (have_eye_ && dt > 0) {
+    const float speed = glm::length(eye - last_eye_) / dt;
+    riding_ = speed > kRideSpeed || (riding_ && speed > kRideSpeed * 0.5f);
+  }
+  last_eye_ = eye;
+  have_eye_ = true;
+}
+
+// A target just noticed: the thumb waits while the eye takes it in, and the
+// crosshair stays off the old one.
+bool AutoPlayer::reacting(bool new_target) {
+  const double now = engine::time().frame_time();
+  if (new_target) noticed_at_ = now;
+  return now - noticed_at_ < settings_.person->reaction_seconds;
+}
+
+// Where the eye puts the crosshair: off the aim point by a spread that
+// narrows with the view, so that the scope makes a person more precise.
+void AutoPlayer::place_aim_error(const engine::Camera& camera, bool new_target) {
+  const double now = engine::time().frame_time();
+  const PersonLimits& person = *settings_.person;
+  if (new_target || now - aim_error_at_ >= person.aim_error_seconds) {
+    std::normal_distribution<float> spread(0.f, person.aim_error_per_view_degree * camera.field_of_view);
+    placed_error_ = {spread(rng_), spread(rng_)};
+    aim_error_at_ = now;
+  }
+  aim_error_ = placed_error_ * static_cast<float>(std::exp(-(now - aim_error_at_) / person.aim_settle_seconds));
+}
+
+// Nothing shows: watch where a target was last seen for a while, then sweep
+// the battlefield from side to side, looking a little down.
+void AutoPlayer::search(const engine::Camera& camera) {
+  const double now = engine::time().frame_time();
+  const PersonLimits& person = *settings_.person;
+  aim_error_ = {0, 0};
+  if (now - last_seen_at_ < person.remember_seconds) {
+    turn_toward(camera, last_seen_, nullptr);
+    return;
+  }
+  const engine::Vec3 eye = camera.object().position();
+  if (scan_started_ < 0) {
+    scan_started_ = now;
+    // The battlefield lies ahead of its origin: the middle of the fight.
+    const engine::Object* env = engine::find_with_tag(game::tags::kEnv);
+    const engine::Vec3 middle = (env ? env->position() : engine::Vec3{0.f}) + engine::Vec3{0, 0, 30};
+    const engine::Vec3 to = middle - eye;
+    scan_base_yaw_ = glm::length(engine::Vec3{to.x, 0, to.z}) > 20 ? yaw_of(to) : yaw_of(camera.object().forward());
+  }
+  // From a post the fight lies ahead: sweep from side to side. Riding, it is
+  // all round: turn right round.
+  const double sweep = (now - scan_started_) / person.scan_seconds;
+  const float yaw = riding_ ? scan_base_yaw_ + 360.f * static_cast<float>(sweep / 2)
+                            : scan_base_yaw_ + person.scan_degrees * static_cast<float>(std::sin(sweep * 2 * kPi));
+  const float pitch = eye.y > 12 ? -18.f : -3.f;  // from a ride the fight is below
+  const float r = 100, yr = yaw / kRadToDeg, pr = pitch / kRadToDeg;
+  const engine::Vec3 dir{std::sin(yr) * std::cos(pr), std::sin(pr), std::cos(yr) * std::cos(pr)};
+  turn_toward(camera, eye + dir * r, nullptr);
 }
 
 void AutoPlayer::give_up_if_stuck(const Target& target, float error_degrees) {
@@ -199,7 +314,8 @@ void AutoPlayer::give_up_if_stuck(const Target& target, float error_degrees) {
     best_error_ = error_degrees;
     aim_started_ = now;  // still closing in
   }
-  if (error_degrees > 1.f && now - aim_started_ > kAimPatience) {
+  const double patience = settings_.person ? kPersonAimPatience : kAimPatience;
+  if (error_degrees > 1.f && now - aim_started_ > patience) {
     picker_.avoid(target.object, now + kAvoidSeconds);
     target_ = nullptr;
   }
@@ -233,7 +349,10 @@ void AutoPlayer::choose_zoom(float distance) {
     return;
   }
   if (!want_scope) return;
-  const float amount = std::clamp((distance - kScopeDistance) * 1.5f, 10.f, 90.f);
+  // The strip narrows the view by the rifle's zoom range (its stability):
+  // the same view for a distance, whatever the range.
+  const float range = std::max(WeaponChoice::zoom_range(), 1.f);
+  const float amount = std::clamp((distance - kScopeDistance) * 1.5f, 10.f, 90.f) * kBaseZoomRange / range;
   if (std::abs(amount - zoom_amount_) > 20 && look_.down() && !firing_ && frame_ >= slider_busy_until_ &&
       frame_ >= next_tap_frame_)
     set_zoom_amount(amount);

@@ -115,7 +115,9 @@ int play_levels(const Options& o) {
   // As the boot does once the player has answered the consent question.
   if (engine::ads::consent_answered()) engine::ads::initialise();
   for (int level : levels_to_play(o)) {
-    AutoPlayer bot;
+    AutoPlayerSettings settings;
+    if (o.person) settings.person = PersonLimits{.seed = static_cast<std::uint32_t>(o.seed.value_or(1) + level)};
+    AutoPlayer bot(settings);
     MissionResult r = MissionRunner::play(level, bot, limits);
     std::printf("%s\n", MissionRunner::summary(r).c_str());
     // What is now in the saved progress: a crash from here on must keep it.

@@ -61,6 +61,21 @@ std::string_view HudView::clock_stopping_panel() {
   return {};
 }
 
+std::optional<engine::Vec2> HudView::ad_close_button() {
+  engine::Object* ads = shown_object("house_interstitial");
+  if (!ads) return std::nullopt;
+  for (engine::Object* ad : ads->children()) {
+    if (!ad->active_in_hierarchy()) continue;
+    engine::Object* card = ad->find_child("card");
+    engine::Object* close = card ? card->find_child("close") : nullptr;
+    auto* rect = close && close->active_in_hierarchy() ? close->get<engine::RectTransform>() : nullptr;
+    if (!rect) continue;
+    const engine::Rect r = rect->screen_rect();
+    return r.min + r.size * 0.5f;
+  }
+  return std::nullopt;
+}
+
 int HudView::coins_shown() { return won_panel_shown() ? number_in("won_coins", -1) : -1; }
 
 }  // namespace app

@@ -31,6 +31,9 @@ class HudView {
   // The count printed on a shown supply button (its "count" label), 0 when
   // the button or its count is hidden.
   static int supply_count(std::string_view button);
+  // The CLOSE button of a full-screen ad over the game (the house
+  // interstitial), or nothing when no ad shows.
+  static std::optional<engine::Vec2> ad_close_button();
   // The first shown panel that stops the game clock (start, pause, store...),
   // empty when none shows.
   static std::string_view clock_stopping_panel();

@@ -4,6 +4,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/HudView.h"
+#include "core/Tags.h"
 #include "core/game_data.h"
 #include "engine/base/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -77,10 +78,11 @@ MissionResult MissionRunner::play(int level, AutoPlayer& bot, const MissionLimit
 }
 
 std::string MissionRunner::time_limit_reason(double seconds) {
-  const auto left = [](const char* tag) { return engine::world().count_with_tag(engine::Tag(tag)); };
+  const auto left = [](engine::Tag tag) { return engine::world().count_with_tag(tag); };
   char line[160];
   std::snprintf(line, sizeof line, "the game-time limit of %.0f s ran out with %zu soldiers and %zu vehicles left",
-                seconds, static_cast<std::size_t>(left("enemy_soldier")), static_cast<std::size_t>(left("Enemy")));
+                seconds, static_cast<std::size_t>(left(game::tags::kEnemySoldier)),
+                static_cast<std::size_t>(left(game::tags::kEnemy)));
   return line;
 }
 
@@ -90,7 +92,7 @@ void MissionRunner::read_outcome(MissionResult& r) {
   r.kills = game::GameManager::soldier_killed;
   r.head_shots = game::Gun::head_shot_count;
   r.coins_shown = HudView::coins_shown();
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(game::tags::kInGameGui);
   if (auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr) r.coins = gui->total_coins;
 }
 

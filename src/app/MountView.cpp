@@ -1,5 +1,6 @@
 #include "app/MountView.h"
 
+#include "core/Tags.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenTexture.h"
@@ -11,7 +12,7 @@ namespace app {
 namespace {
 
 game::WeaponController* mount() {
-  engine::Object* o = engine::find_with_tag("weapon_controller");
+  engine::Object* o = engine::find_with_tag(game::tags::kWeaponController);
   auto* controller = o ? o->get<game::WeaponController>() : nullptr;
   const engine::Camera* cam = engine::Camera::main();
   if (!controller || !cam) return nullptr;
@@ -66,7 +67,7 @@ bool MountView::locked_on(engine::Vec2 screen_point) {
 }
 
 int MountView::missiles_left() {
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(game::tags::kInGameGui);
   auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr;
   return gui ? gui->rocket_remaining : 0;
 }

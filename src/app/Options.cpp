@@ -30,6 +30,11 @@ void add_window_options(CLI::App& cli, Options& o) {
 void add_bot_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
   cli.add_flag("--autoplay", o.autoplay, "The self-playing bot plays the mission (windowed or headless)");
   cli.add_option("--levels", ranges, "With --autoplay: levels to play in a row, e.g. 1-10 (repeatable)");
+  cli.add_flag("--person", o.person,
+               "With --autoplay: the bot keeps to a person's limits (reaction time, turn speed, aim, what shows)");
+  cli.add_flag("--balance-check", o.balance_check,
+               "The bot plays every level in order from a fresh install with a person's limits (up to --level N) "
+               "and prints the balance table; fails when a level is not won");
   cli.add_flag("--bench", o.bench,
                "Play level 10 (or --level, --levels) with the bot, headless, and print the frame cost, the time to "
                "the first frame and the peak memory");
@@ -61,7 +66,9 @@ void add_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
   cli.add_option("--send", o.sends,
                  "At frame N send a named message to every object with a tag: N:TAG:MESSAGE[:NUMBER or X,Y,Z]")
       ->check([](const std::string& s) {
-        return TimedSend::parse(s) ? std::string() : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z], got " + s;
+        return TimedSend::parse(s)
+                   ? std::string()
+                   : "expected FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z] with one of the game's tags, got " + s;
       });
   cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
       ->check(CLI::PositiveNumber);

@@ -31,12 +31,16 @@ struct Options {
   // results line each (--levels 1-10; default --level, else 1).
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
+  bool person = false;      // the bot keeps to a person's limits (reaction, turn speed, aim, sight)
   // Plays level 10 (or --level, --levels) with the bot and prints the frame
   // cost, the time to the first frame and the peak memory; headless unless
   // `window`, which also prints the frames drawn per second.
   bool bench = false;
   int soldiers = 0;  // with bench: soldiers kept alive
   bool window = false;
+  // The bot, as a person would, plays every level in order from a fresh
+  // install (or up to --level) and prints the balance table.
+  bool balance_check = false;
 
   // The window (ignored when headless).
   int width = 1280;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
 #include "mission/array_start_pos.h"
@@ -27,7 +28,7 @@ engine::Vec3 spread(int n) {
 }
 
 bool playing() {
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(game::tags::kInGameGui);
   auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr;
   return gui && gui->Mode == 0;
 }
@@ -35,13 +36,12 @@ bool playing() {
 
 void SoldierCrowd::step() {
   if (target_ <= 0 || !playing()) return;
-  static const engine::Tag kSoldier("enemy_soldier");
-  engine::Object* env = engine::find_with_tag("env");
-  engine::Object* spawner_object = engine::find_with_tag("enemy_spawner");
+  engine::Object* env = engine::find_with_tag(game::tags::kEnv);
+  engine::Object* spawner_object = engine::find_with_tag(game::tags::kEnemySpawner);
   auto* points = env ? env->get<game::array_start_pos>() : nullptr;
   auto* spawner = spawner_object ? spawner_object->get<game::enemy_spawner>() : nullptr;
   if (!points || points->array_enemy_pos.empty() || !spawner || !spawner->enemy_soldier_prefab) return;
-  const int alive = static_cast<int>(engine::world().count_with_tag(kSoldier));
+  const int alive = static_cast<int>(engine::world().count_with_tag(game::tags::kEnemySoldier));
   const int count = static_cast<int>(points->array_enemy_pos.size());
   for (int i = 0; i < std::min(kPerFrame, target_ - alive); ++i) {
     const int k = next_point_++;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "enemies/enemy_attacking_base.h"
 #include "engine/base/Screen.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +22,14 @@ constexpr float kMaxRange = 1000;      // a shot reaches no farther
 constexpr float kSoldierPenalty = 60;  // degrees of turn a soldier counts extra against a vehicle
 constexpr float kQuietPenalty = 30;    // and a soldier who does not fight yet against one who does
 constexpr float kBoxInset = 0.4f;      // of a vehicle's box size from its centre: inside its faces
+constexpr double kSeenSeconds = 3.0;   // how long a sighting is remembered
+
+// Inside the camera's picture, in front of it.
+bool on_screen(const engine::Camera& camera, const engine::Vec3& point) {
+  const engine::Vec3 p = camera.world_to_screen_point(point);
+  return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::screen::width()) &&
+         p.y <= static_cast<float>(engine::screen::height());
+}
 
 engine::Object* find_tagged_below(engine::Object& root, const engine::Tag& tag) {
   for (engine::Object* child : root.children()) {
@@ -50,10 +59,9 @@ void add_box_points(const engine::Object& target, std::vector<engine::Vec3>& poi
 // Where a marksman aims: the head when the soldier has one, else its chest;
 // a vehicle anywhere on its body.
 std::vector<engine::Vec3> aim_points(engine::Object& target) {
-  static const engine::Tag kHead("head"), kBody("body");
   std::vector<engine::Vec3> points;
-  if (engine::Object* head = find_tagged_below(target, kHead)) points.push_back(centre_of(*head));
-  if (engine::Object* body = find_tagged_below(target, kBody)) {
+  if (engine::Object* head = find_tagged_below(target, game::tags::kHead)) points.push_back(centre_of(*head));
+  if (engine::Object* body = find_tagged_below(target, game::tags::kBody)) {
     engine::Object* chest = body->children().empty() ? body : body->children().front();
     points.push_back(centre_of(*chest));
   }
@@ -78,8 +86,7 @@ bool fights(const engine::Object& soldier) {
 TargetKind kind_of(const engine::Object& target) {
   if (target.get<game::humvee_controller>()) return TargetKind::humvee;
   if (target.get<game::heli_controller>()) return TargetKind::helicopter;
-  static const engine::Tag kVehicle("Enemy");
-  if (target.tag() == kVehicle) return TargetKind::structure;
+  if (target.tag() == game::tags::kEnemy) return TargetKind::structure;
   return TargetKind::soldier;
 }
 
@@ -103,18 +110,18 @@ float turn_to(const engine::Camera& camera, const engine::Vec3& direction) {
 }  // namespace
 
 std::vector<engine::Object*> TargetPicker::live_targets() {
-  static const engine::Tag kSoldier("enemy_soldier"), kVehicle("Enemy");
-  std::vector<engine::Object*> all = engine::find_all_with_tag(kSoldier);
-  for (engine::Object* v : engine::find_all_with_tag(kVehicle)) all.push_back(v);
+  std::vector<engine::Object*> all = engine::find_all_with_tag(game::tags::kEnemySoldier);
+  for (engine::Object* v : engine::find_all_with_tag(game::tags::kEnemy)) all.push_back(v);
   return all;
 }
 
-std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, engine::Object& target) {
+std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, engine::Object& target) const {
   const engine::Vec3 eye = camera.object().position();
   for (const engine::Vec3& point : aim_points(target)) {
     const engine::Vec3 to = point - eye;
     const float distance = glm::length(to);
     if (distance < 0.5f || distance > kMaxRange) continue;
+    if (screen_only_ && !on_screen(camera, point)) continue;
     auto hit = engine::physics::raycast(eye, to, distance + 1, engine::physics::all_layers_except(kPlayerLayer));
     if (!hit || !hits_tree(*hit, target)) continue;
     const TargetKind kind = kind_of(target);
@@ -124,15 +131,20 @@ std::optional<Target> TargetPicker::visible_aim(const engine::Camera& camera, en
   return std::nullopt;
 }
 
-std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::Object* current) const {
+std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::Object* current) {
   const double now = engine::time().frame_time();
-  std::optional<Target> best;
+  std::optional<Target> best, kept;
   float best_turn = 1e9f;
+  seen_fighting_ = 0;
+  std::erase_if(seen_, [&](const Seen& s) { return !s.target || now - s.at > kSeenSeconds; });
   for (engine::Object* o : live_targets()) {
     if (avoided(o, now)) continue;
     auto seen = visible_aim(camera, *o);
     if (!seen) continue;
-    if (o == current) return seen;
+    note_seen(o, now);
+    if (seen->kind == TargetKind::soldier && seen->fighting) ++seen_fighting_;
+    if (o == current) kept = seen;
+    if (kept) continue;
     // Vehicles first: their guns hurt most, and the waves wait for them.
     const float turn = turn_to(camera, seen->aim_point - camera.object().position()) + penalty(*seen);
     if (turn < best_turn) {
@@ -140,13 +152,25 @@ std::optional<Target> TargetPicker::pick(const engine::Camera& camera, engine::O
       best = seen;
     }
   }
-  return best;
+  return kept ? kept : best;
+}
+
+void TargetPicker::note_seen(engine::Object* target, double now) {
+  for (Seen& s : seen_)
+    if (s.target.get() == target) {
+      s.at = now;
+      return;
+    }
+  seen_.push_back({target, now});
+}
+
+bool TargetPicker::seen_recently(const engine::Object* target) const {
+  return std::any_of(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.target.get() == target; });
 }
 
 int TargetPicker::fighting_soldiers() {
-  static const engine::Tag kSoldier("enemy_soldier");
   int count = 0;
-  for (engine::Object* s : engine::find_all_with_tag(kSoldier)) count += fights(*s) ? 1 : 0;
+  for (engine::Object* s : engine::find_all_with_tag(game::tags::kEnemySoldier)) count += fights(*s) ? 1 : 0;
   return count;
 }
 

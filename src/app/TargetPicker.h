@@ -32,7 +32,15 @@ class TargetPicker {
   // The visible target nearest to the crosshair, preferring `current` while
   // it stays visible so that the aim does not jump between targets. Vehicles
   // come first, then soldiers who fight, then the ones still walking about.
-  std::optional<Target> pick(const engine::Camera& camera, engine::Object* current) const;
+  std::optional<Target> pick(const engine::Camera& camera, engine::Object* current);
+
+  // A person sees only what is on the screen: with this set a target must be
+  // in the view, not merely in the line of sight from the eye.
+  void set_screen_only(bool on) { screen_only_ = on; }
+  // Seen at the last pick or within the few seconds before it.
+  bool seen_recently(const engine::Object* target) const;
+  // Soldiers firing among those seen at the last pick.
+  int seen_fighting() const { return seen_fighting_; }
 
   // True when the ray through the screen centre hits `target`'s tree first.
   static bool under_crosshair(const engine::Camera& camera, const engine::Object& target);
@@ -45,14 +53,22 @@ class TargetPicker {
 
  private:
   static std::vector<engine::Object*> live_targets();
-  static std::optional<Target> visible_aim(const engine::Camera& camera, engine::Object& target);
+  std::optional<Target> visible_aim(const engine::Camera& camera, engine::Object& target) const;
   bool avoided(engine::Object* target, double now) const;
+  void note_seen(engine::Object* target, double now);
 
   struct Avoided {
     engine::Ref<engine::Object> target;
     double until = 0;
   };
   std::vector<Avoided> avoided_;
+  bool screen_only_ = false;
+  struct Seen {
+    engine::Ref<engine::Object> target;
+    double at = 0;
+  };
+  std::vector<Seen> seen_;
+  int seen_fighting_ = 0;
 };
 
 }  // namespace app

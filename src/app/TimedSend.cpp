@@ -26,7 +26,9 @@ std::optional<TimedSend> TimedSend::parse(const std::string& text) {
   TimedSend s;
   char rest = 0;
   if (std::sscanf(parts[0].c_str(), "%ld%c", &s.frame, &rest) != 1 || s.frame < 0) return std::nullopt;
-  s.tag = parts[1];
+  auto tag = engine::Tag::find(parts[1]);
+  if (!tag) return std::nullopt;
+  s.tag = *tag;
   s.message = parts[2];
   if (parts.size() == 4) {
     auto argument = parse_argument(parts[3]);

@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Tag.h"
 #include "engine/scene/Value.h"
 
 namespace app {
 
 struct TimedSend {
   long frame = 0;
-  std::string tag, message;
+  engine::Tag tag;
+  std::string message;
   engine::Value argument;  // none, a number, or a point "x,y,z"
 
-  // "FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z]"; nothing when malformed.
+  // "FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z]"; nothing when malformed or when
+  // TAG is not one of the game's tags.
   static std::optional<TimedSend> parse(const std::string& text);
   void deliver() const;
 };

@@ -1,7 +1,9 @@
 #include "app/WeaponChoice.h"
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/scene/World.h"
+#include "mission/InGameGUI.h"
 #include "player/Gun.h"
 
 namespace app {
@@ -11,7 +13,7 @@ namespace {
 constexpr float kSniperRange = 60;
 
 game::Gun* gun_in_hand() {
-  engine::Object* o = engine::find_with_tag("gun");
+  engine::Object* o = engine::find_with_tag(game::tags::kGun);
   return o ? o->get<game::Gun>() : nullptr;
 }
 
@@ -26,9 +28,16 @@ std::optional<Weapon> WeaponChoice::equipped() {
 }
 
 bool WeaponChoice::rockets_left() {
-  if (game::get(game::keys::rocket_count) > 0) return true;
+  engine::Object* hud = engine::find_with_tag(game::tags::kInGameGui);
+  const auto* gui = hud ? hud->get<game::InGameGUI>() : nullptr;
+  if ((gui ? gui->rockets_for_launcher() : game::get(game::keys::rocket_count)) > 0) return true;
   const game::Gun* gun = gun_in_hand();
   return gun && gun->is_rocket_launcher && gun->AmmoIn > 0;  // one still loaded
+}
+
+float WeaponChoice::zoom_range() {
+  const game::Gun* gun = gun_in_hand();
+  return gun ? gun->zoom_threshold : 0;
 }
 
 bool WeaponChoice::owned(Weapon w) {
@@ -43,7 +52,7 @@ bool WeaponChoice::owned(Weapon w) {
   }
 }
 
-Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting) {
+Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting, bool rockets_for_helicopters) {
   // The machine gun when owned, else the next best rapid fire: the automatic rifle, else the rifle.
   const Weapon rapid = owned(Weapon::machine_gun)  ? Weapon::machine_gun
                        : owned(Weapon::auto_rifle) ? Weapon::auto_rifle
@@ -53,6 +62,7 @@ Weapon WeaponChoice::for_target(const Target& target, int soldiers_fighting) {
       return Weapon::rocket_launcher;
     case TargetKind::helicopter:
       // A rocket brings one down as well.
+      if (rockets_for_helicopters) return Weapon::rocket_launcher;
       return rapid == Weapon::sniper_rifle && rockets_left() ? Weapon::rocket_launcher : rapid;
     case TargetKind::structure:  // many hits: held fire
       return rapid;

@@ -20,10 +20,14 @@ class WeaponChoice {
   static std::optional<Weapon> equipped();
   // The launcher loads from the rockets the player owns.
   static bool rockets_left();
+  // How far the zoom strip narrows the view of the gun in hand (degrees), 0 without one.
+  static float zoom_range();
   // The best gun for the target among those the player owns (the WEAPON
   // button cycles only through those): the scoped rifle and the launcher
   // always, the automatic rifle and the machine gun once bought.
-  static Weapon for_target(const Target& target, int soldiers_fighting);
+  // rockets_for_helicopters: a rocket brings a helicopter down at once, where
+  // rapid fire needs a long burst under its fire.
+  static Weapon for_target(const Target& target, int soldiers_fighting, bool rockets_for_helicopters = false);
   static bool owned(Weapon w);
 };
 

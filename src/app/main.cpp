@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include "app/AutoplayMode.h"
+#include "app/BalanceCheck.h"
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
 #include "app/Options.h"
@@ -155,8 +156,8 @@ int main(int argc, char** argv) {
   const std::string asked_data_dir = options.data_dir;
   if ((options.autoplay || options.bench) && options.scene.empty()) options.scene = "assult_scene";
   try {
-    if (options.bench) {
-      options.headless = !options.window;
+    if (options.bench || options.balance_check) {
+      options.headless = options.balance_check || !options.window;
       // Software drawing on two raster threads, as on a two-core machine without a GPU.
       if (options.window) setenv("LP_NUM_THREADS", "2", 0);
       bench_folder = std::make_unique<BenchFolder>();
@@ -173,6 +174,11 @@ int main(int argc, char** argv) {
         return 1;
       }
       if (options.screenshot.empty()) app::ScreenshotKey::install(engine::data_dir::path() / "screenshots");
+    }
+    if (options.balance_check) {
+      const int code = app::run_balance_check(options);
+      engine::prefs::close();
+      return code;
     }
     if (options.bench) {
       const int code = app::run_bench(options);

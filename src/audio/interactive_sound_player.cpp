@@ -5,6 +5,7 @@
 
 #include "audio/RandomClip.h"
 #include "audio/announcer_subtitles.h"
+#include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -78,11 +79,11 @@ FARSHOT_REGISTER(interactive_sound_player) {
   c.handler<&Self::play_spotted_sound>("play_spotted_sound");
 }
 
-void interactive_sound_player::awake() { object().set_tag("interactive_sound"); }
+void interactive_sound_player::awake() { object().set_tag(tags::kInteractiveSound); }
 
 void interactive_sound_player::start() {
   if (auto* own = object().get<engine::AudioSource>()) audio_player = own;
-  main_menu_music = engine::find_with_tag(engine::Tag("ingame_music"));
+  main_menu_music = engine::find_with_tag(tags::kInGameMusic);
 }
 
 bool interactive_sound_player::muted() { return GameManager1::isSoundMute; }

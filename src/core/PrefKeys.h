@@ -37,6 +37,9 @@ namespace keys {
 // Coins, supplies and progress.
 inline constexpr Key<int> total_coins{"total_coins", 10, 0};
 inline constexpr Key<int> levels_unlocked{"levels_unlocked", 1, 1};  // level 1 is always open
+// 1 once the last level has been won: "levels_unlocked" stops at the last level,
+// so it alone cannot tell a first win of that level from a replay.
+inline constexpr Key<int> last_level_won{"last_level_won", 0, 0, 1};
 inline constexpr Key<std::string> stars_value1{"stars_value1"};
 inline constexpr Key<std::string> stars_value2{"stars_value2"};
 inline constexpr Key<std::string> stars_value3{"stars_value3"};

@@ -1,8 +1,7 @@
 #pragma once
-// Small helpers for the ways components reach each other: tag look-ups,
-// the announcer, the main camera, level tables and components found by class
-// name (for classes of other subsystems that may not be part of the game yet).
-#include <string_view>
+// Small helpers for the ways components reach each other: the announcer, the
+// main camera, level tables, the game clock and showing an object or
+// switching a component that may be missing.
 #include <vector>
 
 #include "engine/scene/Name.h"
@@ -21,12 +20,16 @@ engine::Object* main_camera_object();
 // Entry i of a level table, or fallback when the table has no such entry.
 int level_entry(const std::vector<int>& table, int i, int fallback = 0);
 
-// The first component of the named class on the object, or null (also when
-// no class of that name is part of the game).
-engine::Component* component_named(engine::Object* o, std::string_view class_name);
-// The first component of the named class anywhere in the scene, or null.
-engine::Component* scene_component_named(std::string_view class_name);
-// Enables or disables that component when it exists.
-void enable_named(engine::Object* o, std::string_view class_name, bool enabled);
+// Shows or hides the object when it exists.
+void show(engine::Object* o, bool shown);
+
+// Game time in seconds, as the weapons' timers count it.
+float now();
+
+// Enables or disables the object's component of class T when both exist.
+template <class T>
+void enable_if_there(engine::Object* o, bool enabled) {
+  if (T* c = o ? o->get<T>() : nullptr) c->set_enabled(enabled);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -45,7 +46,7 @@ bool ears(engine::Vec3& at) {
 void bullet_near_miss::start() { last_position_ = object().position(); }
 
 void bullet_near_miss::on_trigger_enter(engine::Collider& other) {
-  if (other.object().compare_tag("Player")) hit_player_ = true;
+  if (other.object().compare_tag(tags::kPlayer)) hit_player_ = true;
 }
 
 // Whizzes where it came closest to the ears, two frames after it passed

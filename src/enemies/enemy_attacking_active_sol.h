@@ -3,6 +3,7 @@
 // scene, its attack points from "dest_pos_active"; it leaves its parent when
 // enabled, fires one bullet per pass in bursts of 6 to 15 passes and fights
 // on after the mission's end.
+#include "core/Tags.h"
 #include "enemies/enemy_attacking_base.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class enemy_attacking_active_sol : public enemy_attacking_base {
   FARSHOT_COMPONENT(enemy_attacking_active_sol, enemy_attacking_base)
  public:
-  void awake() override { take_attack_points("dest_pos_active"); }
+  void awake() override { take_attack_points(tags::kDestPosActive); }
   void on_enable() override { object().set_parent(nullptr, true); }
   void start() override;
   void start_action() {}

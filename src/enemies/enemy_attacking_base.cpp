@@ -1,5 +1,6 @@
 #include "enemies/enemy_attacking_base.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "enemies/enemy_bullet_mover.h"
@@ -54,11 +55,11 @@ enemy_attacking_base::enemy_attacking_base() {
 }
 
 void enemy_attacking_base::find_targets() {
-  if (engine::Object* player = engine::find_with_tag("Player")) player_transform = player;
+  if (engine::Object* player = engine::find_with_tag(tags::kPlayer)) player_transform = player;
   if (engine::Object* cam = main_camera_object()) cam_transform = cam;
 }
 
-void enemy_attacking_base::take_attack_points(const char* holder_tag) {
+void enemy_attacking_base::take_attack_points(engine::Tag holder_tag) {
   if (engine::Object* holder = engine::find_with_tag(holder_tag)) attacking_pos_class = holder->get<dest_positions>();
 }
 

@@ -8,6 +8,7 @@
 // once the mission is over); run, testing arrival (0.2) every fifth frame;
 // then, while a state is followed: a burst step each frame of its entry
 // window, and the end test once the window has closed.
+#include "core/Tags.h"
 #include "enemies/enemy_behaviour.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/scene/FieldCodec.h"
@@ -59,7 +60,7 @@ class enemy_attacking_base : public enemy_behaviour {
   // Takes the player and the main camera.
   void find_targets();
   // Takes the attack points from the object with this tag.
-  void take_attack_points(const char* holder_tag);
+  void take_attack_points(engine::Tag holder_tag);
   void move_to_next_pos();
   void start_attack();
   void check_end_state();

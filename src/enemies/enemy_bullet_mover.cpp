@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
@@ -33,7 +34,7 @@ float enemy_bullet_mover::bullet_damage_for_level(int level_no) {
 
 void enemy_bullet_mover::start() {
   fired_from_ = object().position();
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
   if (!is_rocket) damage = bullet_damage_for_level(GameManager::level_no);
   object().look_at(target);
   if (on_boat) aim_at_the_boat();
@@ -66,7 +67,7 @@ void enemy_bullet_mover::arrive() {
   object().send_message("bullet_arrived", engine::Send::dont_require_receiver);
   if (is_rocket) {
     object().send_message("show_explosion");
-    engine::Object* p = engine::find_with_tag("Player");
+    engine::Object* p = engine::find_with_tag(tags::kPlayer);
     if (engine::random().range(1, 4) == 3 && p) {
       p->send_message("hit_from", fired_from_, engine::Send::dont_require_receiver);
       p->send_message("make_damage", kRocketArrivalDamage);
@@ -77,7 +78,7 @@ void enemy_bullet_mover::arrive() {
 
 void enemy_bullet_mover::on_trigger_enter(engine::Collider& other) {
   engine::Object& touched = other.object();
-  if (!touched.compare_tag("Player")) return;
+  if (!touched.compare_tag(tags::kPlayer)) return;
   if (on_boat) damage = kBoatDamage;
   touched.send_message("hit_from", fired_from_, engine::Send::dont_require_receiver);
   touched.send_message("make_damage", damage);

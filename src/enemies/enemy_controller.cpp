@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "engine/anim/Animation.h"
@@ -53,8 +54,6 @@ FARSHOT_REGISTER(enemy_controller) {
 }
 
 namespace {
-const engine::Tag kSoldier("enemy_soldier");
-
 // Soldiers turn about the vertical only, so they stay upright.
 void face(engine::Object& o, const engine::Vec3& point) {
   engine::Vec3 to = point - o.position();
@@ -74,13 +73,13 @@ void enemy_controller::awake() {
 }
 
 void enemy_controller::start() {
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
   if (player) player_pos = player->position();
   cam_transform = main_camera_object();
   is_running = true;
   if (!is_paratrooper) target_point = engine::vec::zero;
   play(kStandClip, 0.01f);
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
   if (GameManager::level_no <= 9 && arrow_ptr) arrow_ptr->set_active(true);
   object().set_rotation(engine::euler(0, static_cast<float>(engine::random().range(0, 359)), 0));
@@ -158,13 +157,13 @@ void enemy_controller::start_shooting() {
 
 void enemy_controller::on_trigger_enter(engine::Collider& other) {
   engine::Object& projectile = other.object();
-  if (!projectile.compare_tag("Bullet")) return;
+  if (!projectile.compare_tag(tags::kBullet)) return;
   auto* impact = projectile.get<Damage>();
   if (impact) {
     const int amount = impact->DamageBase::Damage;
     take_damage(amount);
     if (amount > 80) {
-      for (engine::Object* s : engine::find_all_with_tag(kSoldier))
+      for (engine::Object* s : engine::find_all_with_tag(tags::kEnemySoldier))
         if (s != &object()) s->send_message("explode", object().position());
     }
   } else {
@@ -235,7 +234,7 @@ void enemy_controller::take_damage(int amount) {
 
 void enemy_controller::death_actions() {
   is_soldier_dead = true;
-  object().set_tag("dead_soldier");
+  object().set_tag(tags::kDeadSoldier);
   ++GameManager::soldier_killed;
   if (gui_script) gui_script->update_soldier_killed();
   engine::destroy(&object(), 4);

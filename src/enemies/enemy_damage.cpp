@@ -1,5 +1,6 @@
 #include "enemies/enemy_damage.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_movement1.h"
@@ -84,9 +85,9 @@ void enemy_damage::death_actions() {
     const engine::Vec3 at = hit ? hit->object().position() : object().position();
     ragdoll_hum_script->start_ragdoll_from_hit_parts(parts, force, at);
   }
-  object().set_tag("dead_soldier");
+  object().set_tag(tags::kDeadSoldier);
   ++GameManager::soldier_killed;
-  if (engine::Object* hud = engine::find_with_tag("ingamegui"))
+  if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui))
     if (auto* gui = hud->get<InGameGUI>()) gui->update_soldier_killed();
   announce("play_you_spotted");
   invoke("destroy_me", 5);

@@ -1,9 +1,10 @@
 #include "enemies/enemy_effect_controller.h"
 
-#include "core/Wiring.h"
+#include "core/Tags.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "player/MouseLook.h"
 #include "util/curve_fadeout_image.h"
 
 namespace game {
@@ -17,8 +18,8 @@ FARSHOT_REGISTER(enemy_effect_controller) {
 }
 
 void enemy_effect_controller::start() {
-  player_obj = engine::find_with_tag("Player");
-  touch_script = player_obj ? component_named(player_obj.get(), "MouseLook") : nullptr;
+  player_obj = engine::find_with_tag(tags::kPlayer);
+  touch_script = player_obj ? player_obj->get<MouseLook>() : nullptr;
   fade_inout_script = fade_in_object ? fade_in_object->get<curve_fadeout_image>() : nullptr;
 }
 

@@ -12,6 +12,7 @@ class Animation;
 
 namespace game {
 
+class MouseLook;
 class curve_fadeout_image;
 
 class enemy_effect_controller : public engine::Component {
@@ -19,7 +20,7 @@ class enemy_effect_controller : public engine::Component {
  public:
   engine::Ref<engine::Object> fade_in_object;
   engine::Ref<engine::Object> player_obj;
-  engine::Ref<engine::Component> touch_script;         // the player's MouseLook
+  engine::Ref<MouseLook> touch_script;
   engine::Ref<curve_fadeout_image> fade_inout_script;  // of fade_in_object
   engine::Ref<engine::Animation> enemy_anim;
 

@@ -1,5 +1,6 @@
 #include "enemies/enemy_movement1.h"
 
+#include "core/Tags.h"
 #include "enemies/enemy_damage.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -66,10 +67,10 @@ engine::Vec3 position_of(engine::Object* o) { return o ? o->position() : engine:
 
 void enemy_movement1::start() {
   anim = object().get_in_children<engine::Animator>(true);
-  player_look_pos = engine::find_with_tag("Player");
-  if (engine::Object* o = engine::find_with_tag("dest_wand")) pos_dest = o->get<position_distributor>();
+  player_look_pos = engine::find_with_tag(tags::kPlayer);
+  if (engine::Object* o = engine::find_with_tag(tags::kDestWand)) pos_dest = o->get<position_distributor>();
   if (!dest_positions_script)
-    if (engine::Object* o = engine::find_with_tag("dest_pos")) dest_positions_script = o->get<dest_positions>();
+    if (engine::Object* o = engine::find_with_tag(tags::kDestPos)) dest_positions_script = o->get<dest_positions>();
   en_dam = object().get<enemy_damage>();
   navmesh = object().get<engine::NavMeshAgent>();
   request_wander_position();

@@ -1,5 +1,6 @@
 #include "enemies/enemy_movement_base.h"
 
+#include "core/Tags.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_attacking_tower.h"
 #include "engine/base/Random.h"
@@ -43,7 +44,7 @@ enemy_movement_base::enemy_movement_base() {
 }
 
 void enemy_movement_base::start_wandering() {
-  if (engine::Object* holder = engine::find_with_tag("dest_wand"))
+  if (engine::Object* holder = engine::find_with_tag(tags::kDestWand))
     wandering_class_trans = holder->get<array_class_of_trans>();
   invoke("request_for_next_pos", engine::random().range(0.01f, 0.3f));
 }

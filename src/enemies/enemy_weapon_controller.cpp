@@ -1,5 +1,6 @@
 #include "enemies/enemy_weapon_controller.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "engine/base/Random.h"
@@ -33,7 +34,6 @@ FARSHOT_REGISTER(enemy_weapon_controller) {
 namespace {
 constexpr int kBulletsPerDraw = 50;
 constexpr int kRocketsPerDraw = 1;
-float now() { return static_cast<float>(engine::time().time()); }
 }  // namespace
 
 void enemy_weapon_controller::start() {
@@ -43,12 +43,12 @@ void enemy_weapon_controller::start() {
     rocket_fire_rate = 3;
     draw_mode();
   }
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
 }
 
 void enemy_weapon_controller::get_player_pos() {
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
   if (player) player_pos = player->position();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "enemies/enemy_damage.h"
@@ -23,7 +24,7 @@ FARSHOT_REGISTER(stance_shooter) {
 void stance_shooter::start() {
   anim_ = object().get_in_children<engine::Animator>(true);
   health_ = object().get<enemy_damage>();
-  if (engine::Object* hud = engine::find_with_tag("ingamegui")) hud_ = hud->get<InGameGUI>();
+  if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui)) hud_ = hud->get<InGameGUI>();
 }
 
 void stance_shooter::update() {
@@ -47,7 +48,7 @@ void stance_shooter::fire() {
   engine::Object* bullet = engine::instantiate(bullet_prefab, at->position(), engine::identity_rotation());
   auto* mover = bullet ? bullet->get<enemy_bullet_mover>() : nullptr;
   if (!mover) return;
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(tags::kPlayer);
   engine::Object* cam = main_camera_object();
   auto& rng = engine::random();
   const engine::Vec3 base = cam ? cam->position() : (player ? player->position() : at->position());

@@ -3,6 +3,7 @@
 #include "core/DefaultWriters.h"
 #include "core/PlayerSettings.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "engine/base/Application.h"
@@ -13,7 +14,9 @@
 #include "menus/GameManager1.h"
 #include "mission/GameManager.h"
 #include "mission/show_values.h"
+#include "promotion/Share.h"
 #include "promotion/interstitial_caps.h"
+#include "promotion/links.h"
 
 namespace game {
 
@@ -62,10 +65,6 @@ FARSHOT_REGISTER(main_menu_1) {
 }
 
 namespace {
-
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
 
 bool is_active(const engine::Ref<engine::Object>& o) { return o && o->active_self(); }
 
@@ -175,7 +174,7 @@ void main_menu_1::store_open() {
     return;
   }
   show(store_panel, true);
-  engine::Object* store = engine::find_with_tag("store");
+  engine::Object* store = engine::find_with_tag(tags::kStore);
   for (auto* panel : {&main_menu_panel, &setting_menu_panel, &level_selection_panel, &Weapon_Upgrade, &Weapon_Selection,
                       &nec_panel}) {
     if (!is_active(*panel)) continue;
@@ -188,8 +187,8 @@ void main_menu_1::store_open() {
 // The store links and the share sheet belong to the promotion layer: its
 // components answer these messages when the scene holds them.
 void main_menu_1::ask_links(engine::Name message) {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message(message, {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message(message, {}, engine::Send::dont_require_receiver);
   else
     engine::log::info("no links in the scene");
 }
@@ -215,7 +214,7 @@ void main_menu_1::privacy() {
 }
 
 void main_menu_1::share_game() {
-  if (engine::Component* share = scene_component_named("Share")) share->object().send_message("share_game");
+  if (auto* share = engine::world().find_component<Share>()) share->object().send_message("share_game");
   click();
 }
 

@@ -8,14 +8,6 @@
 
 namespace game::menu_ui {
 
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
-void show(engine::Object* o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 void light(engine::Object* button, bool lit, const ChoiceLook& look) {
   if (!button) return;
   if (auto* face = button->get<engine::Image>()) face->color = lit ? look.chosen : look.other;

@@ -1,9 +1,11 @@
 #pragma once
 // Small helpers the shop and store panels share: showing a panel that may be
-// unset, the interface click, and reading a price written on a label.
+// unset (the game-wide show), the interface click, and reading a price
+// written on a label.
 #include <optional>
 #include <string_view>
 
+#include "core/Wiring.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -14,14 +16,15 @@ class Text;
 
 namespace game::menu_ui {
 
-void show(const engine::Ref<engine::Object>& o, bool shown);
-void show(engine::Object* o, bool shown);
+using game::show;
+
 // How a choice button looks lit (the choice in force) and not: its face and its labels.
 struct ChoiceLook {
   engine::Color chosen{0.85f, 0.55f, 0.12f, 1.f}, other{0.22f, 0.25f, 0.2f, 0.9f};
   engine::Color chosen_ink{0.1f, 0.08f, 0.04f, 1.f}, other_ink{0.6f, 0.62f, 0.58f, 1.f};
 };
 void light(engine::Object* button, bool lit, const ChoiceLook& look = {});
+
 // The interface click: "Click" to the main camera.
 void click();
 // A named sound of the main camera's sound player ("play_purchase_sound", ...);

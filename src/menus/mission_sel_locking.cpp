@@ -14,7 +14,7 @@ FARSHOT_REGISTER(mission_sel_locking) {
 
 namespace {
 void show(const std::vector<engine::Ref<engine::Object>>& list, int i, bool shown) {
-  if (i < static_cast<int>(list.size()) && list[i]) list[i]->set_active(shown);
+  if (i < static_cast<int>(list.size())) game::show(list[i], shown);
 }
 }  // namespace
 

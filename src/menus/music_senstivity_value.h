@@ -1,15 +1,15 @@
 #pragma once
 // The music volume slider: edits the stored "music_value" and keeps the
-// shared music volume in step (the volume followers apply it).
-#include "menus/setting_slider_base.h"
+// shared music volume in step.
+#include "menus/volume_slider_base.h"
 
 namespace game {
 
-class music_senstivity_value : public setting_slider_base {
-  FARSHOT_COMPONENT(music_senstivity_value, setting_slider_base)
- public:
-  void set_value() override;
-  void on_slider_change() override;
+class music_senstivity_value : public volume_slider_base {
+  FARSHOT_COMPONENT(music_senstivity_value, volume_slider_base)
+
+ protected:
+  Volume volume() const override;
 };
 
 }  // namespace game

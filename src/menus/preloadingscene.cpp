@@ -1,6 +1,7 @@
 #include "menus/preloadingscene.h"
 
 #include "core/DefaultWriters.h"
+#include "core/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AdService.h"
 #include "engine/scene/Object.h"
@@ -21,10 +22,6 @@ constexpr bool kDevelopmentBuild = true;
 
 // A year long gone, so the release-date gate counts as passed.
 constexpr int kPassedReleaseYear = 2010;
-
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
 }  // namespace
 
 FARSHOT_REGISTER(preloadingscene) {

@@ -1,13 +1,14 @@
 #include "menus/rate_us_check.h"
 
 #include "core/PrefKeys.h"
-#include "core/Wiring.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menus/Language_Changer_Manager.h"
 #include "menus/ShownTexts.h"
+#include "promotion/links.h"
 
 namespace game {
 
@@ -48,8 +49,8 @@ void rate_us_check::Do_Rate_Us_Things() {
 
 void rate_us_check::call_listner() {
   const engine::Name message = get(keys::yes_no_rate_us) != 0 ? "open_rate_us_link" : "open_more_games_link";
-  if (auto* links = scene_component_named("links"))
-    links->object().send_message(message, {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message(message, {}, engine::Send::dont_require_receiver);
 }
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #include "menus/rate_us_panel.h"
 
 #include "core/PrefKeys.h"
-#include "core/Wiring.h"
 #include "engine/base/Application.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "promotion/links.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ FARSHOT_REGISTER(rate_us_panel) {
 }
 
 void rate_us_panel::open_rate_us_link() {
-  if (auto* links = scene_component_named("links"))
-    links->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
 }
 
 void rate_us_panel::rate_us_pressed() {

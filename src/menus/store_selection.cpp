@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AdService.h"
@@ -43,7 +44,7 @@ FARSHOT_REGISTER(store_selection) {
 
 void store_selection::start() {
   button_item_clicked(panel_to_activate);
-  is_game_play = engine::find_with_tag("Player") != nullptr;
+  is_game_play = engine::find_with_tag(tags::kPlayer) != nullptr;
   get_count_of_items();
   if (is_game_play) engine::time().set_time_scale(0);
 }
@@ -61,7 +62,7 @@ void store_selection::get_count_of_items() {
   total_air_strike_pack = get(keys::air_strike_count);
   total_rocket_pack = get(keys::rocket_count);
   if (!is_game_play) return;
-  if (engine::Object* supplies = engine::find_with_tag("store_item_controller"))
+  if (engine::Object* supplies = engine::find_with_tag(tags::kStoreItemController))
     supplies->send_message("calculate_variable_values", {}, engine::Send::dont_require_receiver);
 }
 
@@ -101,7 +102,7 @@ void store_selection::buy_air_strike_pack(engine::Object* obj_clicked) {
 
 void store_selection::buy_rocket_pack(engine::Object* obj_clicked) {
   if (buy(obj_clicked, keys::rocket_count, total_rocket_pack) && is_game_play)
-    if (engine::Object* gun = engine::find_with_tag("gun"))
+    if (engine::Object* gun = engine::find_with_tag(tags::kGun))
       gun->send_message("update_rocket", {}, engine::Send::dont_require_receiver);
   menu_ui::click();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -41,7 +42,7 @@ engine::Routine tut_manager::keep_marking() {
 void tut_manager::send_hint_effect() {
   remove_marks_of_the_fallen();
   if (!should_show_help || !enemy_hint_obj) return;
-  for (engine::Object* soldier : engine::find_all_with_tag("enemy_soldier")) {
+  for (engine::Object* soldier : engine::find_all_with_tag(tags::kEnemySoldier)) {
     const bool marked =
         std::any_of(marks_.begin(), marks_.end(), [soldier](const Mark& m) { return m.soldier.get() == soldier; });
     if (marked) continue;
@@ -68,8 +69,7 @@ bool tut_manager::shows_an_arrow(const engine::Object& soldier) {
 // A soldier that died (retagged) or was removed loses its mark.
 void tut_manager::remove_marks_of_the_fallen() {
   std::erase_if(marks_, [](const Mark& m) {
-    static const engine::Tag alive("enemy_soldier");
-    const bool fallen = !m.soldier || m.soldier->tag() != alive;
+    const bool fallen = !m.soldier || m.soldier->tag() != tags::kEnemySoldier;
     if (fallen && m.mark) engine::destroy(m.mark.get());
     return fallen || !m.mark;
   });

@@ -1,15 +1,10 @@
 #include "menus/tutorial.h"
 
 #include "core/PrefKeys.h"
+#include "core/Wiring.h"
 #include "engine/scene/Object.h"
 
 namespace game {
-
-namespace {
-void show(engine::Object* o, bool on) {
-  if (o) o->set_active(on);
-}
-}  // namespace
 
 FARSHOT_REGISTER(tutorial) {
   c.field<&Self::move_tut_panel>("move_tut_panel");

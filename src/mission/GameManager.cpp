@@ -1,5 +1,6 @@
 #include "mission/GameManager.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/scene/World.h"
 #include "mission/enemy_spawner.h"
@@ -16,7 +17,7 @@ FARSHOT_REGISTER(GameManager) {
 }
 
 void GameManager::awake() {
-  engine::Object* o = engine::find_with_tag("enemy_spawner");
+  engine::Object* o = engine::find_with_tag(tags::kEnemySpawner);
   if (auto* spawner = o ? o->get<enemy_spawner>() : nullptr) {
     max_humvee = level_entry(spawner->number_of_humvees, level_no);
     max_heli = level_entry(spawner->number_of_helis, level_no);
@@ -35,9 +36,8 @@ void GameManager::update() {
   if (is_game_end || !waves_completed) return;
   if (++counter < 6) return;  // every sixth frame once the waves are out
   counter = 0;
-  static const engine::Tag kSoldier("enemy_soldier"), kEnemy("Enemy");
-  if (engine::world().count_with_tag(kSoldier) > 0) return;
-  bool vehicles_gone = engine::world().count_with_tag(kEnemy) == 0;
+  if (engine::world().count_with_tag(tags::kEnemySoldier) > 0) return;
+  bool vehicles_gone = engine::world().count_with_tag(tags::kEnemy) == 0;
   if (humvee_destroyed >= max_humvee && heli_destroyed >= max_heli && waves_completed && vehicles_gone) {
     is_game_status = true;
     is_game_end = true;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "engine/base/Application.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AdService.h"
 #include "engine/scene/SceneManager.h"
@@ -18,10 +20,17 @@
 #include "menus/GameManager1.h"
 #include "menus/Language_Changer_Manager.h"
 #include "menus/ShownTexts.h"
+#include "menus/main_menu_1.h"
+#include "menus/mission_sel_locking.h"
+#include "menus/rate_us_check.h"
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
+#include "mission/game_starter.h"
 #include "player/Gun.h"
+#include "player/store_item_controller.h"
+#include "promotion/Share.h"
 #include "promotion/interstitial_caps.h"
+#include "promotion/links.h"
 #include "vehicles/humvee_controller.h"
 
 namespace game {
@@ -109,10 +118,6 @@ FARSHOT_REGISTER(InGameGUI) {
 
 namespace {
 
-void show(const engine::Ref<engine::Object>& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 void write(const engine::Ref<engine::Text>& label, int value) {
   if (label) label->text = std::to_string(value);
 }
@@ -123,7 +128,7 @@ void InGameGUI::awake() {
   player_health = 100;
   Mode = 0;
   if (health_img) health_img->fill_amount = 1;
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
   engine::application::keep_screen_awake(true);
   engine::application::set_orientation(engine::application::Orientation::landscape_left);
 }
@@ -131,9 +136,10 @@ void InGameGUI::awake() {
 void InGameGUI::start() {
   level_no = GameManager::level_no;
   total_level_rockets = enemy_spawner::max_rockets;
+  level_rockets_left = total_level_rockets;
   last_saved_missile_count = get(keys::saved_missiles);
-  if (engine::Object* store = engine::find_with_tag("store_item_controller"))
-    store_controller = component_named(store, "store_item_controller");
+  if (engine::Object* store = engine::find_with_tag(tags::kStoreItemController))
+    store_controller = store->get<store_item_controller>();
   manager_script = object().get<GameManager>();
   if (!has(keys::video_watched)) set(keys::video_watched, 0);
   update_soldier_killed();
@@ -178,7 +184,15 @@ void InGameGUI::update_rocket_value(int rockets) {
 void InGameGUI::rocket_finished() { show(out_of_rockets, true); }
 
 void InGameGUI::rocket_used() {
+  if (level_rockets_left > 0) {
+    --level_rockets_left;
+    return;
+  }
   if (total_rocket_pack > 0) supplies("consume_rocket");
+}
+
+int InGameGUI::rockets_for_launcher() const {
+  return engine::saturating_add(get(keys::rocket_count), std::max(level_rockets_left, 0));
 }
 
 void InGameGUI::deactive_ingame_panel() { show(ingame_penel, false); }
@@ -186,7 +200,7 @@ void InGameGUI::activeate_ingame_panel() { show(ingame_penel, true); }
 
 void InGameGUI::switch_gun() {
   if (player) player->send_message("SwitchGun");
-  engine::Object* gun_obj = engine::find_with_tag("gun");
+  engine::Object* gun_obj = engine::find_with_tag(tags::kGun);
   Gun* gun = gun_obj ? gun_obj->get<Gun>() : nullptr;
   auto* button_image = but ? dynamic_cast<engine::Image*>(but->target_graphic.get()) : nullptr;
   if (gun && gun->is_rocket_launcher) {
@@ -200,10 +214,9 @@ void InGameGUI::switch_gun() {
   show(cross, true);
 }
 
-// The supplies controller comes with the support weapons; until then its
-// buttons find nothing to call.
+// A scene without the supplies controller (a test's) leaves the buttons idle.
 void InGameGUI::supplies(engine::Name operation) {
-  if (engine::Component* store = store_controller.get())
+  if (store_item_controller* store = store_controller.get())
     store->object().send_message(operation, {}, engine::Send::dont_require_receiver);
 }
 
@@ -299,10 +312,40 @@ void InGameGUI::home_btn_pressed() {
   click_sound();
 }
 
+// A win of a level at or past the newest unlocked one, and of the last level
+// only once: "levels_unlocked" never passes the last level.
+bool InGameGUI::first_win() const {
+  const int unlocked = get(keys::levels_unlocked);
+  if (level_no < unlocked) return false;
+  const int last = levels_in_game();
+  return !(last > 0 && level_no >= last && get(keys::last_level_won) != 0);
+}
+
+void InGameGUI::unlock_next_level() {
+  const int last = levels_in_game();
+  if (last > 0 && get(keys::levels_unlocked) >= last) {
+    set(keys::last_level_won, 1);
+    return;
+  }
+  add(keys::levels_unlocked, 1);
+}
+
+int InGameGUI::levels_in_game() {
+  const auto* starter = engine::world().find_component<game_starter>();
+  // Entry 0 of the level tables belongs to no level.
+  return starter && starter->env_array.size() > 1 ? static_cast<int>(starter->env_array.size()) - 1 : 0;
+}
+
+// The menu opens on the next level's mission; past the last level there is
+// no next one, and the last level stays chosen.
 void InGameGUI::next_button_pressed() {
   engine::time().set_time_scale(1);
-  level_no += 1;
-  GameManager::level_no += 1;
+  const int last = levels_in_game();
+  if (last == 0 || level_no < last) {
+    level_no += 1;
+    GameManager::level_no += 1;
+  }
+  main_menu_1::mission_no = (std::max(level_no, 1) - 1) / mission_sel_locking::levels_in_mission;
   game_data::is_game_end = false;
   show(loading_obj, true);
   GameManager1::make_weapon_selection = true;
@@ -356,11 +399,10 @@ void InGameGUI::calculate_scores() {
     show_failure_reason();
     return;
   }
-  const int unlocked = get(keys::levels_unlocked);
-  if (level_no >= unlocked) {  // the first win of this level
+  if (first_win()) {
     total_coins *= 2;
-    if (unlocked == 9) add(keys::air_strike_count, 3);
-    add(keys::levels_unlocked, 1);
+    if (get(keys::levels_unlocked) == 9) add(keys::air_strike_count, 3);
+    unlock_next_level();
   }
   total_coins += 5 * h;
   add(keys::total_coins, total_coins);
@@ -381,7 +423,8 @@ void InGameGUI::show_failure_reason() {
     fail_reason_text->text = Language_Changer_Manager::text_of(killed ? shown::kKilled : shown::kRideFailed);
   if (!fail_tip_text) return;
   bool humvee_left = false;
-  for (engine::Object* o : engine::find_all_with_tag("Enemy")) humvee_left = humvee_left || o->get<humvee_controller>();
+  for (engine::Object* o : engine::find_all_with_tag(tags::kEnemy))
+    humvee_left = humvee_left || o->get<humvee_controller>();
   static const char* const kGeneral[] = {shown::kTipHeadShot, shown::kTipScope, shown::kTipAirStrike};
   const char* tip = kGeneral[engine::random().range(0, static_cast<int>(std::size(kGeneral)) - 1)];
   if (humvee_left)
@@ -407,7 +450,7 @@ void InGameGUI::yes_or_no(int answer) {
   } else if (answer == 0) {
     show(rate_us_check, false);
     set(keys::yes_no_rate_us, 0);
-    if (engine::Component* rate = scene_component_named("rate_us_check"))
+    if (auto* rate = engine::world().find_component<game::rate_us_check>())
       rate->object().send_message("Do_Rate_Us_Things");
   }
 }
@@ -428,18 +471,18 @@ void InGameGUI::check_is_heyzap_avail() {
 // The store links and the share sheet belong to the promotion layer: their
 // components answer these messages when the scene holds them.
 void InGameGUI::rate_us_pressed() {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message("open_rate_us_link", {}, engine::Send::dont_require_receiver);
   click_sound();
 }
 
 void InGameGUI::open_more_games() {
-  if (engine::Component* links = scene_component_named("links"))
-    links->object().send_message("open_more_games_link", {}, engine::Send::dont_require_receiver);
+  if (auto* promo = engine::world().find_component<links>())
+    promo->object().send_message("open_more_games_link", {}, engine::Send::dont_require_receiver);
 }
 
 void InGameGUI::simple_share() {
-  if (engine::Component* share = scene_component_named("Share")) share->object().send_message("share_game");
+  if (auto* share = engine::world().find_component<Share>()) share->object().send_message("share_game");
 }
 
 void InGameGUI::share_game() {

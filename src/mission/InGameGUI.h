@@ -19,6 +19,7 @@ class Text;
 namespace game {
 
 class GameManager;
+class store_item_controller;
 
 class InGameGUI : public engine::Component {
   FARSHOT_COMPONENT(InGameGUI, engine::Component)
@@ -41,11 +42,14 @@ class InGameGUI : public engine::Component {
   int total_rocket_pack = 0;
   int total_level_rockets = 0;
   int rocket_remaining = 0;
+  // Rockets the level gives the player's own launcher (one per vehicle it
+  // sends), spent before the bought ones and gone when the mission ends.
+  int level_rockets_left = 0;
   int last_saved_missile_count = 0;
   bool can_fire = false;
   bool should_show_crosshair = false;
   bool red_cross_hair = false;
-  engine::Ref<engine::Component> store_controller;
+  engine::Ref<store_item_controller> store_controller;
   engine::Ref<GameManager> manager_script;
 
   // Panels and labels set in the scene.
@@ -91,6 +95,10 @@ class InGameGUI : public engine::Component {
   void restart_btn_pressed();
   void home_btn_pressed();
   void next_button_pressed();
+  // What the player's launcher can fire: the bought rockets and the level's.
+  int rockets_for_launcher() const;
+  // Levels of the mission scene (its level tables), 0 when it holds none.
+  static int levels_in_game();
   void buy_button_pressed();
   void start_play();
 
@@ -112,6 +120,8 @@ class InGameGUI : public engine::Component {
 
  private:
   void calculate_scores();
+  bool first_win() const;
+  void unlock_next_level();
   void show_failure_reason();
   void open_store(int page, bool with_banner);
   void show_banner();

@@ -1,7 +1,9 @@
 #include "mission/Spawner.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -16,11 +18,10 @@ FARSHOT_REGISTER(Spawner) {
   c.field<&Self::timeSpawnTemp>("timeSpawnTemp");
 }
 
-void Spawner::start() { enable_named(&object(), "MeshRenderer", false); }
+void Spawner::start() { enable_if_there<engine::MeshRenderer>(&object(), false); }
 
 void Spawner::update() {
-  static const engine::Tag kEnemy("Enemy");
-  if (!ObjectSpawn || static_cast<float>(engine::world().count_with_tag(kEnemy)) >= ObjectCount) return;
+  if (!ObjectSpawn || static_cast<float>(engine::world().count_with_tag(tags::kEnemy)) >= ObjectCount) return;
   float now = static_cast<float>(engine::time().time());
   if (now - timeSpawnTemp < TimeSpawn) return;
   auto& rnd = engine::random();

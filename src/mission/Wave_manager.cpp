@@ -1,5 +1,6 @@
 #include "mission/Wave_manager.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Random.h"
 #include "engine/scene/World.h"
@@ -30,7 +31,7 @@ void Wave_manager::start() {
     engine::instantiate(t, at->position(), at->rotation());
     if (++i >= places) i = 0;
   }
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
 }
 
 void Wave_manager::show_enemy() {
@@ -41,14 +42,14 @@ void Wave_manager::show_enemy() {
 }
 
 bool Wave_manager::level_groups_out() {
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(tags::kEnv);
   const auto* manager = env ? env->get<Wave_manager>() : nullptr;
   return !manager || manager->all_groups_shown();
 }
 
 namespace {
 bool spawner_waves_out() {
-  engine::Object* o = engine::find_with_tag("enemy_spawner");
+  engine::Object* o = engine::find_with_tag(tags::kEnemySpawner);
   const auto* spawner = o ? o->get<enemy_spawner>() : nullptr;
   return !spawner || spawner->own_waves_out();
 }
@@ -67,7 +68,7 @@ void Wave_manager::enable_next_wave() {
   ++wave_count;
   announce("play_wave_sound");
   ++gizmo_counter;
-  if (engine::Object* p = engine::find_with_tag("Player")) p->send_message("increase_speed");
+  if (engine::Object* p = engine::find_with_tag(tags::kPlayer)) p->send_message("increase_speed");
   have_wave = true;
 }
 

@@ -1,5 +1,7 @@
 #include "mission/array_start_pos.h"
 
+#include "core/Tags.h"
+
 namespace game {
 
 FARSHOT_REGISTER(array_start_pos) {
@@ -11,7 +13,7 @@ FARSHOT_REGISTER(array_start_pos) {
 }
 
 void array_start_pos::awake() {
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(tags::kPlayer);
   if (player && player_start_pos) player->set_position(player_start_pos->position());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "mission/GameManager.h"
@@ -15,10 +16,7 @@ FARSHOT_REGISTER(enemies_left) {
   c.field<&Self::vehicles>("vehicles");
 }
 
-int enemies_left::soldiers_on_field() {
-  static const engine::Tag kSoldier("enemy_soldier");
-  return static_cast<int>(engine::world().count_with_tag(kSoldier));
-}
+int enemies_left::soldiers_on_field() { return static_cast<int>(engine::world().count_with_tag(tags::kEnemySoldier)); }
 
 int enemies_left::vehicles_to_destroy(const GameManager& m) {
   return std::max(m.max_humvee - GameManager::humvee_destroyed, 0) +
@@ -26,7 +24,7 @@ int enemies_left::vehicles_to_destroy(const GameManager& m) {
 }
 
 void enemies_left::start() {
-  engine::Object* gui = engine::find_with_tag("ingamegui");
+  engine::Object* gui = engine::find_with_tag(tags::kInGameGui);
   manager_ = gui ? gui->get<GameManager>() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -53,7 +54,7 @@ void enemy_spawner::awake() {
     engine::log::info("problem is with the level number and array in enemy_spawner");
   }
   defaults::wave_spawner();
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
   if (gui_script) gui_script->total_level_rockets = max_rockets;
   else engine::log::info("enemy spawner::: issue in finding ingamegui script");
@@ -64,14 +65,14 @@ void enemy_spawner::start() {
   can_gen_enemies = false;
   waves_completed = false;
   current_wave = 0;
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(tags::kEnv);
   start_positions_script = env ? env->get<array_start_pos>() : nullptr;
   if (!start_positions_script) engine::log::error("enemy_spawner: no level environment with start points");
   max_start_pos = start_positions_script ? static_cast<int>(start_positions_script->array_enemy_pos.size()) : 0;
   max_waves = level_entry(number_of_waves, level_no);
 
-  engine::Object* humvees = engine::find_with_tag("humvee_spawn_pos");
-  engine::Object* helis = engine::find_with_tag("heli_spawn_pos");
+  engine::Object* humvees = engine::find_with_tag(tags::kHumveeSpawnPos);
+  engine::Object* helis = engine::find_with_tag(tags::kHeliSpawnPos);
   start_pos_script = humvees ? humvees->get<class_of_trans>() : nullptr;
   heli_start_pos = helis ? helis->get<class_of_trans>() : nullptr;
   max_humvee_start_pos = start_pos_script ? static_cast<int>(start_pos_script->trasn.size()) : 0;
@@ -106,10 +107,9 @@ void enemy_spawner::update() {
 
 void enemy_spawner::start_wave() {
   if (++counter < 5) return;  // counter is never reset: from the fifth frame the test runs every frame
-  static const engine::Tag kSoldier("enemy_soldier"), kEnemy("Enemy");
   auto& w = engine::world();
-  if (static_cast<int>(w.count_with_tag(kSoldier)) > min_enemies ||
-      static_cast<int>(w.count_with_tag(kEnemy)) > min_enemies)
+  if (static_cast<int>(w.count_with_tag(tags::kEnemySoldier)) > min_enemies ||
+      static_cast<int>(w.count_with_tag(tags::kEnemy)) > min_enemies)
     return;
   wave_active = true;
   number_to_generate = std::clamp(engine::random().range(1, max_of_wave - 1), 2, 10);

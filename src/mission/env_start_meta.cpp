@@ -1,5 +1,6 @@
 #include "mission/env_start_meta.h"
 
+#include "core/Tags.h"
 #include "engine/base/Random.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -68,7 +69,7 @@ void env_start_meta::set_fog(int s) {
 void env_start_meta::fog_step(int s) {
   if (fog_value != fog_checker::use_fog) return;
   set_fog(s);
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(tags::kEnv);
   auto* points = env ? env->get<array_start_pos>() : nullptr;
   if (points && points->should_not_fog) engine::RenderSettings::current().fog_density = fog_intial_value;
 }

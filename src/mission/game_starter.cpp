@@ -1,6 +1,7 @@
 #include "mission/game_starter.h"
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -14,6 +15,10 @@
 #include "player/Gun.h"
 #include "player/golden_effect_controller.h"
 #include "promotion/interstitial_caps.h"
+#include "vehicles/bird_movement_1.h"
+#include "vehicles/bird_movement_Boat.h"
+#include "vehicles/heli_movement.h"
+#include "vehicles/heli_static_movement.h"
 
 namespace game {
 
@@ -53,19 +58,19 @@ void game_starter::awake() {
   if (!env) return;
   auto* points = env->get<array_start_pos>();
   choose_movement(points && points->is_static);
-  advances_ = engine::find_with_tag("player_move_points") != nullptr;
+  advances_ = engine::find_with_tag(tags::kPlayerMovePoints) != nullptr;
   place_level_elements(*env);
 }
 
 void game_starter::choose_movement(bool stays) {
   engine::Object* p = player.get();
-  const bool boat = !stays && engine::find_with_tag("boat_wandering_pos");
+  const bool boat = !stays && engine::find_with_tag(tags::kBoatWanderingPos);
   const bool helicopter = !stays && !boat;
-  const bool flies_in = helicopter && component_named(p, "heli_movement");
-  enable_named(p, "heli_static_movement", stays);
-  enable_named(p, "bird_movement_Boat", boat);
-  enable_named(p, "heli_movement", flies_in);
-  enable_named(p, "bird_movement_1", helicopter && !flies_in);
+  const bool flies_in = helicopter && p && p->get<heli_movement>();
+  enable_if_there<heli_static_movement>(p, stays);
+  enable_if_there<bird_movement_Boat>(p, boat);
+  enable_if_there<heli_movement>(p, flies_in);
+  enable_if_there<bird_movement_1>(p, helicopter && !flies_in);
 }
 
 engine::Object* game_starter::create_environment() {
@@ -94,7 +99,7 @@ void game_starter::place_level_elements(engine::Object& env) {
 }
 
 void game_starter::on_enable() {
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
   if (gui_script) gui_script->Mode = -1;
   if (!is_game_started) {
@@ -119,7 +124,7 @@ void game_starter::start_the_game() {
   once_called = true;
   engine::time().set_time_scale(1);
   if (gui_script) gui_script->Mode = 0;
-  if (engine::Object* tut = engine::find_with_tag("tut_manager"))
+  if (engine::Object* tut = engine::find_with_tag(tags::kTutManager))
     tut->send_message("custom_start");
   else
     engine::log::info("tut_manager not found");
@@ -127,7 +132,7 @@ void game_starter::start_the_game() {
   // A player who runs to his first stand point leaves the running pose on
   // arrival; one at a post or on a ride is ready from the start.
   if (!advances_) {
-    if (engine::Object* gun = engine::find_with_tag("gun"))
+    if (engine::Object* gun = engine::find_with_tag(tags::kGun))
       gun->send_message("active_panel", {}, engine::Send::dont_require_receiver);
   }
   if (engine::random().range(0, 1) == 0 || level_no == 1) announce("play_kill_them_all");

@@ -1,5 +1,6 @@
 #include "mission/vehicle_caller.h"
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "mission/enemy_spawner.h"
 
@@ -15,7 +16,7 @@ FARSHOT_REGISTER(vehicle_caller) {
 void vehicle_caller::update() {
   if (called_) return;
   called_ = true;
-  engine::Object* o = engine::find_with_tag("enemy_spawner");
+  engine::Object* o = engine::find_with_tag(tags::kEnemySpawner);
   auto* spawner = o ? o->get<enemy_spawner>() : nullptr;
   if (!spawner) return;
   if (humvees) spawner->invoke_humvees();

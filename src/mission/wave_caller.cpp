@@ -1,5 +1,6 @@
 #include "mission/wave_caller.h"
 
+#include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
@@ -14,16 +15,15 @@ FARSHOT_REGISTER(wave_caller) {
 
 void wave_caller::start() {
   waves_ = object().get<Wave_manager>();
-  if (engine::Object* hud = engine::find_with_tag("ingamegui")) hud_ = hud->get<InGameGUI>();
+  if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui)) hud_ = hud->get<InGameGUI>();
 }
 
 void wave_caller::update() {
   Wave_manager* waves = waves_.get();
   if (!waves || waves->all_groups_shown()) return;
   if (hud_ && hud_->Mode != 0) return;
-  static const engine::Tag kSoldier("enemy_soldier"), kEnemy("Enemy");
   auto& w = engine::world();
-  const int left = static_cast<int>(w.count_with_tag(kSoldier) + w.count_with_tag(kEnemy));
+  const int left = static_cast<int>(w.count_with_tag(tags::kEnemySoldier) + w.count_with_tag(tags::kEnemy));
   if (left > min_enemies) {
     thin_for = 0;
     return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Tags.h"
+#include "core/Wiring.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
@@ -27,7 +29,6 @@ FARSHOT_REGISTER(Damage) {
 namespace {
 constexpr float kEffectLifetime = 3;
 constexpr float kUpwardsModifier = 3;
-float now() { return static_cast<float>(engine::time().time()); }
 }  // namespace
 
 // The launcher hands over its owner right after the copy, before this runs.
@@ -43,15 +44,15 @@ void Damage::update() {
 void Damage::on_collision_enter(const engine::Contact& contact) {
   engine::Object* other = contact.other_object;
   if (!other) return;
-  if (HitedActive && !other->compare_tag("Particle") && other->tag() != object().tag()) {
+  if (HitedActive && !other->compare_tag(tags::kParticle) && other->tag() != object().tag()) {
     if (!Explosive) hurt(*other);
     Active();
   }
-  if (other->compare_tag("Enemy")) other->send_message("explode");
-  if (other->compare_tag("building_blocker")) Active();
+  if (other->compare_tag(tags::kEnemy)) other->send_message("explode");
+  if (other->compare_tag(tags::kBuildingBlocker)) Active();
   if (amount() >= kHeavyImpact) {
     const engine::Vec3 at = object().position();
-    for (engine::Object* soldier : engine::find_all_with_tag("enemy_soldier")) soldier->send_message("explode", at);
+    for (engine::Object* soldier : engine::find_all_with_tag(tags::kEnemySoldier)) soldier->send_message("explode", at);
   }
 }
 

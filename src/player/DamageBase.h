@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Ref.h"
@@ -16,7 +17,7 @@ class DamageBase : public engine::Component {
   engine::Template Effect;
   engine::Ref<engine::Object> Owner;
   int Damage = 20;
-  std::vector<std::string> TargetTag{"Enemy"};
+  std::vector<engine::Tag> TargetTag{tags::kEnemy};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "player/DesktopControls.h"
 
 #include "core/ControlBindings.h"
+#include "core/Tags.h"
 #include "engine/base/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
@@ -38,7 +39,7 @@ void press(const engine::Ref<engine::Object>& o) {
 }  // namespace
 
 void DesktopControls::start() {
-  engine::Object* gui = engine::find_with_tag("ingamegui");
+  engine::Object* gui = engine::find_with_tag(tags::kInGameGui);
   hud_ = gui ? gui->get<InGameGUI>() : nullptr;
   if (!ingame_panel && hud_) ingame_panel = hud_->ingame_penel;
 }
@@ -105,7 +106,7 @@ void DesktopControls::act() {
 // rate, as a finger held on FIRE does.
 void DesktopControls::fire() {
   const engine::ActionMap& map = actions::bindings();
-  engine::Object* gun_object = engine::find_with_tag("gun");
+  engine::Object* gun_object = engine::find_with_tag(tags::kGun);
   const Gun* gun = gun_object ? gun_object->get<Gun>() : nullptr;
   const bool automatic = gun && gun->SemiAuto;
   if (!map.pressed(actions::fire) && !(automatic && map.held(actions::fire))) return;

@@ -1,6 +1,7 @@
 #include "player/FPSInputController.h"
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "mission/InGameGUI.h"
@@ -18,7 +19,7 @@ void FPSInputController::awake() { gunHanddle = object().get<GunHanddle>(); }
 
 void FPSInputController::start() {
   // The pointer is never locked on this build: the mouse is a finger.
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
 }
 
@@ -29,7 +30,7 @@ void FPSInputController::zoom_pressed() {
 void FPSInputController::shoot_pressed() {
   if (gunHanddle) gunHanddle->Shoot();
   if (get(keys::tut) == 3)
-    if (engine::Object* tutorial = engine::find_with_tag("tutorial")) tutorial->send_message("complete_tut");
+    if (engine::Object* tutorial = engine::find_with_tag(tags::kTutorial)) tutorial->send_message("complete_tut");
 }
 
 void FPSInputController::update() {
@@ -39,7 +40,7 @@ void FPSInputController::update() {
   const bool toggle = (v >= 0.05f && !called) || (v <= 0.05f && called);
   if (!toggle) return;
   zoom_pressed();
-  if (engine::Object* fade = engine::find_with_tag("fade")) fade->send_message("fade_in");
+  if (engine::Object* fade = engine::find_with_tag(tags::kFade)) fade->send_message("fade_in");
   called = !called;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "core/game_data.h"
 #include "enemies/enemy_damage.h"
@@ -25,6 +26,7 @@
 #include "mission/GameManager.h"
 #include "mission/InGameGUI.h"
 #include "player/FPSController.h"
+#include "player/MouseLook.h"
 #include "player/bullet_manager.h"
 #include "player/player_bullet_mover.h"
 #include "util/rotate.h"
@@ -105,12 +107,8 @@ constexpr float kRayLength = 1500;
 constexpr float kKickPitchPerRoll = 0.05f;
 constexpr int kIgnoredLayer = 8;
 
-void show(Object* o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 bool tagged_enemy(const Object* o) {
-  return o->compare_tag("Enemy") || o->compare_tag("enemy_soldier") || o->compare_tag("body");
+  return o->compare_tag(tags::kEnemy) || o->compare_tag(tags::kEnemySoldier) || o->compare_tag(tags::kBody);
 }
 
 // The soldier or vehicle a hit part belongs to: the nearest object up from it
@@ -118,11 +116,12 @@ bool tagged_enemy(const Object* o) {
 // at the scene's root), else the part's root.
 Object* hit_owner(Object* part) {
   for (Object* o = part; o; o = o->parent())
-    if (o->compare_tag("enemy_soldier") || o->compare_tag("Enemy") || o->compare_tag("dead_soldier")) return o;
+    if (o->compare_tag(tags::kEnemySoldier) || o->compare_tag(tags::kEnemy) || o->compare_tag(tags::kDeadSoldier))
+      return o;
   return part->root();
 }
 
-void send_to_tag(std::string_view tag, engine::Name message, const engine::Value& v = {}) {
+void send_to_tag(engine::Tag tag, engine::Name message, const engine::Value& v = {}) {
   if (Object* o = engine::find_with_tag(tag)) o->send_message(message, v, Send::dont_require_receiver);
 }
 }  // namespace
@@ -130,7 +129,7 @@ void send_to_tag(std::string_view tag, engine::Name message, const engine::Value
 // ---- lifecycle -------------------------------------------------------------
 
 void Gun::awake() {
-  Object* hud = engine::find_with_tag("ingamegui");
+  Object* hud = engine::find_with_tag(tags::kInGameGui);
   in_game_gui = hud ? hud->get<InGameGUI>() : nullptr;
   rotationTemp = object().local_rotation();
   positionTemp = object().local_position();
@@ -194,7 +193,7 @@ void Gun::compute_clip_size() {
 }
 
 void Gun::read_rockets() {
-  AmmoPack = get(keys::rocket_count);
+  AmmoPack = in_game_gui ? in_game_gui->rockets_for_launcher() : get(keys::rocket_count);
   if (in_game_gui) in_game_gui->object().send_message("update_rocket_value", AmmoPack);
 }
 
@@ -228,7 +227,7 @@ void Gun::bullet_fired() {
 }
 
 void Gun::alarm_enemies() {
-  for (Object* soldier : engine::find_all_with_tag("enemy_soldier"))
+  for (Object* soldier : engine::find_all_with_tag(tags::kEnemySoldier))
     soldier->send_message("start_shooting", Send::dont_require_receiver);
   if (ingame_music) ingame_music->send_message("change_music", 2, Send::dont_require_receiver);
 }
@@ -267,7 +266,7 @@ void Gun::Shoot() {
       point = hit->point;
       target = hit->object();
       if (auto* part = engine::RagdollBodyPart::of(hit->collider)) hit_part_ = part->index;
-      hit_head_ = target && target->compare_tag("head");
+      hit_head_ = target && target->compare_tag(tags::kHead);
     }
   }
   if (target) {
@@ -296,7 +295,7 @@ void Gun::Shoot() {
 // Head test, blocker, golden bullet and enemy hit; returns the projectile's target.
 Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& point, float& damage, bool& projectile) {
   // A corpse's head is scenery: only a soldier alive when hit gives a head shot.
-  if (target->compare_tag("head") && hit_owner(target)->compare_tag("enemy_soldier")) {
+  if (target->compare_tag(tags::kHead) && hit_owner(target)->compare_tag(tags::kEnemySoldier)) {
     if (head_shot_obj) {
       ++head_shot_count;
       head_shot_obj->set_active(true);
@@ -310,12 +309,12 @@ Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& poi
   } else {
     damage = 0;
   }
-  if (target->compare_tag("blocker")) {
+  if (target->compare_tag(tags::kBlocker)) {
     ++cons_bullet_miss;
     return target;
   }
   if (bullet_manager::Instance()->should_golden_bullet() &&
-      (target->compare_tag("enemy_soldier") || target->root()->compare_tag("body"))) {
+      (target->compare_tag(tags::kEnemySoldier) || target->root()->compare_tag(tags::kBody))) {
     golden_shot(target, ray, point, hit_part_);
     projectile = is_rocket_launcher;
     return target;
@@ -332,7 +331,7 @@ Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& poi
 }
 
 bool Gun::golden_shot(Object* target, const engine::Ray& ray, const Vec3& point, int part) {
-  for (Object* soldier : engine::find_all_with_tag("enemy_soldier"))
+  for (Object* soldier : engine::find_all_with_tag(tags::kEnemySoldier))
     soldier->send_message("golden_shot_stop_navmesh_agent", Send::dont_require_receiver);
   const Vec3 at = golden_bullet_pos ? golden_bullet_pos->position() : object().position();
   if (Object* bullet = engine::instantiate(golden_bullet_obj, at, engine::identity_rotation())) {
@@ -376,7 +375,7 @@ void Gun::miss_penalty() {
   if (cons_bullet_miss != 2 || !flag_alarmed) return;
   cons_bullet_miss = 0;
   if (is_machine_gun || SemiAuto || !InfinityAmmo) return;
-  if (Object* player = engine::find_with_tag("Player"))
+  if (Object* player = engine::find_with_tag(tags::kPlayer))
     player->send_message("make_damage", GameManager::level_no <= 7 ? 12.f : 6.f, Send::dont_require_receiver);
 }
 
@@ -585,7 +584,7 @@ void Gun::tutorial_zoom_hook() {
   if (!zoom_pressed || !anim_controller || once) return;
   const engine::AnimatorStateInfo state = anim_controller->current_state();
   if (!state.is_name("state1") || state.normalized_time < 1) return;
-  if (get(keys::tut) == 2) send_to_tag("tutorial", "zoom_move_tut");
+  if (get(keys::tut) == 2) send_to_tag(tags::kTutorial, "zoom_move_tut");
   once = zoom_temp_bool = true;
   zoom_pressed = false;
 }
@@ -610,12 +609,12 @@ void Gun::follow_field_of_view() {
   fov += (step - fov) / 10;
   const float amount = value_radial_slider * 0.01f;
   if (amount >= 0.05f && !called) {
-    send_to_tag("fade", "fade_in");
+    send_to_tag(tags::kFade, "fade_in");
     called = true;
   } else if (amount <= 0.05f && called) {
-    send_to_tag("fade", "fade_in");
+    send_to_tag(tags::kFade, "fade_in");
     object().send_message_upwards("zoom_pressed", {}, Send::dont_require_receiver);
-    send_to_tag("Player", "now_move");
+    send_to_tag(tags::kPlayer, "now_move");
     called = false;
   }
   fov = 40 - amount * zoom_threshold;
@@ -664,7 +663,7 @@ void Gun::run() {
 
 void Gun::stop() {
   gunState = temp_gun_state == 4 ? 3 : 0;
-  enable_named(engine::find_with_tag("Player"), "MouseLook", true);
+  enable_if_there<MouseLook>(engine::find_with_tag(tags::kPlayer), true);
 }
 
 void Gun::active_panel() {

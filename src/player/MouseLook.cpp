@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -79,7 +80,7 @@ void MouseLook::start() {
   y_max_limit = maximumY;
   minimumY = -40;
   maximumY = 40;
-  engine::Object* hud = engine::find_with_tag("ingamegui");
+  engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
   // The view starts where its object faces (roll dropped).
   const engine::Vec3 f = object().local_rotation() * engine::vec::forward;
@@ -134,7 +135,7 @@ void MouseLook::add_turn(engine::Vec2 pixels) {
   }
   if (get(keys::tut) == 1 && !once) {
     once = true;
-    if (engine::Object* tutorial = engine::find_with_tag("tutorial")) tutorial->send_message("Zoom_tut");
+    if (engine::Object* tutorial = engine::find_with_tag(tags::kTutorial)) tutorial->send_message("Zoom_tut");
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/Tags.h"
+#include "core/Wiring.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,7 +30,6 @@ FARSHOT_REGISTER(MoverMissile) {
 }
 
 namespace {
-float now() { return static_cast<float>(engine::time().time()); }
 
 engine::Vec3 noise(const engine::Vec3& n) {
   auto& r = engine::random();
@@ -74,7 +75,7 @@ void MoverMissile::search() {
   }
   if (locked) return;
   float nearest = std::numeric_limits<float>::max();
-  for (const std::string& tag : TargetTag) {
+  for (engine::Tag tag : TargetTag) {
     for (engine::Object* o : engine::find_all_with_tag(tag)) {
       const float d = engine::distance(o->position(), object().position());
       if (facing(*o) < TargetLockDirection || d >= DistanceLock || d >= nearest) continue;

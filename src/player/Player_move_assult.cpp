@@ -1,5 +1,6 @@
 #include "player/Player_move_assult.h"
 
+#include "core/Tags.h"
 #include "enemies/enemy_weapon_controller.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -20,14 +21,14 @@ FARSHOT_REGISTER(Player_move_assult) {
 
 namespace {
 Gun* gun_in_hand() {
-  engine::Object* o = engine::find_with_tag("gun");
+  engine::Object* o = engine::find_with_tag(tags::kGun);
   return o ? o->get<Gun>() : nullptr;
 }
 }  // namespace
 
 void Player_move_assult::start() {
-  if (engine::find_with_tag("player_move_points")) {
-    move_points = heli_movement::path_below("player_move_points");
+  if (engine::find_with_tag(tags::kPlayerMovePoints)) {
+    move_points = heli_movement::path_below(tags::kPlayerMovePoints);
     move_to_next_point();
   }
   gun = gun_in_hand();
@@ -63,7 +64,7 @@ void Player_move_assult::arrive(engine::Object& point) {
     if (auto* look = object().get<MouseLook>()) look->new_limits_set({limits->limits.x, limits->limits.y, 0});
   if (Gun* g = gun.get()) g->active_panel();
   // Every vehicle gun aims at the player's new place.
-  for (engine::Object* vehicle : engine::find_all_with_tag("Enemy"))
+  for (engine::Object* vehicle : engine::find_all_with_tag(tags::kEnemy))
     for (auto* weapon : vehicle->get_all_in_children<enemy_weapon_controller>()) weapon->get_player_pos();
   start_moving = false;
 }

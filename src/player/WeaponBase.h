@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/base/Math.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/Ref.h"
@@ -15,7 +16,7 @@ class WeaponBase : public engine::Component {
  public:
   engine::Ref<engine::Object> Owner;
   engine::Ref<engine::Object> Target;
-  std::vector<std::string> TargetTag{"Enemy"};
+  std::vector<engine::Tag> TargetTag{tags::kEnemy};
   bool RigidbodyProjectile = false;
   engine::Vec3 TorqueSpeedAxis{0.f};  // degrees per second given to TorqueObject by each shot
   engine::Ref<engine::Object> TorqueObject;

@@ -1,7 +1,7 @@
 #include "player/WeaponController.h"
 
 #include "core/ControlBindings.h"
-
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -41,7 +41,7 @@ void WeaponController::awake() {
   show_current_model();
   // play_anim starts false and is left alone here: the mount's start
   // animation may have woken first and suspended touch firing already.
-  if (engine::Object* hud = engine::find_with_tag("ingamegui")) gui_script = hud->get<InGameGUI>();
+  if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui)) gui_script = hud->get<InGameGUI>();
   if (gui_script) gui_script->should_show_crosshair = true;
   raycasting_screen_vector = {engine::screen::width() / 2.f, engine::screen::height() / 2.f, 0};
 }
@@ -66,7 +66,7 @@ void WeaponController::update_crosshair() {
   const engine::Ray ray = cam->screen_point_to_ray({raycasting_screen_vector.x, raycasting_screen_vector.y});
   auto hit = engine::physics::raycast(ray.origin, ray.direction * kRayScale, kRayLength, aim_ray_layers());
   const engine::Object* o = hit ? hit->object() : nullptr;
-  gui_script->red_cross_hair = o && (o->compare_tag("Enemy") || o->compare_tag("enemy_soldier"));
+  gui_script->red_cross_hair = o && (o->compare_tag(tags::kEnemy) || o->compare_tag(tags::kEnemySoldier));
 }
 
 void WeaponController::fire_from_touches() {

@@ -1,5 +1,6 @@
 #include "player/WeaponLauncher.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
@@ -71,8 +72,6 @@ using engine::Vec3;
 constexpr int kMuzzleEvery = 3;  // shots per muzzle flash
 constexpr int kShellEvery = 4;   // shots per ejected casing
 
-float now() { return static_cast<float>(engine::time().time()); }
-
 // The entry of a point list for index i (wrapping), or null.
 Object* point_at(const std::vector<engine::Ref<Object>>& list, int i) {
   return list.empty() ? nullptr : list[static_cast<std::size_t>(i) % list.size()].get();
@@ -86,7 +85,7 @@ void WeaponLauncher::start() {
   if (!audio) audio = object().get<engine::AudioSource>();
   if (!audio) audio = object().add<engine::AudioSource>();
   if (is_rocket_launcher) {
-    Object* hud = engine::find_with_tag("ingamegui");
+    Object* hud = engine::find_with_tag(tags::kInGameGui);
     gui_script = hud ? hud->get<InGameGUI>() : nullptr;
     rockets_remaining = enemy_spawner::max_rockets;
     if (gui_script) gui_script->rocket_remaining = rockets_remaining;
@@ -114,7 +113,7 @@ void WeaponLauncher::spin_barrel() {
 
 void WeaponLauncher::search_target() {
   if (timetolockcount + TimeToLock >= now()) return;
-  for (const std::string& tag : TargetTag)
+  for (engine::Tag tag : TargetTag)
     for (Object* o : engine::find_all_with_tag(tag))
       if (facing(*o) >= AimDirection) target = o;  // the last one found wins
 }

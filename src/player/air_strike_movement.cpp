@@ -1,5 +1,6 @@
 #include "player/air_strike_movement.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
@@ -13,7 +14,7 @@ FARSHOT_REGISTER(air_strike_movement) {
 }
 
 void air_strike_movement::start() {
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(tags::kPlayer);
   engine::Object& jet = object();
   if (!player) {
     engine::log::info("Player not found");
@@ -39,14 +40,14 @@ void air_strike_movement::update() {
   if (call_destruction) return;
   call_destruction = true;
   // Humvees do not answer it (only an explosion destroys one): no receiver is required.
-  for (engine::Object* vehicle : engine::world().find_all_with_tag(engine::Tag("Enemy")))
+  for (engine::Object* vehicle : engine::world().find_all_with_tag(tags::kEnemy))
     vehicle->send_message("damage_is", 4000, engine::Send::dont_require_receiver);
   start_routine(destroy_all_enemies());
 }
 
 engine::Routine air_strike_movement::destroy_all_enemies() {
   std::vector<engine::Ref<engine::Object>> soldiers;
-  for (engine::Object* s : engine::world().find_all_with_tag(engine::Tag("enemy_soldier"))) soldiers.emplace_back(s);
+  for (engine::Object* s : engine::world().find_all_with_tag(tags::kEnemySoldier)) soldiers.emplace_back(s);
   for (auto& soldier : soldiers) {
     if (engine::Object* s = soldier.get())
       s->send_message("die_with_air_strike", {}, engine::Send::dont_require_receiver);

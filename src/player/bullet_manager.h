@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/Tags.h"
 
 namespace game {
 
@@ -13,9 +14,10 @@ class bullet_manager : public Singleton<bullet_manager> {
 
   float bullet_damage_capacity = 100;
   bool is_sound_on = true;
-  std::string enemy_tag = "enemy_soldier";
+  engine::Tag enemy_tag = tags::kEnemySoldier;
 
   bool should_golden_bullet() const;
+  // A tag by its text; an unknown one is reported and changes nothing.
   void set_enemy_tag(const std::string& tag);
   void set_bullet_damage_capacity(float v) { bullet_damage_capacity = v; }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Tags.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -51,7 +52,7 @@ int combat_hud::reserve(const Gun& g) {
 }
 
 void combat_hud::start() {
-  engine::Object* gui = engine::find_with_tag("ingamegui");
+  engine::Object* gui = engine::find_with_tag(tags::kInGameGui);
   hud_ = gui ? gui->get<InGameGUI>() : nullptr;
   canvas_ = object().get<engine::Canvas>();
 }
@@ -60,7 +61,7 @@ void combat_hud::late_update() {
   // Pause, the store, the running pose and the results hide the in-game panel: the controls go with it.
   const bool playing = !hud_ || !hud_->ingame_penel || hud_->ingame_penel->active_in_hierarchy();
   if (canvas_ && canvas_->enabled() != playing) canvas_->set_enabled(playing);
-  engine::Object* held = engine::find_with_tag("gun");
+  engine::Object* held = engine::find_with_tag(tags::kGun);
   if (const Gun* g = held ? held->get<Gun>() : nullptr) show_gun(*g);
 }
 

@@ -1,5 +1,6 @@
 #include "player/continous_clicked.h"
 
+#include "core/Tags.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,7 @@ namespace game {
 FARSHOT_REGISTER(continous_clicked) { c.handler<&Self::on_press>("on_press"); }
 
 void continous_clicked::start() {
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(tags::kPlayer);
   if (!player) {
     engine::log::info("Player object is not found");
     return;

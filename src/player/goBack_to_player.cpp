@@ -1,5 +1,6 @@
 #include "player/goBack_to_player.h"
 
+#include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "player/golden_effect_controller.h"
@@ -11,7 +12,7 @@ FARSHOT_REGISTER(goBack_to_player) {
   c.handler<&Self::start_backing>("start_backing");
 }
 
-void goBack_to_player::start() { player_trans = engine::find_with_tag("Player"); }
+void goBack_to_player::start() { player_trans = engine::find_with_tag(tags::kPlayer); }
 
 void goBack_to_player::start_backing(engine::Object* target) {
   target_obj = target;

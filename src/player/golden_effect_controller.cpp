@@ -1,5 +1,6 @@
 #include "player/golden_effect_controller.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "enemies/enemy_damage.h"
 #include "engine/anim/Animation.h"
@@ -28,14 +29,14 @@ void golden_effect_controller::awake() {
   stop_all_enemies();
   engine::time().set_time_scale(0.5f);
   is_golden_bullet = true;
-  if (engine::Object* panel = engine::find_with_tag("zoom_panel")) {
+  if (engine::Object* panel = engine::find_with_tag(tags::kZoomPanel)) {
     zoom_panel = panel;
     panel->set_active(false);
   }
 }
 
 void golden_effect_controller::stop_all_enemies() {
-  for (engine::Object* soldier : engine::find_all_with_tag("enemy_soldier"))
+  for (engine::Object* soldier : engine::find_all_with_tag(tags::kEnemySoldier))
     soldier->send_message("golden_shot_stop_navmesh_agent", engine::Send::dont_require_receiver);
 }
 
@@ -89,9 +90,9 @@ void golden_effect_controller::manipulate_final_effect() {
   if (finished_) return;
   finished_ = true;
   engine::Object* target = final_gb.get();
-  if (target && (target->compare_tag("enemy_soldier") || target->compare_tag("body"))) {
+  if (target && (target->compare_tag(tags::kEnemySoldier) || target->compare_tag(tags::kBody))) {
     bullet_damage_value = bullet_manager::Instance()->bullet_damage_capacity;
-    if (target->compare_tag("body")) {
+    if (target->compare_tag(tags::kBody)) {
       if (enemy_damage* d = target->get_in_parent<enemy_damage>()) d->object().send_message("damage_is", kKillDamage);
     } else {
       target->send_message("damage_is", kKillDamage);

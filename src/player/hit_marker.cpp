@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/PlayerSettings.h"
+#include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -27,7 +28,7 @@ FARSHOT_REGISTER(hit_marker) {
 }
 
 void hit_marker::report(hit_kind kind) {
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(tags::kPlayer);
   if (hit_marker* m = player ? player->get_in_children<hit_marker>() : nullptr) m->show_hit(static_cast<int>(kind));
 }
 

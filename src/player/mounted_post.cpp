@@ -1,5 +1,6 @@
 #include "player/mounted_post.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/scene/World.h"
 
@@ -15,7 +16,7 @@ void mounted_post::start() {
 void mounted_post::update() {
   if (done_) return;
   done_ = true;
-  if (engine::Object* player = engine::find_with_tag("Player"))
+  if (engine::Object* player = engine::find_with_tag(tags::kPlayer))
     player->send_message("hide_gun", engine::Send::dont_require_receiver);
   for (const std::string& name : hide_buttons)
     if (engine::Object* button = engine::world().find_object(name)) button->set_active(false);

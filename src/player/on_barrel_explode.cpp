@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/scene/World.h"
 
@@ -49,7 +50,7 @@ engine::Routine on_barrel_explode::strike_after_a_frame(int blasts) {
 }
 
 void on_barrel_explode::strike() {
-  for (engine::Object* soldier : engine::world().find_all_with_tag(engine::Tag("enemy_soldier"))) {
+  for (engine::Object* soldier : engine::world().find_all_with_tag(tags::kEnemySoldier)) {
     const float d = glm::distance(soldier->position(), object().position());
     if (d < min_explode_distance)
       soldier->send_message(is_building ? "die_with_building" : "die_with_barrel_explosion");
@@ -58,7 +59,7 @@ void on_barrel_explode::strike() {
     soldier->send_message("start_shooting");
   }
   announce(is_building ? "building_blast_sound" : "barrel_shot_sound");
-  if (engine::Object* music = engine::find_with_tag("ingame_music")) music->send_message("change_music", 2);
+  if (engine::Object* music = engine::find_with_tag(tags::kInGameMusic)) music->send_message("change_music", 2);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "player/play_animation.h"
 
+#include "core/Tags.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -22,7 +23,7 @@ constexpr float kCrossFade = 0.01f;
 
 void play_animation::on_enable() {
   play_anim = true;
-  engine::Object* holder = engine::find_with_tag("weapon_controller");
+  engine::Object* holder = engine::find_with_tag(tags::kWeaponController);
   weapon_controller = holder ? holder->get<WeaponController>() : nullptr;
   if (weapon_controller) weapon_controller->play_anim = true;
   if (anim) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "enemies/enemy_damage.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Time.h"
@@ -29,7 +30,7 @@ engine::Object* damage_receiver(engine::Object* part) {
 // A destroyed vehicle is untagged or on its way out; a dead soldier retagged.
 bool alive(const engine::Object* o) {
   return o && !o->destroy_pending() && o->active_in_hierarchy() &&
-         (o->compare_tag("enemy_soldier") || o->compare_tag("Enemy"));
+         (o->compare_tag(tags::kEnemySoldier) || o->compare_tag(tags::kEnemy));
 }
 }  // namespace
 
@@ -71,20 +72,20 @@ void player_bullet_mover::deliver() {
     return;
   }
   show_impact(*hit);
-  if (hit->compare_tag("body")) {
+  if (hit->compare_tag(tags::kBody)) {
     if (engine::Object* r = damage_receiver(hit)) {
       const bool was_alive = alive(r);
       r->send_message("damage_is", damage_is);
       mark_hit(r, was_alive);
     }
-  } else if (hit->compare_tag("Enemy")) {
+  } else if (hit->compare_tag(tags::kEnemy)) {
     // Vehicles: a helicopter takes the damage, a humvee shrugs bullets off.
     hit->send_message("damage_is", damage_is, engine::Send::dont_require_receiver);
     if (!alive(hit)) hit_marker::report(hit_kind::kill);
-  } else if (hit->compare_tag("enemy_soldier")) {
+  } else if (hit->compare_tag(tags::kEnemySoldier)) {
     hit->send_message("damage_is", damage_is);
     mark_hit(hit, true);
-  } else if (hit->compare_tag("explosion_barrel")) {
+  } else if (hit->compare_tag(tags::kExplosionBarrel)) {
     hit->send_message("explode_barrel");
   }
 }
@@ -117,14 +118,15 @@ void player_bullet_mover::mark_hit(engine::Object* receiver, bool was_alive) {
 }
 
 void player_bullet_mover::deliver_rocket(engine::Object* hit) {
-  const bool barrel = hit->compare_tag("explosion_barrel");
-  if (barrel || hit->compare_tag("blocker")) {
+  const bool barrel = hit->compare_tag(tags::kExplosionBarrel);
+  if (barrel || hit->compare_tag(tags::kBlocker)) {
     explode();
     if (is_call) return;
     is_call = true;
-    if (engine::Object* c = engine::find_with_tag("rocket_damage_controller")) c->send_message("rocket_hit", &object());
+    if (engine::Object* c = engine::find_with_tag(tags::kRocketDamageController))
+      c->send_message("rocket_hit", &object());
     if (barrel) hit->send_message("explode_barrel_rocket");
-  } else if (hit->compare_tag("body")) {
+  } else if (hit->compare_tag(tags::kBody)) {
     explode();
     damage_is = 1500;
     if (engine::Object* r = damage_receiver(hit)) {
@@ -132,14 +134,14 @@ void player_bullet_mover::deliver_rocket(engine::Object* hit) {
       r->send_message("damage_is", 1500.f);
       mark_hit(r, was_alive);
     }
-  } else if (hit->compare_tag("Enemy")) {
+  } else if (hit->compare_tag(tags::kEnemy)) {
     explode();
     damage_is = 1510;
     // The impact on a vehicle: a helicopter answers the damage, a humvee only "explode".
     hit->send_message("damage_is", 1510.f, engine::Send::dont_require_receiver);
     hit->send_message("explode", engine::Send::dont_require_receiver);
     if (!alive(hit)) hit_marker::report(hit_kind::kill);
-  } else if (hit->compare_tag("enemy_soldier")) {
+  } else if (hit->compare_tag(tags::kEnemySoldier)) {
     explode();
     damage_is = 1510;
     hit->send_message("damage_is", 1510.f);

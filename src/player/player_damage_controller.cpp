@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Time.h"
@@ -39,7 +40,7 @@ void player_damage_controller::start() {
     g = overlay->color.g;
     b = overlay->color.b;
   }
-  gui_obj = engine::find_with_tag("ingamegui");
+  gui_obj = engine::find_with_tag(tags::kInGameGui);
   level_no = GameManager::level_no;
   healed_time = std::clamp(1.2f - 0.05f * static_cast<float>(level_no), 0.3f, 1.2f);
   show_damage();
@@ -85,7 +86,7 @@ void player_damage_controller::make_damage(float damage) {
   if (overall_damage >= 100) {
     is_player_dead = true;
     show_overlay(false);
-    if (engine::Object* gui = engine::find_with_tag("ingamegui")) gui->send_message("player_dead");
+    if (engine::Object* gui = engine::find_with_tag(tags::kInGameGui)) gui->send_message("player_dead");
     if (engine::Object* cam = main_camera_object())
       cam->send_message("play_player_killed_sound", {}, engine::Send::dont_require_receiver);
   }
@@ -131,7 +132,7 @@ void player_damage_controller::kill_the_player() {
 
 engine::Routine player_damage_controller::active_ragdol_player() {
   co_await engine::wait_seconds(0.25f);
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(tags::kEnv);
   auto* points = env ? env->get<array_start_pos>() : nullptr;
   engine::Object* at = points ? points->player_start_pos.get() : nullptr;
   if (ragdol_player && at) engine::instantiate(ragdol_player, at->position(), object().rotation());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -20,8 +21,8 @@ FARSHOT_REGISTER(radial_slider_zoom) {
 }
 
 void radial_slider_zoom::start() {
-  player_obj = engine::find_with_tag("Player");
-  gun = engine::find_with_tag("gun");
+  player_obj = engine::find_with_tag(tags::kPlayer);
+  gun = engine::find_with_tag(tags::kGun);
   place_knob(0);
 }
 
@@ -73,7 +74,7 @@ void radial_slider_zoom::zoom_step(int direction) {
 // To the weapon in hand: the one found at start may have been put away.
 void radial_slider_zoom::send_amount(float amount) {
   value_change(amount);
-  if (engine::Object* held = engine::find_with_tag("gun")) gun = held;
+  if (engine::Object* held = engine::find_with_tag(tags::kGun)) gun = held;
   if (gun) gun->send_message("fov_radial_slider_value", amount);
 }
 

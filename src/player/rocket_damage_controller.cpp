@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void rocket_damage_controller::rocket_hit(engine::Object* where) {
 
 engine::Routine rocket_damage_controller::check_and_strike() {
   co_await engine::next_frame();
-  for (engine::Object* soldier : engine::world().find_all_with_tag(engine::Tag("enemy_soldier"))) {
+  for (engine::Object* soldier : engine::world().find_all_with_tag(tags::kEnemySoldier)) {
     const float d = glm::distance(soldier->position(), object().position());
     if (d < min_explode_distance) {
       damage_is = 1500;

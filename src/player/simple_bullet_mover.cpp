@@ -1,5 +1,6 @@
 #include "player/simple_bullet_mover.h"
 
+#include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "player/bullet_manager.h"
@@ -27,7 +28,7 @@ void simple_bullet_mover::update() {
   if (time.time_scale() <= 0 || object().destroy_pending()) return;
   object().set_position(engine::move_towards(object().position(), final_target, speed_of_bullet * time.delta_time()));
   if (!engine::same_point(object().position(), final_target)) return;
-  if (engine::Object* target = final_gb.get(); target && target->compare_tag("enemy")) {
+  if (engine::Object* target = final_gb.get(); target && target->compare_tag(tags::kEnemyLowerCase)) {
     bullet_damage_value = bullet_manager::Instance()->bullet_damage_capacity;
     target->send_message("damage_is", bullet_damage_value);
   }

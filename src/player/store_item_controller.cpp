@@ -2,6 +2,7 @@
 
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
@@ -22,10 +23,10 @@ void store_item_controller::awake() { defaults::supplies_controller(); }
 
 void store_item_controller::start() {
   calculate_variable_values();
-  if (engine::Object* gui = engine::find_with_tag("ingamegui")) gui_script = gui->get<InGameGUI>();
+  if (engine::Object* gui = engine::find_with_tag(tags::kInGameGui)) gui_script = gui->get<InGameGUI>();
   set_gui_values();
   can_bombar = true;
-  player = engine::find_with_tag("Player");
+  player = engine::find_with_tag(tags::kPlayer);
 }
 
 void store_item_controller::calculate_variable_values() {
@@ -44,7 +45,7 @@ void store_item_controller::set_gui_values() {
 void store_item_controller::bombard_enemies() {
   if (air_strike_count <= 0) return;
   engine::Vec3 p{0.f};
-  if (engine::Object* pl = engine::find_with_tag("Player"))
+  if (engine::Object* pl = engine::find_with_tag(tags::kPlayer))
     p = pl->position();
   else if (engine::Object* cam = main_camera_object())
     p = cam->position();

@@ -1,5 +1,6 @@
 #include "promotion/custom_banner_timer.h"
 
+#include "core/Tags.h"
 #include "engine/scene/Object.h"
 #include "promotion/NetworkPolicy.h"
 #include "promotion/StorePage.h"
@@ -16,7 +17,7 @@ FARSHOT_REGISTER(custom_banner_timer) {
   c.handler<&Self::open_link>("open_link");
 }
 
-void custom_banner_timer::awake() { object().set_tag("custom_banner_timer"); }
+void custom_banner_timer::awake() { object().set_tag(tags::kCustomBannerTimer); }
 void custom_banner_timer::on_disable() { stop_all_routines(); }
 void custom_banner_timer::on_destroy() { stop_all_routines(); }
 

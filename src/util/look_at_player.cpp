@@ -1,12 +1,13 @@
 #include "util/look_at_player.h"
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 
 namespace game {
 
 FARSHOT_REGISTER(look_at_player) { c.field<&Self::player>("player"); }
 
-void look_at_player::awake() { player = engine::find_with_tag("Player"); }
+void look_at_player::awake() { player = engine::find_with_tag(tags::kPlayer); }
 
 void look_at_player::update() {
   if (!player) return;

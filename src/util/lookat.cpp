@@ -1,5 +1,6 @@
 #include "util/lookat.h"
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 FARSHOT_REGISTER(lookat) { c.field<&Self::look>("look"); }
 
 void lookat::awake() {
-  if (engine::Object* marker = engine::find_with_tag("look")) look = marker;
+  if (engine::Object* marker = engine::find_with_tag(tags::kLook)) look = marker;
   if (look) object().look_at(look->position());
 }
 

@@ -4,6 +4,7 @@
 #include "enemies/enemy_movement_tower.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "util/rotate.h"
 
 namespace game {
 
@@ -32,8 +33,6 @@ void Parachute::start_attack() {
   if (auto* tower = object().get<enemy_movement_tower>()) tower->start_action();
 }
 
-void Parachute::rotate_para() {
-  if (engine::Object* p = parachute.get()) enable_named(p, "rotate", true);
-}
+void Parachute::rotate_para() { enable_if_there<rotate>(parachute.get(), true); }
 
 }  // namespace game

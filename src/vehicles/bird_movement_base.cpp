@@ -1,5 +1,6 @@
 #include "vehicles/bird_movement_base.h"
 
+#include "core/Tags.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -46,7 +47,7 @@ void bird_movement_base::next_pt() {
   if (point) current_target = point->position();
   is_moving = true;
 
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(tags::kEnv);
   if (!env) {
     engine::log::info("Bird_Movement_1 ::: Not able to get env");
     return;
@@ -97,9 +98,10 @@ void bird_movement_base::arrived(bool with_effects) {
   is_moving = false;
   if (with_effects) {
     if (can_fail_level_local)
-      if (engine::Object* hud = engine::find_with_tag("ingamegui")) hud->send_message("game_lost_called");
+      if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui)) hud->send_message("game_lost_called");
     if (can_alert_local)
-      for (engine::Object* soldier : engine::find_all_with_tag("enemy_soldier")) soldier->send_message("start_action");
+      for (engine::Object* soldier : engine::find_all_with_tag(tags::kEnemySoldier))
+        soldier->send_message("start_action");
   }
   next_pt();
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/base/Math.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/Ref.h"
@@ -51,7 +52,7 @@ class bird_movement_base : public engine::Component {
  protected:
   bird_movement_base() = default;
   // The tag of the waypoint container this ride follows.
-  virtual std::string_view container_tag() const = 0;
+  virtual engine::Tag container_tag() const = 0;
   // The helicopter shows the next enemy group at every waypoint it heads for.
   virtual bool shows_enemy_at_every_point() const = 0;
 

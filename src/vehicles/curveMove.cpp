@@ -1,5 +1,6 @@
 #include "vehicles/curveMove.h"
 
+#include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
@@ -45,7 +46,7 @@ void curveMove::update() {
     for (auto& o : next_obj)
       if (o) o->set_active(true);
     if (effect_completed_msg)
-      if (engine::Object* hud = engine::find_with_tag("ingamegui"))
+      if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui))
         if (auto* gui = hud->get<InGameGUI>()) gui->success_effect_completed();
   }
   if (incrementStep >= 1) return;

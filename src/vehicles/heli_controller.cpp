@@ -1,5 +1,6 @@
 #include "vehicles/heli_controller.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/physics/DestructibleModel.h"
 #include "engine/scene/World.h"
@@ -43,7 +44,7 @@ void heli_controller::destroy_helicopter(int d) {
     if (engine::Object* s = soldier.get()) s->send_message("damage_is", d);
   shatter(d);
   announce("building_blast_sound");
-  object().set_tag("Untagged");
+  object().set_tag(tags::kUntagged);
   if (engine::Object* rig = object().parent()) engine::destroy(rig);
 }
 

@@ -1,8 +1,10 @@
 #include "vehicles/heli_movement.h"
 
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "vehicles/bird_movement_1.h"
 
 namespace game {
 
@@ -21,14 +23,14 @@ void collect(engine::Object* o, std::vector<engine::Ref<engine::Object>>& out) {
 }
 }  // namespace
 
-std::vector<engine::Ref<engine::Object>> heli_movement::path_below(std::string_view tag) {
+std::vector<engine::Ref<engine::Object>> heli_movement::path_below(engine::Tag tag) {
   std::vector<engine::Ref<engine::Object>> out;
   if (engine::Object* container = engine::find_with_tag(tag)) collect(container, out);
   return out;
 }
 
 void heli_movement::start() {
-  auto found = path_below("heli_wandering_pos");
+  auto found = path_below(tags::kHeliWanderingPos);
   if (!found.empty()) way_points = std::move(found);
   if (way_points.size() < 2 || !way_points[1]) return;
   target_transform = way_points[1];
@@ -44,7 +46,7 @@ void heli_movement::update() {
   counter = 0;
   if (engine::distance(object().position(), to) > kArrival) return;
   reached = true;
-  enable_named(&object(), "bird_movement_1", true);
+  enable_if_there<bird_movement_1>(&object(), true);
   set_enabled(false);
 }
 

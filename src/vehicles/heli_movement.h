@@ -5,6 +5,7 @@
 // With fewer than two path points there is nothing to fly to.
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/Ref.h"
 
@@ -26,7 +27,7 @@ class heli_movement : public engine::Component {
   void update() override;
 
   // The object tagged tag and every object below it, depth first, the container first.
-  static std::vector<engine::Ref<engine::Object>> path_below(std::string_view tag);
+  static std::vector<engine::Ref<engine::Object>> path_below(engine::Tag tag);
 };
 
 }  // namespace game

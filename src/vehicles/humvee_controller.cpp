@@ -1,5 +1,6 @@
 #include "vehicles/humvee_controller.h"
 
+#include "core/Tags.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -24,7 +25,7 @@ FARSHOT_REGISTER(humvee_controller) {
 namespace {
 constexpr float kDebrisPush = 10;
 
-class_of_trans* points_tagged(std::string_view tag) {
+class_of_trans* points_tagged(engine::Tag tag) {
   engine::Object* o = engine::find_with_tag(tag);
   return o ? o->get<class_of_trans>() : nullptr;
 }
@@ -34,8 +35,8 @@ int length(const class_of_trans* list) { return list ? static_cast<int>(list->tr
 
 void humvee_controller::start() {
   is_destroyed = false;
-  start_pos_script = points_tagged("humvee_spawn_pos");
-  end_pos_script = points_tagged("humvee_end_pos");
+  start_pos_script = points_tagged(tags::kHumveeSpawnPos);
+  end_pos_script = points_tagged(tags::kHumveeEndPos);
   max_start_pos = length(start_pos_script.get());
   max_end_pos = length(end_pos_script.get());
   agent = object().get<engine::NavMeshAgent>();

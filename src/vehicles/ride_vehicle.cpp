@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -19,7 +20,7 @@ constexpr float kMinTravel = 1e-4f;
 }  // namespace
 
 void ride_vehicle::start() {
-  player_ = engine::find_with_tag("Player");
+  player_ = engine::find_with_tag(tags::kPlayer);
   if (engine::Object* p = player_.get()) {
     last_ = p->position();
     const engine::Vec3 f = p->forward();

@@ -10,6 +10,7 @@
 #include "audio/playFX.h"
 #include "audio/play_fx.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "menus/GameManager1.h"
@@ -117,7 +118,7 @@ class Music : public testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     engine::Object* o = engine::create_object("music");
-    o->set_tag("ingame_music");
+    o->set_tag(game::tags::kInGameMusic);
     source = quiet_source(o);
     source->loop = true;
     source->clip = clip("calm", 30);
@@ -197,7 +198,7 @@ TEST_F(VolumeFollower, AVolumeNeverStoredPlaysAtTheFirstRunDefault) {
 TEST_F(VolumeFollower, TheAnnouncersMusicDuckLastsOneFrameOnAFollowedSource) {
   game::set(game::keys::music_value, 0.5f);
   AudioSource* music = follower(true);
-  music->object().set_tag("ingame_music");
+  music->object().set_tag(game::tags::kInGameMusic);
   engine::Object* a = engine::create_object("announcer");
   quiet_source(a);
   auto* voice = a->add<game::interactive_sound_player>();

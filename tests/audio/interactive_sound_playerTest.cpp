@@ -8,6 +8,7 @@
 #include "AudioProbes.h"
 #include "audio/announcer_subtitles.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -37,7 +38,7 @@ class Announcer : public testing_support::GameWorld {
 
   engine::Object* music_object(float volume) {
     engine::Object* m = engine::create_object("music");
-    m->set_tag("ingame_music");
+    m->set_tag(game::tags::kInGameMusic);
     auto* s = m->add<AudioSource>();
     s->volume = volume;
     return m;
@@ -48,7 +49,7 @@ class Announcer : public testing_support::GameWorld {
 };
 
 TEST_F(Announcer, TagsItselfAndTakesItsOwnSource) {
-  EXPECT_EQ(voice->object().tag().name(), "interactive_sound");
+  EXPECT_EQ(voice->object().tag(), game::tags::kInteractiveSound);
   EXPECT_EQ(voice->audio_player.get(), source);
 }
 

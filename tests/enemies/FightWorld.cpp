@@ -1,5 +1,6 @@
 #include "FightWorld.h"
 
+#include "core/Tags.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/anim/ControllerLibrary.h"
 #include "engine/base/Assets.h"
@@ -24,16 +25,10 @@ void FightWorld::SetUp() {
   fight_probes::ShotProbe::explosions = fight_probes::ShotProbe::actives = 0;
   auto& lib = engine::TemplateLibrary::instance();
   lib.define("bullet", R"({"name": "bullet", "components": [{"type": "enemy_bullet_mover"}, {"type": "ShotProbe"}]})");
-  player = engine::create_object("player");
-  player->set_tag("Player");
-  player->set_position({0, 2, 40});
+  player = create_player({0, 2, 40});
   damage = player->add<fight_probes::DamageProbe>();
-  camera = engine::create_object("camera");
-  camera->set_tag("MainCamera");
-  camera->set_position({0, 3, 40});
-  engine::Object* a = engine::create_object("announcer");
-  a->set_tag("interactive_sound");
-  announcer = a->add<fight_probes::SoundProbe>();
+  camera = create_tagged("camera", game::tags::kMainCamera, {0, 3, 40});
+  announcer = create_tagged("announcer", game::tags::kInteractiveSound)->add<fight_probes::SoundProbe>();
 }
 
 void FightWorld::TearDown() {
@@ -57,12 +52,11 @@ engine::Object* FightWorld::point(const engine::Vec3& at) {
   return p;
 }
 
-void FightWorld::points_for_spawn_0(const char* holder_tag, const std::vector<engine::Vec3>& points) {
-  engine::Object* holder = engine::create_object(holder_tag);
-  holder->set_tag(holder_tag);
+void FightWorld::points_for_spawn_0(engine::Tag holder_tag, const std::vector<engine::Vec3>& points) {
+  engine::Object* holder = create_tagged(std::string(holder_tag.name()), holder_tag);
   auto* list = holder->add<game::class_of_trans>();
   for (const auto& p : points) list->trasn.emplace_back(point(p));
-  if (std::string(holder_tag) == "dest_wand") {
+  if (holder_tag == game::tags::kDestWand) {
     holder->add<game::array_class_of_trans>()->class_of_trans_array.emplace_back(list);
   } else {
     holder->add<game::dest_positions>()->array_class_of_trans.emplace_back(list);

@@ -20,7 +20,7 @@ class FightWorld : public testing_support::GameWorld {
   engine::Object* soldier(const std::string& components, const engine::Vec3& at = {0, 0, 0},
                           engine::Object* parent = nullptr);
   // Route (tag "dest_wand") or attack points ("dest_pos", "dest_pos_active") of spawn id 0.
-  void points_for_spawn_0(const char* holder_tag, const std::vector<engine::Vec3>& points);
+  void points_for_spawn_0(engine::Tag holder_tag, const std::vector<engine::Vec3>& points);
   engine::Object* point(const engine::Vec3& at);
 
   // Runs frames and notes every new base-layer state of the soldier.

@@ -4,6 +4,7 @@
 
 #include "FightProbes.h"
 #include "SoldierWorld.h"
+#include "core/Tags.h"
 #include "enemies/enemy_controller.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/Rigidbody.h"
@@ -124,14 +125,17 @@ TEST_F(SimpleSoldier, KilledParatrooperDropsWithoutItsParachute) {
 
 TEST_F(SimpleSoldier, ExplodeReachesOnlyNeighboursWithinFifteen) {
   engine::Object* near = spawn("enemy_soldier", {10, 0, 0});
+  engine::Object* edge = spawn("enemy_soldier", {-15, 0, 0});
   engine::Object* far = spawn("enemy_soldier", {16, 0, 0});
   frames(1);
-  for (engine::Object* s : engine::find_all_with_tag("enemy_soldier")) s->send_message("explode", engine::Vec3(0));
+  for (engine::Object* s : engine::find_all_with_tag(game::tags::kEnemySoldier))
+    s->send_message("explode", engine::Vec3(0));
   EXPECT_EQ(near->get<enemy_controller>()->health_value, 0);  // 100 - 100: blown away
   EXPECT_EQ(near->get<enemy_controller>()->current_animation, "blown_away");
   EXPECT_FLOAT_EQ(near->get<engine::Animation>()->state("blown_away")->speed, 0.8f);
+  EXPECT_EQ(edge->get<enemy_controller>()->health_value, 0);  // exactly 15 away is within
   EXPECT_EQ(far->get<enemy_controller>()->health_value, 100);
-  EXPECT_EQ(GameManager::soldier_killed, 1);
+  EXPECT_EQ(GameManager::soldier_killed, 2);
 }
 
 // The mount's rounds are physics bullets: they reach a simple soldier through
@@ -146,5 +150,10 @@ TEST_F(SimpleSoldier, AMountRoundHitsItThroughItsBulletCatcher) {
     EXPECT_EQ(soldier->health_value, 100 - 35 * round) << "round " << round;
   }
   EXPECT_TRUE(soldier->is_dead);
+  EXPECT_EQ(GameManager::soldier_killed, 1);
+  // A round into the corpse still hits it, but kills no one a second time.
+  engine::instantiate(engine::load_template("mount_bullet"), {0, 1.2f, 0}, engine::identity_rotation());
+  frames(20);
+  EXPECT_EQ(soldier->health_value, 100 - 35 * 4);
   EXPECT_EQ(GameManager::soldier_killed, 1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EnemyProbes.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -16,21 +17,11 @@ class SoldierWorld : public testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     engine::assets::set_root(testing_support::repo_assets());
-    auto* ground = engine::create_object("ground");
-    ground->set_position({0, -0.5f, 0});
-    ground->add<engine::BoxCollider>()->size = {200, 1, 200};
-    player = engine::create_object("Player");
-    player->set_tag("Player");
-    player->set_position({0, 1.6f, -30});
-    camera = engine::create_object("camera");
-    camera->set_tag("MainCamera");
-    camera->set_position({0, 1.7f, -30});
-    auto* hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
-    gui = hud->add<game::InGameGUI>();
-    auto* voice = engine::create_object("announcer");
-    voice->set_tag("interactive_sound");
-    announcer = voice->add<enemy_probes::Announcer>();
+    create_ground();
+    player = create_player({0, 1.6f, -30}, "Player");
+    camera = create_tagged("camera", game::tags::kMainCamera, {0, 1.7f, -30});
+    gui = create_tagged("hud", game::tags::kInGameGui)->add<game::InGameGUI>();
+    announcer = create_tagged("announcer", game::tags::kInteractiveSound)->add<enemy_probes::Announcer>();
   }
 
   engine::Object* spawn(const std::string& name, const engine::Vec3& at = {0, 0, 0}) {
@@ -38,7 +29,7 @@ class SoldierWorld : public testing_support::GameWorld {
   }
   static int count_named(const std::string& name) {
     int n = 0;
-    for (engine::Object* o : engine::find_all_with_tag("Particle")) n += o->name() == name;
+    for (engine::Object* o : engine::find_all_with_tag(game::tags::kParticle)) n += o->name() == name;
     return n;
   }
 

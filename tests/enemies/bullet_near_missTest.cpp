@@ -2,6 +2,7 @@
 // its line meets beyond its end point; nothing for one that hit the player.
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "enemies/bullet_near_miss.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "engine/physics/Collider.h"
@@ -20,9 +21,7 @@ class NearMiss : public testing_support::GameWorld {
     engine::TemplateLibrary::instance().define("bullet", R"({"name": "bullet", "components": [
       {"type": "enemy_bullet_mover"}, {"type": "SphereCollider", "radius": 0.2},
       {"type": "bullet_near_miss", "ricochet_chance": 1, "ricochet_effect": "spark"}]})");
-    auto* eye = engine::create_object("camera");
-    eye->set_tag("MainCamera");
-    eye->set_position({0, 1.6f, 0});
+    auto* eye = create_tagged("camera", game::tags::kMainCamera, {0, 1.6f, 0});
     eye->add<engine::Camera>();
   }
 
@@ -32,7 +31,7 @@ class NearMiss : public testing_support::GameWorld {
     return b->get<bullet_near_miss>();
   }
 
-  int sparks() const { return static_cast<int>(engine::find_all_with_tag("Particle").size()); }
+  int sparks() const { return static_cast<int>(engine::find_all_with_tag(game::tags::kParticle).size()); }
 };
 
 TEST_F(NearMiss, ABulletWhizzesOnlyWhenItPassesCloseAndMissed) {
@@ -45,9 +44,7 @@ TEST_F(NearMiss, ABulletWhizzesOnlyWhenItPassesCloseAndMissed) {
        {Case{1.5f, false, true}, Case{3.5f, false, true}, Case{6, false, false}, Case{0.2f, true, false}}) {
     SetUp();
     if (c.player_there) {
-      auto* player = engine::create_object("player");
-      player->set_tag("Player");
-      player->set_position({0, 1.6f, 0});
+      auto* player = create_player({0, 1.6f, 0});
       // The player's volume: deep along the view, so no bullet steps over it in a frame.
       auto* volume = player->add<engine::BoxCollider>();
       volume->size = {1.2f, 2.2f, 6};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FightWorld.h"
+#include "core/Tags.h"
 #include "core/game_data.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_attacking_wave.h"
@@ -28,7 +29,7 @@ class Attacking1 : public FightWorld {
  protected:
   // A soldier handed over to its attacking behaviour, with one attack point.
   engine::Object* attacker(const char* type = "enemy_attacking_1", const engine::Vec3& point = {0, 0, 2}) {
-    points_for_spawn_0("dest_pos", {point});
+    points_for_spawn_0(game::tags::kDestPos, {point});
     engine::Object* s = soldier(std::string(R"({"type": ")") + type + R"(", "bullet_prefab": "bullet"})");
     s->send_message("my_spawn_id", 0);
     return s;

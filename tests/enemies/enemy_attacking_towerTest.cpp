@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FightWorld.h"
+#include "core/Tags.h"
 #include "enemies/enemy_attacking_active_sol.h"
 #include "enemies/enemy_attacking_tower.h"
 #include "enemies/enemy_movement_tower.h"
@@ -112,7 +113,7 @@ TEST_F(TowerSoldier, AnIslandTowerSoldierGoesQuietAndFightsOnStartAction) {
 }
 
 TEST_F(TowerSoldier, AnActiveSoldierLeavesItsParentAndTakesItsOwnAttackPoints) {
-  points_for_spawn_0("dest_pos_active", {{0, 0, 3}});
+  points_for_spawn_0(game::tags::kDestPosActive, {{0, 0, 3}});
   engine::Object* holder = engine::create_object("group");
   engine::Object* s = soldier(R"({"type": "enemy_attacking_active_sol", "bullet_prefab": "bullet",
     "my_spawn_id_is": 0})",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FightProbes.h"
+#include "core/Tags.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -25,9 +26,7 @@ class BulletMover : public testing_support::GameWorld {
     lib.define("rocket", R"({"name": "rocket", "components": [
       {"type": "enemy_bullet_mover", "is_rocket": true, "damage": 7},
       {"type": "SphereCollider", "radius": 0.2}, {"type": "ShotProbe"}]})");
-    player = engine::create_object("player");
-    player->set_tag("Player");
-    player->set_position({0, 2, 40});
+    player = create_player({0, 2, 40});
     damage = player->add<fight_probes::DamageProbe>();
   }
   // The player's trigger volume, thicker than a bullet's step in one frame.
@@ -101,7 +100,7 @@ TEST_F(BulletMover, ARocketArrivingAtItsTargetHurtsThePlayerOneTimeInFour) {
   for (int i = 0; i < rockets; ++i) shoot("rocket", {float(i), 0, 0}, {float(i), 0, 1});
   frames(3);
   EXPECT_EQ(fight_probes::ShotProbe::explosions, rockets);
-  EXPECT_EQ(engine::find_all_with_tag("Untagged").size(), 0u);  // every rocket removed itself
+  EXPECT_EQ(engine::find_all_with_tag(game::tags::kUntagged).size(), 0u);  // every rocket removed itself
   const int hits = static_cast<int>(damage->taken.size());
   EXPECT_GT(hits, rockets / 4 - 60);
   EXPECT_LT(hits, rockets / 4 + 60);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "enemies/enemy_damage.h"
 #include "enemies/enemy_movement1.h"
 #include "engine/anim/Animator.h"
@@ -50,18 +51,10 @@ class NavSoldier : public testing_support::GameWorld {
     engine::ControllerLibrary::clear();
     box({0, -0.5f, 0}, {30, 1, 30}, true);
     box(kWallCenter, kWallSize, false);
-    player = engine::create_object("Player");
-    player->set_tag("Player");
-    player->set_position({0, 1.6f, -14});
-    auto* hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
-    hud->add<game::InGameGUI>();
-    auto* wand = engine::create_object("wander");
-    wand->set_tag("dest_wand");
-    wander = wand->add<game::position_distributor>();
-    auto* fire = engine::create_object("firing");
-    fire->set_tag("dest_pos");
-    firing = fire->add<game::dest_positions>();
+    player = create_player({0, 1.6f, -14}, "Player");
+    create_tagged("hud", game::tags::kInGameGui)->add<game::InGameGUI>();
+    wander = create_tagged("wander", game::tags::kDestWand)->add<game::position_distributor>();
+    firing = create_tagged("firing", game::tags::kDestPos)->add<game::dest_positions>();
   }
   void TearDown() override {
     GameWorld::TearDown();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FightWorld.h"
+#include "core/Tags.h"
 #include "enemies/enemy_attacking_1.h"
 #include "enemies/enemy_movement2.h"
 #include "player/golden_effect_controller.h"
@@ -17,7 +18,7 @@ class Movement2 : public FightWorld {
  protected:
   void SetUp() override {
     FightWorld::SetUp();
-    points_for_spawn_0("dest_pos", {{0, 0, 20}});
+    points_for_spawn_0(game::tags::kDestPos, {{0, 0, 20}});
   }
   engine::Object* spawn() {
     engine::Object* s = soldier(kLevelSoldier);
@@ -27,7 +28,7 @@ class Movement2 : public FightWorld {
 };
 
 TEST_F(Movement2, ARouteOfOnePointIsWalkedIdledAndWalkedAgain) {
-  points_for_spawn_0("dest_wand", {{3, 0, 0}});
+  points_for_spawn_0(game::tags::kDestWand, {{3, 0, 0}});
   engine::Object* s = spawn();
   auto* m = s->get<enemy_movement2>();
   run(s, 12);
@@ -48,7 +49,7 @@ TEST_F(Movement2, WithoutARouteTheSoldierStandsStill) {
 }
 
 TEST_F(Movement2, AlarmedBeforeItsFirstWalkItHandsOverAtOnce) {
-  points_for_spawn_0("dest_wand", {{3, 0, 0}});
+  points_for_spawn_0(game::tags::kDestWand, {{3, 0, 0}});
   engine::Object* s = soldier(kLevelSoldier);
   // The spawner's order: the alarm, then the spawn id.
   s->send_message("start_action");
@@ -79,7 +80,7 @@ class Movement2Hit : public Movement2, public ::testing::WithParamInterface<HitC
 
 TEST_P(Movement2Hit, ReactsThenHandsOver) {
   const HitCase& c = GetParam();
-  points_for_spawn_0("dest_wand", {{3, 0, 0}, {-3, 0, 0}});
+  points_for_spawn_0(game::tags::kDestWand, {{3, 0, 0}, {-3, 0, 0}});
   engine::Object* s = spawn();
   auto* m = s->get<enemy_movement2>();
   ASSERT_TRUE(run_until_state(s, c.hit_in));
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.alert ? "Walking" : "Idling"); });
 
 TEST_F(Movement2, AnAlarmWhileWalkingPlaysTheAlertReactionFirst) {
-  points_for_spawn_0("dest_wand", {{6, 0, 0}});
+  points_for_spawn_0(game::tags::kDestWand, {{6, 0, 0}});
   engine::Object* s = spawn();
   ASSERT_TRUE(run_until_state(s, "walk"));
   s->send_message("start_action");
@@ -118,7 +119,7 @@ TEST_F(Movement2, AnAlarmWhileWalkingPlaysTheAlertReactionFirst) {
 }
 
 TEST_F(Movement2, AGoldenBulletHoldsTheWalkAndTheSoldierWalksOnAfterIt) {
-  points_for_spawn_0("dest_wand", {{8, 0, 0}});
+  points_for_spawn_0(game::tags::kDestWand, {{8, 0, 0}});
   engine::Object* s = spawn();
   auto* m = s->get<enemy_movement2>();
   ASSERT_TRUE(run_until_state(s, "walk"));
@@ -137,7 +138,7 @@ TEST_F(Movement2, AGoldenBulletHoldsTheWalkAndTheSoldierWalksOnAfterIt) {
 }
 
 TEST_F(Movement2, AfterAGoldenShotAnIdlingSoldierWalksToItsOwnPointAndIdlesAgain) {
-  points_for_spawn_0("dest_wand", {{3, 0, 0}});
+  points_for_spawn_0(game::tags::kDestWand, {{3, 0, 0}});
   engine::Object* s = spawn();
   auto* m = s->get<enemy_movement2>();
   ASSERT_TRUE(run_until_state(s, "idle_state"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FightProbes.h"
+#include "core/Tags.h"
 #include "enemies/enemy_weapon_controller.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
@@ -21,16 +22,11 @@ class WeaponController : public testing_support::GameWorld {
                R"({"name": "bullet", "components": [{"type": "enemy_bullet_mover"}, {"type": "ShotProbe"}]})");
     lib.define("rocket", R"({"name": "rocket", "components": [{"type": "enemy_bullet_mover", "is_rocket": true},
       {"type": "ShotProbe"}]})");
-    hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    hud = create_tagged("hud", game::tags::kInGameGui);
     gui = hud->add<game::InGameGUI>();
-    player = engine::create_object("player");
-    player->set_tag("Player");
-    player->set_position({0, 0, 30});
+    player = create_player({0, 0, 30});
     player->add<fight_probes::DamageProbe>();
-    engine::Object* cam = engine::create_object("camera");
-    cam->set_tag("MainCamera");
-    camera_sounds = cam->add<fight_probes::SoundProbe>();
+    camera_sounds = create_tagged("camera", game::tags::kMainCamera)->add<fight_probes::SoundProbe>();
   }
   void TearDown() override {
     ShotProbe::targets = nullptr;

@@ -155,11 +155,11 @@ struct Mark {
 // what is in view the same distance on the screen at every zoom step, and as
 // far as without the scope; the scope's own sensitivity scales it.
 TEST_F(Aim, ThroughTheScopeADragMovesATargetTheSameScreenDistanceAtEveryZoomStep) {
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
   auto* sway = player->get_in_children<game::FPSController>();
   ASSERT_NE(sway, nullptr);
   sway->noiseX = sway->noiseY = 0;  // the scope's breathing would move the mark too
-  auto* gun = engine::find_with_tag("gun")->get<game::Gun>();
+  auto* gun = engine::find_with_tag(game::tags::kGun)->get<game::Gun>();
   const engine::Vec2 drag{60, 40};
   auto* look = player->get<game::MouseLook>();
   // Each drag starts from a level view: a turn about the vertical moves the

@@ -10,6 +10,7 @@
 #include "app/MissionRunner.h"
 #include "app/TargetPicker.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -83,7 +84,7 @@ bool seen_from_post(engine::Object& soldier) {
 // across the field that the post can see.
 void bring_hidden_soldiers_out() {
   if (engine::time().time_scale() == 0) return;
-  for (engine::Object* s : engine::find_all_with_tag("enemy_soldier")) {
+  for (engine::Object* s : engine::find_all_with_tag(game::tags::kEnemySoldier)) {
     if (seen_from_post(*s)) continue;
     for (float z = 46; z <= 70 && !seen_from_post(*s); z += 6)
       for (float x = -20; x <= 20; x += 2.5f) {
@@ -109,7 +110,7 @@ TEST_F(AutoPlay, TheBotShootsEverySoldierInSightOfLevelOneThroughTheScreen) {
   EXPECT_GE(r.kills, 2);
   EXPECT_EQ(HudView::shows("start_panel"), false);
   // What is left alive stands where no shot from the post reaches.
-  for (engine::Object* s : engine::find_all_with_tag("enemy_soldier"))
+  for (engine::Object* s : engine::find_all_with_tag(game::tags::kEnemySoldier))
     EXPECT_FALSE(seen_from_post(*s)) << "a soldier in sight at " << s->position().x << ", " << s->position().z;
   // The view was turned by the thumb, not set by code.
   EXPECT_GT(engine::angle(camera().object().forward(), forward_before), 1.f);
@@ -167,15 +168,32 @@ TEST_F(AutoPlay, TheBotWinsEveryLevelWithinItsTime) {
   EXPECT_EQ(game::get(game::keys::weapons_unlocked(2)), 1);
 }
 
-// Passes only when the soldiers kill a player who never fires: the simple
-// soldiers fire only once alarmed by a shot, so this waits for the attacking
-// soldiers.
-TEST_F(AutoPlay, APlayerWhoNeverShootsLosesLevelOne) {
+// A newcomer who has not fired yet is left alone: the battlefield's soldiers
+// wander, quiet, and the first wave waits for the field to thin out. Once the
+// soldiers are alarmed (as the first shot alarms them) a player who never
+// fires loses. Waits for the attacking soldiers.
+TEST_F(AutoPlay, APlayerWhoNeverShootsIsLeftAloneUntilTheAlarmAndThenLosesLevelOne) {
   std::string missing;
   if (!needs_classes({"enemy_attacking_wave"}, missing))
     GTEST_SKIP() << "expects the attacking soldiers; missing " << missing;
+  constexpr double kQuietSeconds = 60;
+  float damage_before_alarm = -1;
+  bool alarmed = false;
+  MissionLimits l = limits(kQuietSeconds + 180);
+  l.run_frame = [&] {
+    engine::world().frame(l.step);
+    if (alarmed || engine::time().frame_time() < kQuietSeconds) return;
+    engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
+    auto* health = player ? player->get<game::player_damage_controller>() : nullptr;
+    damage_before_alarm = health ? health->overall_damage : -1;
+    for (engine::Object* soldier : engine::find_all_with_tag(game::tags::kEnemySoldier))
+      soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
+    alarmed = true;
+  };
   AutoPlayer passive({.fight = false});
-  MissionResult r = MissionRunner::play(1, passive, limits(180));
+  MissionResult r = MissionRunner::play(1, passive, l);
+  EXPECT_TRUE(alarmed);
+  EXPECT_EQ(damage_before_alarm, 0.f) << "hurt before any shot was fired";
   EXPECT_TRUE(r.ended && !r.won) << MissionRunner::summary(r);
   EXPECT_TRUE(HudView::lost_panel_shown());
   EXPECT_EQ(game::get(game::keys::total_coins), 0);
@@ -193,7 +211,7 @@ bool faces_the_player(const engine::Object* o) {
 
 std::map<const engine::Object*, engine::Vec3> positions() {
   std::map<const engine::Object*, engine::Vec3> all;
-  const engine::Object* player = engine::find_with_tag("Player");
+  const engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
   for (const auto& o : engine::world().objects())
     if (o->active_in_hierarchy() && o->root() != player && !o->get<engine::RectTransform>() &&
         !faces_the_player(o.get()))
@@ -202,7 +220,7 @@ std::map<const engine::Object*, engine::Vec3> positions() {
 }
 
 float player_damage() {
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
   auto* health = player ? player->get<game::player_damage_controller>() : nullptr;
   return health ? health->overall_damage : -1;
 }
@@ -259,13 +277,14 @@ TEST_F(AutoPlay, AWoundedBotWithNoSuppliesNeverOpensTheStore) {
   game::set(game::keys::air_strike_count, 0);
   bool wounded = false, store_opened = false;
   AutoPlayer bot;
-  MissionResult r = MissionRunner::play(1, bot, limits(20, [&] {
-                                          if (!wounded && engine::time().time_scale() > 0) {
-                                            engine::find_with_tag("Player")->send_message("make_damage", 70.f);
-                                            wounded = true;
-                                          }
-                                          store_opened = store_opened || HudView::shows("store_panel");
-                                        }));
+  MissionResult r =
+      MissionRunner::play(1, bot, limits(20, [&] {
+                            if (!wounded && engine::time().time_scale() > 0) {
+                              engine::find_with_tag(game::tags::kPlayer)->send_message("make_damage", 70.f);
+                              wounded = true;
+                            }
+                            store_opened = store_opened || HudView::shows("store_panel");
+                          }));
   ASSERT_TRUE(wounded);
   EXPECT_FALSE(store_opened) << MissionRunner::summary(r);
   EXPECT_EQ(r.unfinished_because.find("time stood still"), std::string::npos) << MissionRunner::summary(r);

@@ -14,6 +14,7 @@
 #include "app/AutoPlayer.h"
 #include "app/MissionRunner.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/scene/World.h"
@@ -37,12 +38,12 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"helicopter ride",
-     5,
+     7,
      {"heli_movement", "bird_movement_1", "speed_giver", "Wave_manager", "wave_caller", "go_into_heli", "ride_vehicle",
       "heli_mov", "Spawner", "enemy_movement_wave", "enemy_attacking_1", "enemy_attacking_active_sol",
       "heli_controller_1", "Parachute", "enemy_movement_tower", "DamageManager", "enemy_properties"}},
     {"boat ride",
-     8,
+     10,
      {"bird_movement_Boat", "speed_giver", "Wave_manager", "wave_caller", "go_into_heli", "ride_vehicle",
       "enemy_attacking_wave", "enemy_attacking_active_sol", "enemy_movement_tower_island", "enemy_attacking_tower",
       "enemy_properties"}},
@@ -51,15 +52,15 @@ const Kind kKinds[] = {
      {"Player_move_assult", "speed_giver", "Wave_manager", "wave_caller", "heli_static_movement", "enemy_movement2",
       "enemy_attacking_1", "enemy_attacking_active_sol"}},
     {"tower compound",
-     4,
+     5,
      {"enemy_movement_tower", "enemy_attacking_tower", "enemy_controller", "heli_controller", "heli_destroy_trigger",
       "on_barrel_explode", "enemy_damage_manager", "enemy_spawner"}},
     {"navigation-mesh compound",
-     7,
+     8,
      {"enemy_movement1", "stance_shooter", "position_distributor", "dest_positions", "target_properties",
       "moving_car_script", "car_driver", "humvee_controller"}},
     {"mounted launcher post",
-     9,
+     11,
      {"mounted_post", "WeaponController", "WeaponLauncher", "play_animation", "missile_lock_marker", "MoverMissile",
       "MoverBullet", "Damage", "send_message_to_fire", "vehicle_caller", "enemy_controller", "heli_controller_1",
       "heli_destroy_trigger", "humvee_controller", "enemy_weapon_controller", "enemy_bullet_mover", "DamageManager"}},
@@ -111,16 +112,16 @@ TEST_P(BattleKinds, TheBotWinsItAndItsLevelRunsWhatMakesItThatKind) {
 
   for (const char* cls : kind.ran) EXPECT_TRUE(seen.count(cls)) << cls << " never ran";
   // What the kind is about came to pass, not only its parts.
-  if (engine::Object* env = engine::find_with_tag("env")) {
+  if (engine::Object* env = engine::find_with_tag(game::tags::kEnv)) {
     if (auto* waves = env->get<game::Wave_manager>()) {
       EXPECT_TRUE(waves->all_groups_shown());
     }
   }
   if (kind.level == 3) {
-    auto* advance = engine::find_with_tag("Player")->get<game::Player_move_assult>();
+    auto* advance = engine::find_with_tag(game::tags::kPlayer)->get<game::Player_move_assult>();
     EXPECT_EQ(advance->current_point, static_cast<int>(advance->move_points.size()) - 1) << "the advance's last point";
   }
-  if (kind.level == 9) {
+  if (kind.level == 11) {
     EXPECT_TRUE(locked_on) << "the missile launcher never locked on";
   }
 }

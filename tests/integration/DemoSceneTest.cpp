@@ -3,6 +3,7 @@
 // wired through data (its button resets the slider).
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -27,10 +28,10 @@ class DemoSceneTest : public testing_support::TestWorld {
 };
 
 TEST_F(DemoSceneTest, HasThePlayerItsCameraAndTheSpawner) {
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->name(), "Player");
-  ASSERT_NE(engine::find_with_tag("enemy_spawner"), nullptr);
+  ASSERT_NE(engine::find_with_tag(game::tags::kEnemySpawner), nullptr);
   engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->object().parent(), player) << "the main camera sits at the player's eye";

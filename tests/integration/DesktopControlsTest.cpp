@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/game_data.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Assets.h"
@@ -48,7 +49,7 @@ class DesktopControls : public testing_support::GameWorld {
     engine::Object* o = engine::world().find_object(name);
     return o && o->active_in_hierarchy();
   }
-  static Gun* gun() { return engine::find_with_tag("gun")->get<Gun>(); }
+  static Gun* gun() { return engine::find_with_tag(game::tags::kGun)->get<Gun>(); }
   void key(const char* name) {
     engine::input::script().press_key(name);
     frames(4);
@@ -96,7 +97,7 @@ TEST_F(DesktopControls, ButtonsWheelAndKeysPressTheHudsControls) {
   mouse_button(1);
   EXPECT_FALSE(Gun::Zooming);
 
-  engine::find_with_tag("Player")->send_message("make_damage", 30.f);
+  engine::find_with_tag(game::tags::kPlayer)->send_message("make_damage", 30.f);
   key("e");  // MED KIT
   EXPECT_EQ(game::get(game::keys::medic_pack_count), 1);
   key("q");  // WEAPON: a fresh install owns the rifle and the launcher

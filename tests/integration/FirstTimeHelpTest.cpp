@@ -7,6 +7,7 @@
 
 #include "app/HudView.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -98,7 +99,7 @@ TEST_F(FirstTimeHelp, SoldiersOfTheFirstThreeLevelsAreMarkedUntilTheyDie) {
     SCOPED_TRACE("level " + std::to_string(level));
     open_level(level);
     frames(120, 1.f / 60);  // marks are added once a second, for soldiers that came later too
-    const auto soldiers = engine::find_all_with_tag("enemy_soldier");
+    const auto soldiers = engine::find_all_with_tag(game::tags::kEnemySoldier);
     ASSERT_FALSE(soldiers.empty());
     if (level == 4) {
       EXPECT_EQ(marks()->marks_shown(), 0);
@@ -107,6 +108,6 @@ TEST_F(FirstTimeHelp, SoldiersOfTheFirstThreeLevelsAreMarkedUntilTheyDie) {
     EXPECT_EQ(marks()->marks_shown(), static_cast<int>(soldiers.size()));
     soldiers.front()->send_message("damage_is", 10000.f);
     frames(70, 1.f / 60);
-    EXPECT_EQ(marks()->marks_shown(), static_cast<int>(engine::find_all_with_tag("enemy_soldier").size()));
+    EXPECT_EQ(marks()->marks_shown(), static_cast<int>(engine::find_all_with_tag(game::tags::kEnemySoldier).size()));
   }
 }

@@ -10,6 +10,7 @@
 
 #include "app/TargetPicker.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -82,7 +83,7 @@ TEST_F(MenuFlow, BootToTheMenuIntoLevelTwoAndHomeAgain) {
   EXPECT_EQ(named("weapon_1_equip"), nullptr);
   press("weapon_1/owned/play");
   ASSERT_TRUE(frames_until_scene("assult_scene", 120));
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(game::tags::kEnv);
   ASSERT_NE(env, nullptr);
   EXPECT_EQ(env->name(), "env_harbour") << "level 2's battlefield";
   EXPECT_EQ(GameManager::level_no, 2);
@@ -136,5 +137,5 @@ TEST_F(MenuFlow, AFreshPlayerAimsWithADragAndKillsASoldier) {
   }
   EXPECT_GE(game::GameManager::soldier_killed, 1);
   ASSERT_NE(soldier, nullptr);
-  EXPECT_TRUE(soldier->compare_tag("dead_soldier"));
+  EXPECT_TRUE(soldier->compare_tag(game::tags::kDeadSoldier));
 }

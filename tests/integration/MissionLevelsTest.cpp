@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
+#include "mission/InGameGUI.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
 #include "player/golden_effect_controller.h"
@@ -25,7 +28,7 @@ class MissionLevels : public testing_support::GameWorld {
     engine::assets::set_root(testing_support::repo_assets());
   }
   static int soldiers() {
-    return static_cast<int>(engine::world().find_all_with_tag(engine::Tag("enemy_soldier")).size());
+    return static_cast<int>(engine::world().find_all_with_tag(game::tags::kEnemySoldier).size());
   }
   static engine::Object* named(const char* name) { return engine::world().find_object(name); }
 };
@@ -34,31 +37,31 @@ class MissionLevels : public testing_support::GameWorld {
 enum class Gun { raised, running, put_away };
 
 struct LevelPlan {
+  int level;
   const char* battlefield;
-  // The wave spawner's first wave comes at once: the field holds no more than
-  // two soldiers (elsewhere it waits for the field to thin out, or the level's
-  // own groups are its waves).
-  bool first_wave_at_start;
   Gun gun;
 };
 
-// The shipped levels, as tools/levels.py lists them.
+// The first level of each battlefield in tools/levels.py, and the first and
+// last levels of the second mission.
 const LevelPlan kLevels[] = {
-    {"env_desert", true, Gun::raised},    {"env_harbour", true, Gun::raised}, {"env_village", false, Gun::running},
-    {"env_compound", false, Gun::raised}, {"env_valley", false, Gun::raised}, {"env_pass", true, Gun::raised},
-    {"env_depot", false, Gun::raised},    {"env_bay", false, Gun::raised},    {"env_hilltop", false, Gun::put_away},
-    {"env_desert", true, Gun::raised},
+    {1, "env_desert", Gun::raised},     {2, "env_harbour", Gun::raised},   {3, "env_village", Gun::running},
+    {4, "env_pass", Gun::raised},       {5, "env_compound", Gun::raised},  {7, "env_valley", Gun::raised},
+    {8, "env_depot", Gun::raised},      {10, "env_bay", Gun::raised},      {11, "env_hilltop", Gun::put_away},
+    {14, "env_snowbase", Gun::raised},  {16, "env_refinery", Gun::raised}, {20, "env_airfield", Gun::put_away},
+    {22, "env_jungle", Gun::raised},    {23, "env_city", Gun::running},    {41, "env_pass", Gun::raised},
+    {80, "env_hilltop", Gun::put_away},
 };
 
 TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
-  for (int level = 1; level <= 10; ++level) {
-    const LevelPlan& plan = kLevels[level - 1];
+  for (const LevelPlan& plan : kLevels) {
+    const int level = plan.level;
     SCOPED_TRACE("level " + std::to_string(level));
     GameManager::level_no = level;
     engine::scenes().load("assult_scene");
     frames(3);
 
-    engine::Object* env = engine::find_with_tag("env");
+    engine::Object* env = engine::find_with_tag(game::tags::kEnv);
     ASSERT_NE(env, nullptr);
     EXPECT_EQ(env->name(), plan.battlefield);
     EXPECT_EQ(engine::time().time_scale(), 0.f);
@@ -74,15 +77,15 @@ TEST_F(MissionLevels, EachLevelOpensFrozenAndBeginsOnTheStartButton) {
 
     EXPECT_EQ(engine::time().time_scale(), 1.f);
     EXPECT_EQ(named("start_panel"), nullptr);  // hidden
-    auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
-    EXPECT_EQ(spawner->wave_active, plan.first_wave_at_start);
-    if (plan.first_wave_at_start) {
-      EXPECT_GE(soldiers(), placed + 3);  // a wave holds 3 to 11 soldiers
-    }
+    // The spawner's first wave waits until the field thins out: the battlefield's
+    // own soldiers wander, quiet until the first shot, while a newcomer finds them.
+    auto* spawner = engine::find_with_tag(game::tags::kEnemySpawner)->get<game::enemy_spawner>();
+    EXPECT_FALSE(spawner->wave_active);
+    EXPECT_EQ(soldiers(), placed);
     EXPECT_EQ(GameManager::level_no, level);
     // At a post or on a ride the weapon is raised; on an advance it is carried
     // while the player runs; at a mount the rifles are put away.
-    engine::Object* gun = engine::find_with_tag("gun");
+    engine::Object* gun = engine::find_with_tag(game::tags::kGun);
     if (plan.gun == Gun::put_away) {
       EXPECT_EQ(gun, nullptr);
       continue;
@@ -106,4 +109,27 @@ TEST_F(MissionLevels, AMissionOpensWithNoGoldenBulletHeadShotsOrAlarmLeftFromThe
   EXPECT_FALSE(game::golden_effect_controller::is_golden_bullet);
   EXPECT_EQ(game::Gun::head_shot_count, 0);
   EXPECT_FALSE(game::Gun::flag_alarmed);
+}
+
+// A level that sends vehicles gives the player's launcher a rocket for each,
+// spent before the bought ones and not kept after the mission.
+TEST_F(MissionLevels, ALevelsVehiclesBringTheirRocketsSpentBeforeTheBoughtOnes) {
+  struct Case {
+    int level, vehicles, bought;
+  } cases[] = {{1, 0, 0}, {6, 1, 0}, {6, 1, 2}, {11, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " with " + std::to_string(c.bought) + " bought");
+    game::set(game::keys::rocket_count, c.bought);
+    GameManager::level_no = c.level;
+    engine::scenes().load("assult_scene");
+    frames(3);
+    auto* gui = engine::world().find_component<game::InGameGUI>();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->rockets_for_launcher(), c.vehicles + c.bought);
+    for (int shot = 1; shot <= c.vehicles + c.bought; ++shot) {
+      gui->rocket_used();
+      EXPECT_EQ(gui->rockets_for_launcher(), c.vehicles + c.bought - shot);
+      EXPECT_EQ(game::get(game::keys::rocket_count), std::min(c.bought, c.vehicles + c.bought - shot));
+    }
+  }
 }

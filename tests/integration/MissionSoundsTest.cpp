@@ -5,6 +5,7 @@
 #include "audio/interactive_sound_player.h"
 #include "audio/playFX.h"
 #include "audio/play_fx.h"
+#include "core/Tags.h"
 #include "core/Wiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Assets.h"
@@ -36,8 +37,8 @@ class MissionSounds : public testing_support::GameWorld {
     game::GameManager::level_no = 1;
     engine::scenes().load("assult_scene");
     frames(3);
-    announcer = engine::find_with_tag(engine::Tag("interactive_sound"));
-    music = engine::find_with_tag(engine::Tag("ingame_music"));
+    announcer = engine::find_with_tag(game::tags::kInteractiveSound);
+    music = engine::find_with_tag(game::tags::kInGameMusic);
     camera = game::main_camera_object();
   }
   engine::Object* announcer = nullptr;
@@ -51,9 +52,9 @@ TEST_F(MissionSounds, TheCalmTrackPlaysAndEveryGunTurnsItToBattle) {
   EXPECT_TRUE(track->is_playing());
   EXPECT_EQ(track->clip.name(), "music_calm");
   EXPECT_EQ(track->volume, 1.f);  // no volume stored yet: the first-run default
-  auto guns = engine::find_all_with_tag(engine::Tag("gun"));
+  auto guns = engine::find_all_with_tag(game::tags::kGun);
   EXPECT_FALSE(guns.empty());
-  for (engine::Object* g : engine::find_all_with_tag(engine::Tag("gun")))
+  for (engine::Object* g : engine::find_all_with_tag(game::tags::kGun))
     EXPECT_EQ(g->get<game::Gun>()->ingame_music.get(), music) << g->name();
   guns.front()->get<game::Gun>()->alarm_enemies();
   EXPECT_EQ(track->clip.name(), "music_battle");
@@ -73,10 +74,10 @@ TEST_F(MissionSounds, TheStartButtonClicksAndTheAnnouncerCallsTheFight) {
   engine::input::script().tap(rect.min + rect.size * 0.5f);
   frames(3);
   EXPECT_THAT(sounding(*camera->get<AudioSource>()), ::testing::ElementsAre("ui_click"));
-  // The first level always urges the player on, and the first wave is called.
+  // The first level always urges the player on; its first wave, called when it
+  // comes, waits until the battlefield's own soldiers have thinned out.
   EXPECT_THAT(sounding(*announcer->get<AudioSource>()),
-              ::testing::UnorderedElementsAre(::testing::StartsWith("voice_kill_them_all_"),
-                                              ::testing::StartsWith("voice_wave_")));
+              ::testing::ElementsAre(::testing::StartsWith("voice_kill_them_all_")));
   EXPECT_EQ(log.count_text("has no receiver"), 0);
 }
 

@@ -100,7 +100,7 @@ TEST_F(SettingsScreen, AKeyReboundOnTheScreenFiresInTheMission) {
   engine::input::script().click(start.min + start.size * 0.5f);  // the mouse: the pointer locks in play
   frames(20);
   ASSERT_TRUE(engine::input::cursor_locked());
-  auto* gun = engine::find_with_tag("gun")->get<game::Gun>();
+  auto* gun = engine::find_with_tag(game::tags::kGun)->get<game::Gun>();
   const int loaded = gun->AmmoIn;
   engine::input::script().mouse_down(0);
   engine::input::script().mouse_up(0, engine::ScriptTime::after_frames(1));

@@ -63,11 +63,11 @@ TEST_F(StartRefusals, EachSaysWhyAndExitsNonZero) {
     const char* says;
   } cases[] = {
       {"a level past the last", "--headless --autoplay --level 99" + data, 2,
-       "level 99 does not exist: the game has 10 levels (1-10)"},
-      {"a level past the last among several", "--headless --autoplay --levels 9-11" + data, 2,
-       "level 11 does not exist"},
-      {"a level past the last, opened directly", "--headless --scene assult_scene --level 11 --frames 2" + data, 2,
-       "level 11 does not exist"},
+       "level 99 does not exist: the game has 80 levels (1-80)"},
+      {"a level past the last among several", "--headless --autoplay --levels 79-81" + data, 2,
+       "level 81 does not exist"},
+      {"a level past the last, opened directly", "--headless --scene assult_scene --level 81 --frames 2" + data, 2,
+       "level 81 does not exist"},
       {"no data folder", "--headless --frames 2 --assets " + (dir / "nowhere").string() + data, 1,
        "nowhere does not exist; set FARSHOT_ASSETS (or pass --assets)"},
   };

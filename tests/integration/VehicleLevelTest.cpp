@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -9,7 +10,7 @@
 
 using game::GameManager;
 
-// A level with a helicopter and a humvee (level 10: three waves) played through
+// A level with a helicopter and a humvee (level 39: three waves) played through
 // by sending what the player's weapons would send: every soldier shot dead,
 // every helicopter hit by an air strike, every humvee by a rocket's impact.
 class VehicleLevel : public testing_support::GameWorld {
@@ -18,11 +19,11 @@ class VehicleLevel : public testing_support::GameWorld {
     GameWorld::SetUp();
     engine::assets::set_root(testing_support::repo_assets());
   }
-  static std::vector<engine::Object*> tagged(const char* tag) { return engine::find_all_with_tag(tag); }
+  static std::vector<engine::Object*> tagged(engine::Tag tag) { return engine::find_all_with_tag(tag); }
 };
 
 TEST_F(VehicleLevel, IsWonOnceEverySoldierAndVehicleIsDestroyed) {
-  GameManager::level_no = 10;
+  GameManager::level_no = 39;
   engine::scenes().load("assult_scene");
   frames(2);
   engine::world().find_component<game::game_starter>()->start_the_game();
@@ -34,13 +35,13 @@ TEST_F(VehicleLevel, IsWonOnceEverySoldierAndVehicleIsDestroyed) {
   int helis_seen = 0, humvees_seen = 0;
   for (int second = 0; second < 90 && !manager->game_end_called; ++second) {
     frames(30, 1.f / 30);
-    for (engine::Object* v : tagged("Enemy")) {
+    for (engine::Object* v : tagged(game::tags::kEnemy)) {
       const bool heli = v->name() == "enemy_heli";
       helis_seen += heli;
       humvees_seen += !heli;
       v->send_message(heli ? "damage_is" : "explode", 4000, engine::Send::dont_require_receiver);
     }
-    for (engine::Object* s : tagged("enemy_soldier")) s->send_message("damage_is", 1000.f);
+    for (engine::Object* s : tagged(game::tags::kEnemySoldier)) s->send_message("damage_is", 1000.f);
   }
   frames(30, 1.f / 30);  // the result reaches the interface 0.4 s later
   EXPECT_EQ(helis_seen, 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -89,7 +90,7 @@ TEST_F(MissionTutorial, AFreshInstallStoresOneHundredAndNoStepHookFires) {
 
 TEST_F(MissionTutorial, ZoomTutSentByHandLetsTheGunAndTheFireButtonFinishTheSteps) {
   start_level_one(0);
-  engine::Object* panel = engine::find_with_tag("tutorial");
+  engine::Object* panel = engine::find_with_tag(game::tags::kTutorial);
   ASSERT_NE(panel, nullptr);
   panel->send_message("Zoom_tut");
   EXPECT_EQ(get(keys::tut), 2);
@@ -111,7 +112,7 @@ TEST_F(MissionTutorial, ZoomTutSentByHandLetsTheGunAndTheFireButtonFinishTheStep
 
 TEST_F(MissionTutorial, TheMissionStartWakesTheHintManagerWithTheMainCamera) {
   start_level_one(0);
-  engine::Object* manager = engine::find_with_tag("tut_manager");
+  engine::Object* manager = engine::find_with_tag(game::tags::kTutManager);
   ASSERT_NE(manager, nullptr);
   auto* tm = manager->get<game::tut_manager>();
   ASSERT_NE(tm, nullptr);
@@ -141,7 +142,7 @@ class TutorialHandlers : public testing_support::GameWorld {
     game::tutorial::is_tut_running = false;
     GameWorld::TearDown();
   }
-  static game::tutorial* tut() { return engine::find_with_tag("tutorial")->get<game::tutorial>(); }
+  static game::tutorial* tut() { return engine::find_with_tag(game::tags::kTutorial)->get<game::tutorial>(); }
 };
 
 TEST_F(TutorialHandlers, EachStepHandlerStoresItsStepAndSwapsTheHints) {
@@ -172,7 +173,7 @@ TEST_F(TutorialHandlers, EachStepHandlerStoresItsStepAndSwapsTheHints) {
 }
 
 TEST_F(TutorialHandlers, TheHintManagerTakesTheMainCameraAndStopHelpHidesIt) {
-  auto* tm = engine::find_with_tag("tut_manager")->get<game::tut_manager>();
+  auto* tm = engine::find_with_tag(game::tags::kTutManager)->get<game::tut_manager>();
   for (const int level : {1, 3, 4, 0}) {
     SCOPED_TRACE("level " + std::to_string(level));
     game::GameManager::level_no = level;
@@ -182,5 +183,5 @@ TEST_F(TutorialHandlers, TheHintManagerTakesTheMainCameraAndStopHelpHidesIt) {
   }
   tm->object().send_message("stop_help");
   EXPECT_FALSE(tm->should_show_help);
-  EXPECT_EQ(engine::find_with_tag("tut_manager"), nullptr);
+  EXPECT_EQ(engine::find_with_tag(game::tags::kTutManager), nullptr);
 }

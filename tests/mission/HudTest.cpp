@@ -74,6 +74,15 @@ class Hud : public testing_support::GameWorld {
   game::InGameGUI* gui() { return engine::world().find_component<game::InGameGUI>(); }
   static engine::Object* named(const char* n) { return engine::world().find_object(n); }
   static std::string text(const char* n) { return named(n)->get<engine::Text>()->text; }
+  // Level 4 won again with 5 kills and nothing stored: the mission's coins.
+  int win_a_replayed_level() {
+    open(4);
+    game::set(game::keys::levels_unlocked, 10);
+    game::set(game::keys::total_coins, 0);
+    GameManager::soldier_killed = 5;
+    gui()->game_is_ended(true);
+    return gui()->total_coins;
+  }
   int opened_ = 0;
 };
 
@@ -92,13 +101,15 @@ TEST_F(Hud, HealthShowsArmourAboveAHundredAndNothingBelowZero) {
 }
 
 TEST_F(Hud, FirstWinDoublesTheCoinsAndUnlocksTheNextLevelOnce) {
-  // Level 3 won for the first time: 10 soldiers, a humvee, a helicopter, two head shots.
+  // Level 3 won for the first time: 10 soldiers, two humvees (5 each), a
+  // helicopter (10), two head shots. Unequal vehicle counts, so that the two
+  // rates cannot pass for each other.
   for (bool replay : {false, true}) {
     open(3);
     game::set(game::keys::levels_unlocked, replay ? 5 : 3);
     game::set(game::keys::total_coins, 0);
     GameManager::soldier_killed = 10;
-    GameManager::humvee_destroyed = 1;
+    GameManager::humvee_destroyed = 2;
     GameManager::heli_destroyed = 1;
     game::Gun::head_shot_count = 2;
     for (unsigned seed = 0;; ++seed) {  // a seed whose soldier bonus r is 4
@@ -109,7 +120,7 @@ TEST_F(Hud, FirstWinDoublesTheCoinsAndUnlocksTheNextLevelOnce) {
       }
     }
     gui()->game_is_ended(true);
-    const int coins = replay ? 55 + 10 : 120;
+    const int coins = replay ? 60 + 10 : 2 * 60 + 10;  // 5 x 2 + 4 x 10 + 10 x 1, then the head shots
     EXPECT_EQ(game::get(game::keys::total_coins), coins) << replay;
     EXPECT_EQ(game::get(game::keys::levels_unlocked), replay ? 5 : 4) << replay;
     EXPECT_EQ(text("coins"), std::to_string(coins));
@@ -147,17 +158,21 @@ TEST_F(Hud, ALossStoresNothingButEndsTheGame) {
 }
 
 TEST_F(Hud, ADoubleCoinsVideoAddsTheMissionsCoinsAgain) {
-  open(4);
-  game::set(game::keys::levels_unlocked, 10);
-  game::set(game::keys::total_coins, 0);
-  GameManager::soldier_killed = 5;
-  gui()->game_is_ended(true);
-  const int earned = gui()->total_coins;
+  const int earned = win_a_replayed_level();
   ASSERT_GT(earned, 0);
   gui()->reward_video_add_coins();
   EXPECT_EQ(game::get(game::keys::total_coins), 2 * earned);
   EXPECT_EQ(text("coins"), std::to_string(2 * earned));
   EXPECT_EQ(text("doubled_text"), std::to_string(2 * earned));
+}
+
+TEST_F(Hud, SharingPaysAHundredCoinsIntoTheStoreAndOntoThePanel) {
+  const int earned = win_a_replayed_level();
+  ASSERT_EQ(game::get(game::keys::total_coins), earned);
+  gui()->share_game();
+  EXPECT_EQ(game::get(game::keys::total_coins), earned + 100);
+  EXPECT_EQ(text("coins"), std::to_string(earned + 100));
+  EXPECT_EQ(game::get(game::keys::share_us_propmt), 1);
 }
 
 TEST_F(Hud, RewardsStopAtTheLimitInsteadOfWrappingRound) {

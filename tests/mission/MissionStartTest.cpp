@@ -2,7 +2,7 @@
 
 #include "MissionProbes.h"
 #include "core/PrefKeys.h"
-#include "core/Wiring.h"
+#include "core/Tags.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -13,6 +13,10 @@
 #include "mission/array_start_pos.h"
 #include "mission/game_starter.h"
 #include "testing/GameWorld.h"
+#include "vehicles/bird_movement_1.h"
+#include "vehicles/bird_movement_Boat.h"
+#include "vehicles/heli_movement.h"
+#include "vehicles/heli_static_movement.h"
 
 using game::GameManager;
 using mission_probes::AnnouncerProbe;
@@ -59,8 +63,8 @@ class MissionStart : public testing_support::GameWorld {
     engine::scenes().load("mission");
   }
   game::game_starter* starter() { return engine::world().find_component<game::game_starter>(); }
-  game::InGameGUI* hud() { return engine::find_with_tag("ingamegui")->get<game::InGameGUI>(); }
-  AnnouncerProbe* voice() { return engine::find_with_tag("interactive_sound")->get<AnnouncerProbe>(); }
+  game::InGameGUI* hud() { return engine::find_with_tag(game::tags::kInGameGui)->get<game::InGameGUI>(); }
+  AnnouncerProbe* voice() { return engine::find_with_tag(game::tags::kInteractiveSound)->get<AnnouncerProbe>(); }
   int ads(const std::string& kind) {
     int n = 0;
     for (auto& r : engine::ads::journal()) n += r.kind == kind;
@@ -76,7 +80,7 @@ TEST_F(MissionStart, LevelNumberIsNormalisedAndWrittenBack) {
     open(given);
     EXPECT_EQ(GameManager::level_no, used) << given;
     EXPECT_EQ(log.count_text("level number is greater than what we have made"), given >= 3 ? 1 : 0) << given;
-    auto* env = engine::find_with_tag("env");
+    auto* env = engine::find_with_tag(game::tags::kEnv);
     ASSERT_TRUE(env);
     EXPECT_FLOAT_EQ(env->position().x, used == 2 ? 500.f : 0.f);
   }
@@ -102,7 +106,7 @@ TEST_F(MissionStart, LevelElementsGoToConsecutivePointsAndKindZeroGetsItsSpawnId
   EXPECT_EQ(placed[2], std::make_pair(std::string("e0"), 30.f));
   EXPECT_EQ(journal, (std::vector<std::pair<std::string, int>>{{"e0:my_spawn_id", 3}, {"e0:my_spawn_id", 1}}));
   // The player stands at the environment's start point.
-  EXPECT_TRUE(engine::same_point(engine::find_with_tag("Player")->position(), {1, 2, 3}));
+  EXPECT_TRUE(engine::same_point(engine::find_with_tag(game::tags::kPlayer)->position(), {1, 2, 3}));
 }
 
 TEST_F(MissionStart, BadElementIndicesAreSkippedWithTheirLogLine) {
@@ -185,11 +189,11 @@ TEST_F(MissionStart, TheBattlefieldChoosesThePostOrItsRide) {
     GameManager::level_no = c.level;
     engine::scenes().load("rides");
     frames(1);
-    engine::Object* player = engine::find_with_tag("Player");
-    auto enabled = [&](const char* cls) { return game::component_named(player, cls)->enabled(); };
-    EXPECT_EQ(enabled("heli_static_movement"), c.post);
-    EXPECT_EQ(enabled("heli_movement"), c.approach);  // it starts the helicopter's path mover on arrival
-    EXPECT_EQ(enabled("bird_movement_1"), c.helicopter);
-    EXPECT_EQ(enabled("bird_movement_Boat"), c.boat);
+    engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
+    EXPECT_EQ(player->get<game::heli_static_movement>()->enabled(), c.post);
+    // It starts the helicopter's path mover on arrival.
+    EXPECT_EQ(player->get<game::heli_movement>()->enabled(), c.approach);
+    EXPECT_EQ(player->get<game::bird_movement_1>()->enabled(), c.helicopter);
+    EXPECT_EQ(player->get<game::bird_movement_Boat>()->enabled(), c.boat);
   }
 }

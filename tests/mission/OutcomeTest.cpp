@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionProbes.h"
+#include "core/Tags.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -18,28 +19,22 @@ class Outcome : public testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     GameManager::level_no = 2;
-    auto* spawner = engine::create_object("spawner");
-    spawner->set_tag("enemy_spawner");
+    auto* spawner = create_tagged("spawner", game::tags::kEnemySpawner);
     auto* s = spawner->add<game::enemy_spawner>();
-    s->number_of_humvees = {0, 0, 1};
+    // Unequal counts, so that the humvees' and the helicopters' cannot pass for each other.
+    s->number_of_humvees = {0, 0, 2};
     s->number_of_helis = {0, 0, 1};
     s->number_of_waves = {0, 0, 1};
-    auto* announcer = engine::create_object("announcer");
-    announcer->set_tag("interactive_sound");
+    auto* announcer = create_tagged("announcer", game::tags::kInteractiveSound);
     voice = announcer->add<AnnouncerProbe>();
-    hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    hud = create_tagged("hud", game::tags::kInGameGui);
     manager = hud->add<GameManager>();
     end = hud->add<EndProbe>();
     spawner->set_active(false);  // only its tables were needed, on creation
     frames(1);                   // start: the mission counters are cleared
   }
 
-  engine::Object* soldier() {
-    auto* o = engine::create_object("soldier");
-    o->set_tag("enemy_soldier");
-    return o;
-  }
+  engine::Object* soldier() { return create_tagged("soldier", game::tags::kEnemySoldier); }
 
   engine::Object* hud = nullptr;
   GameManager* manager = nullptr;
@@ -48,21 +43,20 @@ class Outcome : public testing_support::GameWorld {
 };
 
 TEST_F(Outcome, ReadsTheLevelsVehicleCountsOnCreation) {
-  EXPECT_EQ(manager->max_humvee, 1);
+  EXPECT_EQ(manager->max_humvee, 2);
   EXPECT_EQ(manager->max_heli, 1);
 }
 
 TEST_F(Outcome, WonOnlyWhenWavesSoldiersVehiclesAndCountsAreDone) {
   auto* s = soldier();
-  auto* heli = engine::create_object("heli");
-  heli->set_tag("Enemy");
+  auto* heli = create_tagged("heli", game::tags::kEnemy);
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // waves still coming
 
   GameManager::waves_completed = true;
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // a soldier remains
-  s->set_tag("dead_soldier");
+  s->set_tag(game::tags::kDeadSoldier);
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // a vehicle remains
   GameManager::heli_destroyed = 1;
@@ -71,7 +65,7 @@ TEST_F(Outcome, WonOnlyWhenWavesSoldiersVehiclesAndCountsAreDone) {
   heli->set_tag(engine::kUntagged);
   frames(30);
   EXPECT_FALSE(manager->is_game_end);  // the humvee count is not reached
-  GameManager::humvee_destroyed = 1;
+  GameManager::humvee_destroyed = 2;
   frames(6);
   EXPECT_TRUE(manager->is_game_end);
   EXPECT_TRUE(manager->is_game_status);
@@ -101,9 +95,28 @@ TEST_F(Outcome, TheEndReachesTheInterfaceOnceAfterPointFourSecondsOfGameTime) {
   EXPECT_EQ(voice->lines, (std::vector<std::string>{"play_generic_mission_fail"}));
 }
 
+// The last wave is out, no soldier or vehicle is on the field, yet the level
+// still owes vehicles that have not come: no win until they are destroyed.
+TEST_F(Outcome, VehiclesStillOwedAfterTheLastWaveKeepTheMissionGoing) {
+  struct Case {
+    int humvees, helis;
+    bool won;
+  } cases[] = {{0, 0, false}, {2, 0, false}, {1, 1, false}, {1, 2, false}, {2, 1, true}, {3, 1, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    GameManager::waves_completed = true;
+    GameManager::humvee_destroyed = c.humvees;
+    GameManager::heli_destroyed = c.helis;
+    frames(12);
+    EXPECT_EQ(manager->is_game_end, c.won) << c.humvees << " humvees, " << c.helis << " helicopters";
+    TearDown();
+  }
+}
+
 TEST_F(Outcome, KillingTheLastSoldierBeforeTheLastWaveWinsNothing) {
-  GameManager::humvee_destroyed = GameManager::heli_destroyed = 1;
-  soldier()->set_tag("dead_soldier");
+  GameManager::humvee_destroyed = 2;
+  GameManager::heli_destroyed = 1;
+  soldier()->set_tag(game::tags::kDeadSoldier);
   frames(60);
   EXPECT_FALSE(manager->is_game_end);
   EXPECT_TRUE(manager->is_game_ended() == false);
@@ -115,7 +128,8 @@ TEST_F(Outcome, ALossArrivingAfterTheWinLeavesTheMissionWon) {
   for (const char* late : {"player_dead", "game_lost_called"}) {
     SetUp();
     GameManager::waves_completed = true;
-    GameManager::humvee_destroyed = GameManager::heli_destroyed = 1;
+    GameManager::humvee_destroyed = 2;
+    GameManager::heli_destroyed = 1;
     frames(6);
     ASSERT_TRUE(manager->is_game_end);
     hud->send_message(late);
@@ -136,10 +150,10 @@ TEST_F(Outcome, WhatIsLeftCountsSoldiersOnTheFieldAndVehiclesNotDestroyed) {
   soldier();
   frames(2);
   EXPECT_EQ(left->soldiers_text->text, "2");
-  EXPECT_EQ(left->vehicles_text->text, "2");  // a humvee and a helicopter on level 2
-  a->set_tag("dead_soldier");
+  EXPECT_EQ(left->vehicles_text->text, "3");  // two humvees and a helicopter on level 2
+  a->set_tag(game::tags::kDeadSoldier);
   GameManager::heli_destroyed = 1;
   frames(1);
   EXPECT_EQ(left->soldiers_text->text, "1");
-  EXPECT_EQ(left->vehicles_text->text, "1");
+  EXPECT_EQ(left->vehicles_text->text, "2");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionProbes.h"
+#include "core/Tags.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
@@ -55,7 +56,7 @@ class Waves : public testing_support::GameWorld {
     return n;
   }
   void kill_all_soldiers() {
-    for (auto* s : engine::find_all_with_tag("enemy_soldier")) s->set_tag("dead_soldier");
+    for (auto* s : engine::find_all_with_tag(game::tags::kEnemySoldier)) s->set_tag(game::tags::kDeadSoldier);
   }
   std::vector<std::pair<std::string, int>> journal;
 };
@@ -63,7 +64,7 @@ class Waves : public testing_support::GameWorld {
 TEST_F(Waves, SoldiersOfAWaveTakeConsecutiveStartPointsFromZero) {
   open(1);
   frames(10);
-  auto soldiers = engine::find_all_with_tag("enemy_soldier");
+  auto soldiers = engine::find_all_with_tag(game::tags::kEnemySoldier);
   ASSERT_EQ(soldiers.size(), 3u);  // a size bound of 2: random 1, clamped to 2, plus one
   std::vector<int> ids;
   for (auto& [w, id] : journal)
@@ -80,7 +81,7 @@ TEST_F(Waves, SoldiersOfAWaveTakeConsecutiveStartPointsFromZero) {
 TEST_F(Waves, ThreeWavesReleaseTheVehiclesAsTheyGo) {
   open(1);
   frames(1);  // the spawner's start picks the vehicles' first points
-  auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
+  auto* spawner = engine::find_with_tag(game::tags::kEnemySpawner)->get<game::enemy_spawner>();
   int first_heli_point = spawner->ran_heli_start_pos;
   int first_humvee_point = spawner->humvee_rand_pos;
   frames(9);
@@ -89,14 +90,14 @@ TEST_F(Waves, ThreeWavesReleaseTheVehiclesAsTheyGo) {
   frames(20);
   EXPECT_EQ(count("soldier:my_spawn_id"), 3);  // vehicles remain: no second wave yet
 
-  for (auto* v : engine::find_all_with_tag("Enemy")) v->set_tag(engine::kUntagged);
+  for (auto* v : engine::find_all_with_tag(game::tags::kEnemy)) v->set_tag(engine::kUntagged);
   kill_all_soldiers();
   frames(10);
   EXPECT_EQ(count("humvee:set_spawn_id"), 2);  // after wave 2: the second humvee
   EXPECT_EQ(count("heli:my_spawn_id"), 1);
   EXPECT_FALSE(GameManager::waves_completed);
 
-  for (auto* v : engine::find_all_with_tag("Enemy")) v->set_tag(engine::kUntagged);
+  for (auto* v : engine::find_all_with_tag(game::tags::kEnemy)) v->set_tag(engine::kUntagged);
   kill_all_soldiers();
   frames(10);
   EXPECT_EQ(count("soldier:my_spawn_id"), 9);
@@ -129,20 +130,20 @@ TEST_F(Waves, AWaveWaitsForTheBattlefieldToThinOut) {
   open(1);
   frames(10);
   ASSERT_EQ(count("soldier:my_spawn_id"), 3);
-  for (auto* v : engine::find_all_with_tag("Enemy")) v->set_tag(engine::kUntagged);
-  auto soldiers = engine::find_all_with_tag("enemy_soldier");
-  soldiers[0]->set_tag("dead_soldier");
-  soldiers[1]->set_tag("dead_soldier");
+  for (auto* v : engine::find_all_with_tag(game::tags::kEnemy)) v->set_tag(engine::kUntagged);
+  auto soldiers = engine::find_all_with_tag(game::tags::kEnemySoldier);
+  soldiers[0]->set_tag(game::tags::kDeadSoldier);
+  soldiers[1]->set_tag(game::tags::kDeadSoldier);
   frames(20);
   EXPECT_EQ(count("soldier:my_spawn_id"), 3);  // one soldier still stands, min_enemies is 0
-  soldiers[2]->set_tag("dead_soldier");
+  soldiers[2]->set_tag(game::tags::kDeadSoldier);
   frames(10);
   EXPECT_EQ(count("soldier:my_spawn_id"), 6);
 }
 
 TEST_F(Waves, DelayedVehiclesComeAtTheirTimes) {
   open(1);
-  auto* spawner = engine::find_with_tag("enemy_spawner")->get<game::enemy_spawner>();
+  auto* spawner = engine::find_with_tag(game::tags::kEnemySpawner)->get<game::enemy_spawner>();
   spawner->set_enabled(false);  // only the scheduled vehicles
   spawner->invoke_humvees();
   spawner->invoke_heli();
@@ -180,12 +181,12 @@ TEST_F(Waves, WaveManagerShowsGroupsInOrderOnce) {
 // group shows, and the field thinning out calls the next group in.
 TEST_F(Waves, PlacedGroupsKeepTheWavesOpenUntilTheLastShowsAndAThinFieldCallsThemIn) {
   open(2);  // no spawner waves
-  engine::Object* env = engine::find_with_tag("env");
+  engine::Object* env = engine::find_with_tag(game::tags::kEnv);
   auto* manager = env->add<game::Wave_manager>();
   std::vector<engine::Object*> groups;
   for (int i = 0; i < 2; ++i) {
     engine::Object* g = engine::create_object("group");
-    engine::create_object("soldier", g)->set_tag("enemy_soldier");
+    engine::create_object("soldier", g)->set_tag(game::tags::kEnemySoldier);
     g->set_active(false);
     manager->wave.emplace_back(g);
     groups.push_back(g);

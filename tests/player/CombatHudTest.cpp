@@ -3,6 +3,7 @@
 
 #include "PlayerProbes.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/game_data.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -49,7 +50,7 @@ TEST_F(CombatHud, TheReloadIndicatorShowsWhileAReloadHidesFire) {
   readout->reload_indicator = indicator;
   game::game_data::Instance()->ist_clip_size = 1;
   Gun* g = gun(false);
-  g->object().set_tag("gun");
+  g->object().set_tag(game::tags::kGun);
   engine::Object* fire_button = engine::create_object("fire_btn");
   g->shoot_btn = fire_button;
   frames(2);

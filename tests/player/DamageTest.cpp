@@ -2,6 +2,7 @@
 
 #include "LauncherRange.h"
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "enemies/enemy_bullet_mover.h"
 #include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
@@ -24,9 +25,7 @@ class Impact : public launcher_range::Range {
     engine::TemplateLibrary::instance().define("blast", R"({"name": "blast"})");
   }
   Damage* impact(int damage, bool explosive = false) {
-    Object* o = engine::create_object("impact");
-    o->set_tag("Bullet");
-    o->set_position({0, 0, 10});
+    Object* o = create_tagged("impact", game::tags::kBullet, {0, 0, 10});
     auto* d = o->add<Damage>();
     static_cast<game::DamageBase*>(d)->Damage = damage;
     d->Explosive = explosive;
@@ -39,8 +38,8 @@ class Impact : public launcher_range::Range {
     c.other_object = other;
     d->on_collision_enter(c);
   }
-  static Object* tagged(const char* tag, Vec3 at = {0, 0, 11}) {
-    Object* o = engine::create_object(tag);
+  static Object* tagged(engine::Tag tag, Vec3 at = {0, 0, 11}) {
+    Object* o = engine::create_object(std::string(tag.name()));
     o->set_tag(tag);
     o->set_position(at);
     o->add<engine::BoxCollider>();
@@ -50,12 +49,12 @@ class Impact : public launcher_range::Range {
 };
 
 TEST_F(Impact, OnlyAHeavyImpactTellsTheSoldiersAndOnEveryContact) {
-  Object* near = probe("enemy_soldier", {0, 0, 12});
-  Object* far = probe("enemy_soldier", {0, 0, 500});
+  Object* near = probe(game::tags::kEnemySoldier, {0, 0, 12});
+  Object* far = probe(game::tags::kEnemySoldier, {0, 0, 500});
   for (int damage : {80, 81}) {
     SCOPED_TRACE(damage);
     Damage* d = impact(damage);
-    Object* dust = tagged("Particle");
+    Object* dust = tagged(game::tags::kParticle);
     touch(d, dust);
     touch(d, dust);
     const std::size_t expected = damage == 80 ? 0 : 2;
@@ -69,7 +68,7 @@ TEST_F(Impact, OnlyAHeavyImpactTellsTheSoldiersAndOnEveryContact) {
 }
 
 TEST_F(Impact, TouchedVehicleExplodesEvenWithoutHitPoints) {
-  Object* humvee = probe("Enemy", {0, 0, 11});
+  Object* humvee = probe(game::tags::kEnemy, {0, 0, 11});
   engine::Ref<Object> rocket = &impact(20)->object();
   touch(rocket->get<Damage>(), humvee);
   EXPECT_EQ(humvee->get<launcher_range::ExplodeProbe>()->vehicle_explodes, 1);
@@ -80,16 +79,17 @@ TEST_F(Impact, TouchedVehicleExplodesEvenWithoutHitPoints) {
 
 TEST_F(Impact, WhatSetsItOff) {
   struct Case {
-    const char* other_tag;
+    engine::Tag other_tag;
     bool on_contact;  // HitedActive
     bool goes_off;
   };
   const Case cases[] = {
-      {"blocker", true, true},           {"Particle", true, false}, {"Bullet", true, false},
-      {"building_blocker", false, true}, {"blocker", false, false},
+      {game::tags::kBlocker, true, true},   {game::tags::kParticle, true, false},
+      {game::tags::kBullet, true, false},   {game::tags::kBuildingBlocker, false, true},
+      {game::tags::kBlocker, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.other_tag) + (c.on_contact ? " on contact" : " by time"));
+    SCOPED_TRACE(std::string(c.other_tag.name()) + (c.on_contact ? " on contact" : " by time"));
     Damage* d = impact(20);
     d->HitedActive = c.on_contact;
     d->TimeActive = 100;
@@ -112,8 +112,8 @@ TEST_F(Impact, PlainImpactHurtsWhatItTouchedAndABlastEverythingAround) {
   };
   for (Case c : {Case{false, 70, 100}, Case{true, 70, 70}}) {
     SCOPED_TRACE(c.explosive);
-    Object* wall = tagged("blocker");
-    Object* crate = tagged("Untagged", {3, 0, 10});
+    Object* wall = tagged(game::tags::kBlocker);
+    Object* crate = tagged(game::tags::kUntagged, {3, 0, 10});
     auto* wall_hp = hit_points(wall);
     auto* crate_hp = hit_points(crate);
     auto* body = crate->add<engine::Rigidbody>();
@@ -161,7 +161,7 @@ TEST_F(Impact, ByTimeItGoesOffTimeActiveAfterItWasFired) {
 TEST_F(Impact, ShippedMissileBlastsTheWallItFliesInto) {
   engine::assets::set_root(testing_support::repo_assets());
   engine::TemplateLibrary::instance().define("rubble", R"({"name": "rubble"})");
-  Object* wall = tagged("blocker", {0, 0, 40});
+  Object* wall = tagged(game::tags::kBlocker, {0, 0, 40});
   wall->get<engine::BoxCollider>()->size = {20, 20, 2};
   auto* hp = hit_points(wall);
   hp->Effect = engine::TemplateLibrary::instance().get("rubble");
@@ -181,10 +181,8 @@ TEST_F(Impact, ShippedMissileBlastsTheWallItFliesInto) {
 // player and leaves one blast; a light impact leaves the soldiers alone.
 TEST_F(Impact, ShippedEnemyRocketBlastsOnceOnThePlayer) {
   engine::assets::set_root(testing_support::repo_assets());
-  Object* soldier = probe("enemy_soldier", {30, 0, 30});
-  Object* player = engine::create_object("player");
-  player->set_tag("Player");
-  player->set_position({0, 0, 40});
+  Object* soldier = probe(game::tags::kEnemySoldier, {30, 0, 30});
+  Object* player = create_player({0, 0, 40});
   auto* volume = player->add<engine::SphereCollider>();
   volume->radius = 2;
   volume->is_trigger = true;

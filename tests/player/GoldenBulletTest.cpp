@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "player/Gun.h"
+#include "player/goBack_to_player.h"
 #include "player/golden_effect_controller.h"
+#include "player/player_bullet_mover.h"
 
 using game::golden_effect_controller;
 using game::Gun;
@@ -25,7 +28,7 @@ class GoldenBullet : public player_probes::Range {
   }
   engine::Object* player() {
     auto* p = engine::create_object("player");
-    p->set_tag("Player");
+    p->set_tag(game::tags::kPlayer);
     return p;
   }
 };
@@ -43,8 +46,8 @@ TEST_F(GoldenBullet, OnlyAHitOnTheLastSoldierMakesOneAndOnlyTheLauncherFiresToo)
     Gun* g = gun(false, false, c.launcher);
     frames(2);
     fire(g);
-    EXPECT_EQ(count_of("golden_effect_controller"), c.golden) << c.soldiers << " " << c.launcher;
-    EXPECT_EQ(count_of("player_bullet_mover"), c.projectiles) << c.soldiers << " " << c.launcher;
+    EXPECT_EQ(count_of<game::golden_effect_controller>(), c.golden) << c.soldiers << " " << c.launcher;
+    EXPECT_EQ(count_of<game::player_bullet_mover>(), c.projectiles) << c.soldiers << " " << c.launcher;
     if (c.golden) {
       EXPECT_EQ(engine::time().time_scale(), 0.5f);
       until_returned();
@@ -57,7 +60,7 @@ TEST_F(GoldenBullet, OnlyAHitOnTheLastSoldierMakesOneAndOnlyTheLauncherFiresToo)
 
 TEST_F(GoldenBullet, AnyOtherTargetTakesNoDamageButTheShotEndsAndTheCameraReturns) {
   player();
-  engine::Object* crate = target("blocker", 30);
+  engine::Object* crate = target(game::tags::kBlocker, 30);
   auto* probe = crate->add<Receiver>();
   engine::Object* bullet =
       engine::instantiate(engine::TemplateLibrary::instance().get("golden"), {0, 0, 0}, engine::identity_rotation());
@@ -68,7 +71,7 @@ TEST_F(GoldenBullet, AnyOtherTargetTakesNoDamageButTheShotEndsAndTheCameraReturn
   EXPECT_TRUE(probe->damage.empty());
   EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
   EXPECT_EQ(engine::time().time_scale(), 1.f);
-  EXPECT_EQ(count_of("goBack_to_player"), 0) << "the camera object is removed on its return";
+  EXPECT_EQ(count_of<game::goBack_to_player>(), 0) << "the camera object is removed on its return";
 }
 
 TEST_F(GoldenBullet, ATargetThatVanishesInFlightEndsTheShot) {
@@ -83,5 +86,5 @@ TEST_F(GoldenBullet, ATargetThatVanishesInFlightEndsTheShot) {
   until_returned();
   EXPECT_FALSE(golden_effect_controller::is_golden_bullet);
   EXPECT_EQ(engine::time().time_scale(), 1.f);
-  EXPECT_EQ(count_of("golden_effect_controller"), 0);
+  EXPECT_EQ(count_of<game::golden_effect_controller>(), 0);
 }

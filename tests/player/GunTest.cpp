@@ -2,6 +2,7 @@
 
 #include "PlayerProbes.h"
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "core/game_data.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -39,7 +40,7 @@ TEST_F(GunShots, ARayThatHitsNothingSpendsTheRoundButMakesNoProjectileOrMiss) {
   frames(2);
   fire(g);
   EXPECT_EQ(g->Clip, g->ClipSize - 1);
-  EXPECT_EQ(count_of("player_bullet_mover"), 0);
+  EXPECT_EQ(count_of<game::player_bullet_mover>(), 0);
   EXPECT_EQ(g->cons_bullet_miss, 0);
   EXPECT_FALSE(Gun::flag_alarmed);
 }
@@ -55,9 +56,9 @@ TEST_F(GunShots, TwoMissesHurtOnlyABoltActionRifleByLevel) {
     SetUp();
     game::GameManager::level_no = c.level;
     auto* player = engine::create_object("player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     auto* hurt = player->add<Receiver>();
-    target("blocker", 50);
+    target(game::tags::kBlocker, 50);
     Gun* g = gun(c.semi_auto, c.machine_gun);
     frames(2);
     for (int shot = 0; shot < 2; ++shot) {
@@ -72,8 +73,7 @@ TEST_F(GunShots, TwoMissesHurtOnlyABoltActionRifleByLevel) {
 }
 
 TEST_F(GunShots, AHeadHitOnASoldierCarriesTheGunsDamageAndCountsAHeadShot) {
-  auto* announcer = engine::create_object("announcer");
-  announcer->set_tag("interactive_sound");
+  auto* announcer = create_tagged("announcer", game::tags::kInteractiveSound);
   auto* voice = announcer->add<Receiver>();
   engine::Object* s = soldier(40);
   soldier(60)->set_position({30, 0, 60});  // a second soldier: no golden bullet
@@ -110,16 +110,16 @@ TEST_F(GunShots, AHitOnASoldierOfAPlacedGroupReachesTheSoldier) {
 TEST_F(GunShots, ATargetBeyondAThousandUnitsReceivesNothing) {
   for (float distance : {900.f, 1200.f}) {
     SetUp();
-    engine::Object* s = target("enemy_soldier", distance);
+    engine::Object* s = target(game::tags::kEnemySoldier, distance);
     auto* probe = s->add<Receiver>();
-    engine::Object* other = target("enemy_soldier", 10);
+    engine::Object* other = target(game::tags::kEnemySoldier, 10);
     other->set_position({50, 0, 10});
     Gun* g = gun(false);
     frames(2);
     fire(g);
     frames(160, 1.f / 60);
     EXPECT_EQ(probe->damage.size(), distance < 1000 ? 1u : 0u) << distance;
-    EXPECT_EQ(count_of("player_bullet_mover"), 0) << "the projectile outlives 2 s";
+    EXPECT_EQ(count_of<game::player_bullet_mover>(), 0) << "the projectile outlives 2 s";
     TearDown();
   }
 }
@@ -157,8 +157,7 @@ TEST_F(GunShots, AnAutomaticRifleAtClipLevelTwoFires111ShotsBeforeTheReload) {
 }
 
 TEST_F(GunShots, ALauncherWithoutRocketsOnlyShowsTheSignUntilRocketsAreBought) {
-  auto* hud = engine::create_object("hud");
-  hud->set_tag("ingamegui");
+  auto* hud = create_tagged("hud", game::tags::kInGameGui);
   auto* gui = hud->add<game::InGameGUI>();
   auto* sign = engine::create_object("out of rockets");
   sign->set_active(false);
@@ -188,11 +187,10 @@ TEST_F(GunShots, ALauncherWithoutRocketsOnlyShowsTheSignUntilRocketsAreBought) {
 }
 
 TEST_F(GunShots, AHeadShotCountsOnlyOnASoldierAliveWhenHit) {
-  auto* announcer = engine::create_object("announcer");
-  announcer->set_tag("interactive_sound");
+  auto* announcer = create_tagged("announcer", game::tags::kInteractiveSound);
   auto* voice = announcer->add<Receiver>();
   engine::Object* corpse = soldier(40);
-  corpse->set_tag("dead_soldier");
+  corpse->set_tag(game::tags::kDeadSoldier);
   Gun* g = gun(false);
   auto* sign = engine::create_object("head shot");
   sign->set_active(false);

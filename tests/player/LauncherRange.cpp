@@ -1,5 +1,6 @@
 #include "LauncherRange.h"
 
+#include "core/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -23,11 +24,9 @@ void Range::SetUp() {
   auto& lib = engine::TemplateLibrary::instance();
   lib.define("shot", R"({"name": "shot"})");
   lib.define("bullet", R"({"name": "bullet", "components": [{"type": "player_bullet_mover"}]})");
-  camera = engine::create_object("camera");
-  camera->set_tag("MainCamera");
+  camera = create_tagged("camera", game::tags::kMainCamera);
   camera->add<engine::Camera>();
-  engine::Object* hud = engine::create_object("hud");
-  hud->set_tag("ingamegui");
+  engine::Object* hud = create_tagged("hud", game::tags::kInGameGui);
   gui = hud->add<game::InGameGUI>();
   gui->can_fire = true;
 }
@@ -38,8 +37,8 @@ game::WeaponLauncher* Range::launcher(const char* name) {
   return l;
 }
 
-engine::Object* Range::probe(const char* tag, engine::Vec3 at) {
-  engine::Object* o = engine::create_object(tag);
+engine::Object* Range::probe(engine::Tag tag, engine::Vec3 at) {
+  engine::Object* o = engine::create_object(std::string(tag.name()));
   o->set_tag(tag);
   o->set_position(at);
   o->add<ExplodeProbe>();

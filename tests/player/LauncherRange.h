@@ -32,7 +32,7 @@ class Range : public testing_support::GameWorld {
   // A launcher on its own object at the origin, facing +Z, firing "shot".
   game::WeaponLauncher* launcher(const char* name = "launcher");
   // An object with an ExplodeProbe and a box collider.
-  engine::Object* probe(const char* tag, engine::Vec3 at);
+  engine::Object* probe(engine::Tag tag, engine::Vec3 at);
   static int count_named(const std::string& name);
 
   engine::Object* camera = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LauncherRange.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -52,7 +53,7 @@ TEST_F(Missile, WithoutATargetFliesStraightAndGoesOffHalfASecondBeforeItsEnd) {
 }
 
 TEST_F(Missile, TurnsTowardItsTargetAndDropsItOnceItIsBehind) {
-  engine::Object* heli = probe("Enemy", {20, 10, 40});
+  engine::Object* heli = probe(game::tags::kEnemy, {20, 10, 40});
   MoverMissile* m = fire();
   m->Target = heli;
   frames(30);
@@ -64,9 +65,9 @@ TEST_F(Missile, TurnsTowardItsTargetAndDropsItOnceItIsBehind) {
 }
 
 TEST_F(Missile, SeekerTakesTheNearestTargetAheadAfterDurationLockFrames) {
-  probe("Enemy", {0, 10, 60});  // ahead, but farther
-  engine::Object* near = probe("Enemy", {0, 12, 30});
-  probe("Enemy", {0, 10, -10});  // nearer, but behind
+  probe(game::tags::kEnemy, {0, 10, 60});  // ahead, but farther
+  engine::Object* near = probe(game::tags::kEnemy, {0, 12, 30});
+  probe(game::tags::kEnemy, {0, 10, -10});  // nearer, but behind
   MoverMissile* m = fire();
   m->Seeker = true;
   m->DurationLock = 5;
@@ -84,7 +85,7 @@ TEST_F(Missile, TheShippedMissileMeetsAHumveeOnTheRoadNotTheRoadBeforeIt) {
   engine::Object* road = engine::create_object("road");
   road->set_position({0, -0.5f, 50});
   road->add<engine::BoxCollider>()->size = {40, 1, 200};
-  engine::Object* humvee = probe("Enemy", {6, 0, 90});
+  engine::Object* humvee = probe(game::tags::kEnemy, {6, 0, 90});
   auto* body = humvee->get<engine::BoxCollider>();
   body->size = {2, 1.9f, 4.2f};
   body->center = {0, 0.95f, 0};

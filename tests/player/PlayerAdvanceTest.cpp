@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "enemies/enemy_weapon_controller.h"
 #include "engine/scene/World.h"
 #include "player/Gun.h"
@@ -21,8 +22,7 @@ class Advance : public player_probes::Range {
  protected:
   // Stand points every `spacing` units down +Z from the origin, each with yaw limits.
   void stand_points(int count, float spacing) {
-    engine::Object* container = engine::create_object("points");
-    container->set_tag("player_move_points");
+    engine::Object* container = create_tagged("points", game::tags::kPlayerMovePoints);
     for (int i = 1; i <= count; ++i) {
       engine::Object* p = engine::create_object("point", container);
       p->set_position({0, 0, spacing * i});
@@ -31,7 +31,7 @@ class Advance : public player_probes::Range {
   }
   Player_move_assult* player() {
     engine::Object* p = engine::create_object("player");
-    p->set_tag("Player");
+    p->set_tag(game::tags::kPlayer);
     look = p->add<game::MouseLook>();
     return p->add<Player_move_assult>();
   }
@@ -44,7 +44,7 @@ class Advance : public player_probes::Range {
 
 TEST_F(Advance, FivePointsAllowFiveAdvancesAndASixthRequestDoesNothing) {
   stand_points(5, 30);
-  gun(false)->object().set_tag("gun");
+  gun(false)->object().set_tag(game::tags::kGun);
   Player_move_assult* m = player();
   frames(1);
   ASSERT_EQ(m->move_points.size(), 6u);  // the container first
@@ -69,7 +69,7 @@ TEST_F(Advance, FivePointsAllowFiveAdvancesAndASixthRequestDoesNothing) {
 TEST_F(Advance, TheGunCannotFireUntilTheLast20UnitsOfTheRun) {
   stand_points(1, 60);
   game::Gun* g = gun(false);
-  g->object().set_tag("gun");
+  g->object().set_tag(game::tags::kGun);
   Player_move_assult* m = player();
   frames(1);
   ASSERT_TRUE(m->start_moving);
@@ -94,9 +94,7 @@ TEST_F(Advance, ArrivalAimsEveryVehicleGunAtTheNewPlace) {
   stand_points(1, 40);
   std::vector<game::enemy_weapon_controller*> guns;
   for (float x : {-30.f, 30.f}) {
-    engine::Object* vehicle = engine::create_object("vehicle");
-    vehicle->set_tag("Enemy");
-    vehicle->set_position({x, 0, 100});
+    engine::Object* vehicle = create_tagged("vehicle", game::tags::kEnemy, {x, 0, 100});
     guns.push_back(engine::create_object("gun", vehicle)->add<game::enemy_weapon_controller>());
   }
   Player_move_assult* m = player();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/SceneManager.h"
@@ -46,7 +47,7 @@ class PlayerHealth : public testing_support::GameWorld {
   game::player_damage_controller* health() { return engine::world().find_component<game::player_damage_controller>(); }
   HealthProbe* hud() { return engine::world().find_component<HealthProbe>(); }
   engine::ScreenTexture* flash() { return engine::world().find_component<engine::ScreenTexture>(); }
-  void hit(float d) { engine::find_with_tag("Player")->send_message("make_damage", d); }
+  void hit(float d) { engine::find_with_tag(game::tags::kPlayer)->send_message("make_damage", d); }
   // Game seconds at 60 frames a second.
   void wait(float seconds) { frames(static_cast<int>(seconds * 60 + 0.5f)); }
   int opened_ = 0;
@@ -90,7 +91,7 @@ TEST_F(PlayerHealth, DeathAtAHundredIsReportedOnceAndAMedKitStillHeals) {
   EXPECT_FLOAT_EQ(health()->overall_damage, 100.f);
   EXPECT_EQ(hud()->deaths, 1);
 
-  engine::find_with_tag("Player")->send_message("use_medic_kit");
+  engine::find_with_tag(game::tags::kPlayer)->send_message("use_medic_kit");
   EXPECT_FLOAT_EQ(health()->overall_damage, 0.f);
   EXPECT_EQ(hud()->reported.back(), 0);
   wait(0.4f);
@@ -101,7 +102,7 @@ TEST_F(PlayerHealth, DeathAtAHundredIsReportedOnceAndAMedKitStillHeals) {
 TEST_F(PlayerHealth, AMedKitKeepsTheRunningWindow) {
   open(1);
   hit(80);
-  engine::find_with_tag("Player")->send_message("use_medic_kit");
+  engine::find_with_tag(game::tags::kPlayer)->send_message("use_medic_kit");
   EXPECT_EQ(hud()->reported.back(), 0);
   hit(5);  // still protected
   EXPECT_FLOAT_EQ(health()->overall_damage, 0.f);
@@ -170,7 +171,7 @@ TEST_F(PlayerHealth, TheFlashGrowsWithTheHitAndTheArrowPointsToItsShooter) {
 
   auto* arrow = engine::world().find_object("arrow")->get<engine::Image>();
   auto* pivot = engine::world().find_object("pivot");
-  engine::Object* player = engine::find_with_tag("Player");
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
   player->send_message("hit_from", engine::Vec3{20, 0, 0});  // to the right of a camera facing +Z
   player->send_message("make_damage", 12.f);
   frames(1);

@@ -1,5 +1,6 @@
 #include "PlayerProbes.h"
 
+#include "core/Tags.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/physics/Collider.h"
@@ -42,13 +43,12 @@ void Range::SetUp() {
     "children": [{"id": "cam", "name": "cam", "components": [
       {"type": "Animation", "clips": ["camera/cam_anim1"], "play_automatically": false},
       {"type": "goBack_to_player"}]}]})");
-  camera = engine::create_object("camera");
-  camera->set_tag("MainCamera");
+  camera = create_tagged("camera", game::tags::kMainCamera);
   camera->add<engine::Camera>()->field_of_view = 40;
 }
 
-engine::Object* Range::target(const char* tag, float distance, engine::Object* parent) {
-  engine::Object* o = engine::create_object(tag, parent);
+engine::Object* Range::target(engine::Tag tag, float distance, engine::Object* parent) {
+  engine::Object* o = engine::create_object(std::string(tag.name()), parent);
   o->set_tag(tag);
   o->set_position({0, 0, distance});
   o->add<engine::BoxCollider>()->size = engine::Vec3(2.f);
@@ -56,11 +56,9 @@ engine::Object* Range::target(const char* tag, float distance, engine::Object* p
 }
 
 engine::Object* Range::soldier(float distance) {
-  engine::Object* s = engine::create_object("soldier");
-  s->set_tag("enemy_soldier");
-  s->set_position({0, 0, distance});
+  engine::Object* s = create_tagged("soldier", game::tags::kEnemySoldier, {0, 0, distance});
   s->add<Receiver>();
-  target("head", distance - 1, s);
+  target(game::tags::kHead, distance - 1, s);
   return s;
 }
 
@@ -78,10 +76,6 @@ game::Gun* Range::gun(bool semi_auto, bool machine_gun, bool launcher) {
   g->player_bullet = engine::TemplateLibrary::instance().get("bullet");
   g->golden_bullet_obj = engine::TemplateLibrary::instance().get("golden");
   return g;
-}
-
-int Range::count_of(const char* class_name) const {
-  return static_cast<int>(engine::world().find_all_components(*engine::ClassRegistry::find(class_name)).size());
 }
 
 void Range::fire(game::Gun* g) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "testing/GameWorld.h"
 
 namespace game {
@@ -32,12 +33,15 @@ class Range : public testing_support::GameWorld {
   void SetUp() override;
 
   // A target with a box collider `distance` units down the view line.
-  engine::Object* target(const char* tag, float distance, engine::Object* parent = nullptr);
+  engine::Object* target(engine::Tag tag, float distance, engine::Object* parent = nullptr);
   // A soldier: root tagged "enemy_soldier" with a Receiver, a head below it.
   engine::Object* soldier(float distance);
   // A weapon with the short test clips, its projectile and golden bullet.
   game::Gun* gun(bool semi_auto, bool machine_gun = false, bool launcher = false);
-  int count_of(const char* class_name) const;
+  template <class T>
+  static int count_of() {
+    return static_cast<int>(engine::world().find_all_components<T>().size());
+  }
   // Fires with the rate limit out of the way.
   void fire(game::Gun* g);
 

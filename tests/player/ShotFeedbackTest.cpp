@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "player/Gun.h"
@@ -22,7 +23,7 @@ class Mortal : public engine::Component {
   float health = 100;
   void damage_is(float d) {
     health -= d;
-    if (health <= 0) object().set_tag("dead_soldier");
+    if (health <= 0) object().set_tag(game::tags::kDeadSoldier);
   }
 };
 FARSHOT_REGISTER(Mortal) { c.handler<&Self::damage_is>("damage_is"); }
@@ -39,7 +40,7 @@ class ShotFeedback : public player_probes::Range {
     lib.define("bullet", R"({"name": "bullet", "components": [{"type": "player_bullet_mover",
         "impact_dirt": "impact_dirt", "impact_metal": "impact_metal", "impact_wood": "impact_wood"}]})");
     auto* player = engine::create_object("player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     player->set_position({0, -50, 0});  // out of the line of fire
     marker = engine::create_object("marker", player)->add<hit_marker>();
   }
@@ -47,7 +48,7 @@ class ShotFeedback : public player_probes::Range {
   // The names of the impact effects in the scene.
   std::vector<std::string> impacts() const {
     std::vector<std::string> out;
-    for (engine::Object* o : engine::find_all_with_tag("Particle")) out.push_back(o->name());
+    for (engine::Object* o : engine::find_all_with_tag(game::tags::kParticle)) out.push_back(o->name());
     return out;
   }
 
@@ -56,15 +57,16 @@ class ShotFeedback : public player_probes::Range {
 
 TEST_F(ShotFeedback, TheSurfaceHitDecidesTheImpact) {
   struct Case {
-    const char* tag;
+    engine::Tag tag;
     int surface;  // -1: none set on the target's parent
     std::vector<std::string> shown;
   };
   const int wood = static_cast<int>(surface_kind::wood), metal = static_cast<int>(surface_kind::metal);
-  for (const Case& c : {Case{"blocker", -1, {"impact_dirt"}}, Case{"Untagged", -1, {"impact_dirt"}},
-                        Case{"blocker", wood, {"impact_wood"}}, Case{"blocker", metal, {"impact_metal"}},
-                        Case{"Enemy", -1, {"impact_metal"}}, Case{"explosion_barrel", -1, {"impact_metal"}},
-                        Case{"enemy_soldier", -1, {}}}) {
+  for (const Case& c :
+       {Case{game::tags::kBlocker, -1, {"impact_dirt"}}, Case{game::tags::kUntagged, -1, {"impact_dirt"}},
+        Case{game::tags::kBlocker, wood, {"impact_wood"}}, Case{game::tags::kBlocker, metal, {"impact_metal"}},
+        Case{game::tags::kEnemy, -1, {"impact_metal"}}, Case{game::tags::kExplosionBarrel, -1, {"impact_metal"}},
+        Case{game::tags::kEnemySoldier, -1, {}}}) {
     SetUp();
     // A surface is set on the hit object's parent, as on a model's root.
     engine::Object* holder = c.surface >= 0 ? engine::create_object("crate stack") : nullptr;
@@ -74,7 +76,7 @@ TEST_F(ShotFeedback, TheSurfaceHitDecidesTheImpact) {
     frames(2);
     fire(g);
     frames(10);
-    EXPECT_EQ(impacts(), c.shown) << c.tag << " with surface " << c.surface;
+    EXPECT_EQ(impacts(), c.shown) << c.tag.name() << " with surface " << c.surface;
     TearDown();
   }
 }
@@ -88,10 +90,10 @@ TEST_F(ShotFeedback, TheHitMarkerTellsBodyHeadAndKillAndFades) {
   for (const Case& c : {Case{200, false, hit_kind::body}, Case{200, true, hit_kind::head},
                         Case{55, false, hit_kind::kill}, Case{55, true, hit_kind::kill}}) {
     SetUp();
-    engine::Object* s = c.head_shot ? soldier(40) : target("enemy_soldier", 40);
+    engine::Object* s = c.head_shot ? soldier(40) : target(game::tags::kEnemySoldier, 40);
     s->add<Mortal>()->health = c.health;
     // A second soldier, so that the last one's hit is no golden bullet.
-    target("enemy_soldier", 40)->set_position({40, 0, 40});
+    target(game::tags::kEnemySoldier, 40)->set_position({40, 0, 40});
     game::Gun* g = gun(false);
     frames(2);
     fire(g);
@@ -105,7 +107,7 @@ TEST_F(ShotFeedback, TheHitMarkerTellsBodyHeadAndKillAndFades) {
 }
 
 TEST_F(ShotFeedback, AShotAtADeadSoldierShowsNeitherMarkerNorImpact) {
-  target("dead_soldier", 40);
+  target(game::tags::kDeadSoldier, 40);
   game::Gun* g = gun(false);
   frames(2);
   fire(g);

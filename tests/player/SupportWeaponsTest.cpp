@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PrefKeys.h"
+#include "core/Tags.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -57,7 +58,7 @@ class SupportWeapons : public testing_support::GameWorld {
     engine::scenes().load("support" + std::to_string(opened_));
     frames(1);
   }
-  static engine::Object* soldier(const char* name, engine::Vec3 at, const char* tag = "enemy_soldier") {
+  static engine::Object* soldier(const char* name, engine::Vec3 at, engine::Tag tag = game::tags::kEnemySoldier) {
     engine::Object* o = engine::create_object(name);
     o->set_tag(tag);
     o->set_position(at);
@@ -81,18 +82,18 @@ TEST_F(SupportWeapons, SuppliesAreSpentOnlyWhenOwnedAndStored) {
   store()->bombard_enemies();
   EXPECT_EQ(jets(), 0);
   store()->use_medic_kit();  // full health still spends the kit
-  EXPECT_EQ(heard(engine::find_with_tag("Player")), (std::vector<std::string>{"use_medic_kit"}));
+  EXPECT_EQ(heard(engine::find_with_tag(game::tags::kPlayer)), (std::vector<std::string>{"use_medic_kit"}));
   EXPECT_EQ(game::get(game::keys::medic_pack_count), 0);
   store()->use_medic_kit();
-  EXPECT_EQ(heard(engine::find_with_tag("Player")).size(), 1u);
+  EXPECT_EQ(heard(engine::find_with_tag(game::tags::kPlayer)).size(), 1u);
 }
 
 TEST_F(SupportWeapons, AnAirStrikeHitsVehiclesAtOnceAndKillsTheSoldiersOfItsStart) {
   game::set(game::keys::air_strike_count, 2);
   open();
-  engine::Object* jeep = soldier("jeep", {0, 0, 60}, "Enemy");
+  engine::Object* jeep = soldier("jeep", {0, 0, 60}, game::tags::kEnemy);
   engine::Object* humvee = engine::create_object("humvee");  // answers only "explode"
-  humvee->set_tag("Enemy");
+  humvee->set_tag(game::tags::kEnemy);
   engine::Object* first = soldier("first", {5, 0, 50});
   engine::Object* second = soldier("second", {-5, 0, 50});
   store()->bombard_enemies();
@@ -151,7 +152,7 @@ TEST_F(SupportWeapons, ARocketWithNoKillRadiusOnlyWoundsWithinFifteen) {
   engine::Object* edge = soldier("edge", {14, 0, 0});
   engine::Object* out = soldier("out", {16, 0, 0});
   engine::Object* at = engine::create_object("impact");
-  engine::find_with_tag("rocket_damage_controller")->send_message("rocket_hit", engine::Value(at));
+  engine::find_with_tag(game::tags::kRocketDamageController)->send_message("rocket_hit", engine::Value(at));
   frames(2);
   EXPECT_FLOAT_EQ(near->get<BlastProbe>()->damage, 50.f);
   EXPECT_FLOAT_EQ(edge->get<BlastProbe>()->damage, 50.f);

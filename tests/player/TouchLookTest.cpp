@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -25,13 +26,13 @@ class TouchLook : public player_probes::Range {
   void SetUp() override {
     Range::SetUp();
     player = engine::create_object("player");
-    player->set_tag("Player");
+    player->set_tag(game::tags::kPlayer);
     look = player->add<MouseLook>();
     look->noiseX = look->noiseY = 0;
     player->add<game::GunHanddle>()->FPScamera = camera->get<engine::Camera>();
     player->add<game::FPSInputController>();
     weapon = gun(false);
-    weapon->object().set_tag("gun");
+    weapon->object().set_tag(game::tags::kGun);
     weapon->object().set_parent(player);
     weapon->ZoomFOVLists = {30, 20, 10, 5};
     engine::TemplateLibrary::instance().define("hud", R"({"name": "hud", "components": [{"type": "Canvas"}],

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LauncherRange.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -23,7 +24,7 @@ class Mount : public launcher_range::Range {
     engine::Object* btn = engine::create_object("fire_btn");
     btn->add<engine::ScreenTexture>()->pixel_inset = {0, 0, 200, 200};
     engine::Object* root = engine::create_object("mount");
-    root->set_tag("weapon_controller");
+    root->set_tag(game::tags::kWeaponController);
     controller = root->add<WeaponController>();
     weapon = launcher();
     controller->WeaponLists = {nullptr, &weapon->object()};
@@ -136,11 +137,12 @@ TEST_F(Mount, ATouchOnTheSwitchPictureSwitchesOncePerTouch) {
 
 TEST_F(Mount, CrosshairTurnsRedOnlyOverAnEnemy) {
   struct Case {
-    const char* tag;
+    engine::Tag tag;
     bool red;
   };
-  for (Case c : {Case{"Enemy", true}, Case{"enemy_soldier", true}, Case{"blocker", false}}) {
-    SCOPED_TRACE(c.tag);
+  for (Case c :
+       {Case{game::tags::kEnemy, true}, Case{game::tags::kEnemySoldier, true}, Case{game::tags::kBlocker, false}}) {
+    SCOPED_TRACE(c.tag.name());
     engine::Object* t = probe(c.tag, {0, 0, 30});
     frames(2);
     EXPECT_EQ(gui->red_cross_hair, c.red);

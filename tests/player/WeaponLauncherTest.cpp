@@ -2,6 +2,7 @@
 
 #include "LauncherRange.h"
 #include "PlayerProbes.h"
+#include "core/Tags.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
@@ -75,8 +76,8 @@ TEST_F(Launcher, EmptyMagazineReloadsAfterReloadTimeButAnEndlessOneNeverDoes) {
 TEST_F(Launcher, SeekerLocksOnATargetAheadAndHandsItToTheMissile) {
   engine::TemplateLibrary::instance().define(
       "seeking", R"({"name": "seeking", "components": [{"type": "MoverMissile", "LifeTime": 30}]})");
-  probe("Enemy", {0, 0, -50});  // behind: never locked on to
-  engine::Object* ahead = probe("Enemy", {5, 0, 60});
+  probe(game::tags::kEnemy, {0, 0, -50});  // behind: never locked on to
+  engine::Object* ahead = probe(game::tags::kEnemy, {5, 0, 60});
   WeaponLauncher* l = launcher();
   l->Seeker = true;
   l->Missile = engine::TemplateLibrary::instance().get("seeking");
@@ -97,7 +98,7 @@ TEST_F(Launcher, SeekerLocksOnATargetAheadAndHandsItToTheMissile) {
 // hurts nothing there and is gone by the end of its own time limit, hit or miss.
 TEST_F(Launcher, PlayerBulletWithOnlyATargetPointDeliversNothing) {
   engine::Object* soldier = engine::create_object("soldier");
-  soldier->set_tag("enemy_soldier");
+  soldier->set_tag(game::tags::kEnemySoldier);
   soldier->set_position({0, 0, 40});
   soldier->add<engine::BoxCollider>()->size = engine::Vec3(4.f);
   auto* hurt = soldier->add<player_probes::Receiver>();

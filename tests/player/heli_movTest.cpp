@@ -22,9 +22,7 @@ class HeliFlight : public testing_support::GameWorld {
  protected:
   void SetUp() override {
     GameWorld::SetUp();
-    auto* ground = engine::create_object("ground");
-    ground->set_position({0, -0.5f, 0});
-    ground->add<engine::BoxCollider>()->size = {200, 1, 200};
+    create_ground();
   }
   // A 100 kg helicopter whose 2 x 2 x 4 body rests on the ground at x, or hangs
   // weightless in the air.

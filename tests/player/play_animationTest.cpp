@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "player/WeaponController.h"
 #include "player/play_animation.h"
@@ -17,7 +18,7 @@ class MountSwing : public testing_support::GameWorld {
 // firing until it is within 5 degrees of its place.
 TEST_F(MountSwing, TurnsIntoPlaceAndThenLetsTouchesFire) {
   engine::Object* root = engine::create_object("mount");
-  root->set_tag("weapon_controller");
+  root->set_tag(game::tags::kWeaponController);
   auto* controller = root->add<game::WeaponController>();
   engine::Object* model = engine::create_object("model", root);
   model->set_active(false);

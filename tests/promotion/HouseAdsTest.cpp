@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "engine/platform/AdService.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,7 @@ TEST_F(HouseAds, StorePagesOpenOnlyForWellFormedIds) {
   EXPECT_TRUE(opened().empty());
   timer->open_link("com.example.ok_2");
   EXPECT_EQ(opened(), std::vector<std::string>{game::PromoSettings::kAndroidStore + std::string("com.example.ok_2")});
-  EXPECT_EQ(o->tag(), engine::Tag("custom_banner_timer"));
+  EXPECT_EQ(o->tag(), game::tags::kCustomBannerTimer);
 }
 
 TEST_F(HouseAds, OpenAdvGamesUsesTheStoreOfTheDevice) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VehicleWorld.h"
+#include "core/Tags.h"
 #include "enemies/enemy_attacking_tower.h"
 #include "enemies/enemy_weapon_controller.h"
 #include "engine/physics/Collider.h"
@@ -34,7 +35,7 @@ class Helicopter : public VehicleWorld {
     }
     return heli;
   }
-  static int enemies() { return static_cast<int>(engine::world().count_with_tag(engine::Tag("Enemy"))); }
+  static int enemies() { return static_cast<int>(engine::world().count_with_tag(game::tags::kEnemy)); }
 
   std::vector<vehicle_probes::DamageTaken*> carried;
 };
@@ -70,7 +71,7 @@ TEST_F(Helicopter, DestroyedOnceWithItsSoldiersAndItsRig) {
   body.send_message("damage_is", 1200);
   EXPECT_EQ(GameManager::heli_destroyed, 1);
   EXPECT_EQ(carried[0]->amounts, std::vector<float>{1200});
-  EXPECT_EQ(body.tag(), engine::Tag("Untagged"));
+  EXPECT_EQ(body.tag(), game::tags::kUntagged);
   EXPECT_EQ(enemies(), 0);
   EXPECT_TRUE(body.get<engine::DestructibleModel>()->shattered());
   EXPECT_FALSE(body.active_self());
@@ -111,7 +112,7 @@ TEST_F(Helicopter, TheGunshipFiresFromTheStartAndTakesItsPathPointsAlong) {
   EXPECT_EQ(GameManager::heli_destroyed, 1);
   // Both paratroopers were still on their way down: the blast killed them.
   EXPECT_EQ(GameManager::soldier_killed, 2);
-  EXPECT_EQ(engine::world().count_with_tag(engine::Tag("enemy_soldier")), 0u);
+  EXPECT_EQ(engine::world().count_with_tag(game::tags::kEnemySoldier), 0u);
 }
 
 TEST_F(Helicopter, ParatroopersLandBelowItAndJoinTheFight) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VehicleWorld.h"
+#include "core/Tags.h"
 #include "enemies/enemy_weapon_controller.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "mission/GameManager.h"
@@ -25,12 +26,12 @@ TEST_F(Humvee, ItsSpawnIdPicksTheDestinationOfTheSameIndexWhenThereIsOne) {
     int destinations;
     int expected;  // -1: any of them
   } cases[] = {{2, 3, 2}, {0, 3, 0}, {2, 2, -1}, {-1, 3, -1}};
-  point_list("humvee_spawn_pos", {{-20, 0, 60}, {0, 0, 60}, {20, 0, 60}});
+  point_list(game::tags::kHumveeSpawnPos, {{-20, 0, 60}, {0, 0, 60}, {20, 0, 60}});
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "id " << c.spawn_id << " of " << c.destinations);
     std::vector<engine::Vec3> ends;
     for (int i = 0; i < c.destinations; ++i) ends.push_back({10.f * i, 0, 0});
-    game::class_of_trans* list = point_list("humvee_end_pos", ends);
+    game::class_of_trans* list = point_list(game::tags::kHumveeEndPos, ends);
     for (int run = 0; run < 8; ++run) {
       humvee_controller* h = humvee({0, 0, 60}, c.spawn_id);
       frames(1);
@@ -53,8 +54,8 @@ TEST_F(Humvee, ItsSpawnIdPicksTheDestinationOfTheSameIndexWhenThereIsOne) {
 }
 
 TEST_F(Humvee, DrivesToItsDestinationStopsShortAndOpensFire) {
-  point_list("humvee_spawn_pos", {{30, 0, 50}});
-  point_list("humvee_end_pos", {{0, 0, -10}});
+  point_list(game::tags::kHumveeSpawnPos, {{30, 0, 50}});
+  point_list(game::tags::kHumveeEndPos, {{0, 0, -10}});
   humvee_controller* h = humvee({30, 0, 50}, 0);
   auto* gun = h->weapon->get<game::enemy_weapon_controller>();
   frames(2);
@@ -78,8 +79,8 @@ TEST_F(Humvee, DrivesToItsDestinationStopsShortAndOpensFire) {
 }
 
 TEST_F(Humvee, OnlyExplodeDestroysItOnceLeavingItsWreck) {
-  point_list("humvee_spawn_pos", {{0, 0, 40}});
-  point_list("humvee_end_pos", {{0, 0, 0}});
+  point_list(game::tags::kHumveeSpawnPos, {{0, 0, 40}});
+  point_list(game::tags::kHumveeEndPos, {{0, 0, 0}});
   humvee_controller* h = humvee({0, 0, 40}, 0);
   h->object().set_local_euler_angles({0, 40, 0});
   frames(1);
@@ -93,7 +94,7 @@ TEST_F(Humvee, OnlyExplodeDestroysItOnceLeavingItsWreck) {
   h->object().send_message("explode");
   EXPECT_EQ(GameManager::humvee_destroyed, 1);
   frames(1);
-  EXPECT_EQ(engine::world().count_with_tag(engine::Tag("Enemy")), 0u);
+  EXPECT_EQ(engine::world().count_with_tag(game::tags::kEnemy), 0u);
   engine::Object* wreck = engine::world().find_object("humvee_wreck");
   ASSERT_NE(wreck, nullptr);
   EXPECT_TRUE(engine::same_point(wreck->position(), at));
@@ -103,7 +104,7 @@ TEST_F(Humvee, OnlyExplodeDestroysItOnceLeavingItsWreck) {
 TEST_F(Humvee, WithoutAWreckOrAGunItStopsSilentlyAndIsSimplyRemoved) {
   engine::TemplateLibrary::instance().define("bare", R"({"name": "bare", "tag": "Enemy",
     "components": [{"type": "humvee_controller"}]})");
-  point_list("humvee_end_pos", {{0, 0, 0}});
+  point_list(game::tags::kHumveeEndPos, {{0, 0, 0}});
   engine::Object* bare = spawn("bare", {0, 0, 3});
   frames(6);  // no agent, already within the shortest stopping distance
   auto* h = bare->get<humvee_controller>();
@@ -111,12 +112,12 @@ TEST_F(Humvee, WithoutAWreckOrAGunItStopsSilentlyAndIsSimplyRemoved) {
   bare->send_message("explode");
   frames(1);
   EXPECT_EQ(GameManager::humvee_destroyed, 1);
-  EXPECT_EQ(engine::world().count_with_tag(engine::Tag("Enemy")), 0u);
+  EXPECT_EQ(engine::world().count_with_tag(game::tags::kEnemy), 0u);
   EXPECT_EQ(log.count(engine::log::Level::error), 0);
 }
 
 TEST_F(Humvee, ThePlayersRocketDestroysItAndItsBulletsGlanceOffSilently) {
-  point_list("humvee_end_pos", {{0, 0, 0}});
+  point_list(game::tags::kHumveeEndPos, {{0, 0, 0}});
   humvee_controller* h = humvee({0, 0, 40}, 0);
   frames(1);
   auto shoot = [&](bool rocket) {

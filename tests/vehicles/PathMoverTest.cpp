@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "VehicleProbes.h"
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
 #include "mission/MissionProbes.h"
@@ -28,15 +29,14 @@ class Ride : public testing_support::GameWorld {
  protected:
   void SetUp() override {
     GameWorld::SetUp();
-    env = engine::create_object("env");
-    env->set_tag("env");
+    env = create_tagged("env", game::tags::kEnv);
     groups = env->add<vehicle_probes::GroupCalls>();
   }
   void TearDown() override {
     game::golden_effect_controller::is_golden_bullet = false;
     GameWorld::TearDown();
   }
-  void path(const char* tag, const std::vector<Waypoint>& points) {
+  void path(engine::Tag tag, const std::vector<Waypoint>& points) {
     engine::Object* container = engine::create_object("path");
     container->set_tag(tag);
     for (const Waypoint& w : points) {
@@ -67,9 +67,8 @@ class Ride : public testing_support::GameWorld {
 const std::vector<engine::Vec3> kSquare = {{0, 0, 30}, {30, 0, 30}, {30, 0, 0}};
 
 TEST_F(Ride, AThreeWaypointPathLoopsOverItsEntriesAndAlertsAtItsAlertPoint) {
-  path("heli_wandering_pos", {{kSquare[0]}, {kSquare[1], 8, true}, {kSquare[2]}});
-  auto* soldier = engine::create_object("soldier");
-  soldier->set_tag("enemy_soldier");
+  path(game::tags::kHeliWanderingPos, {{kSquare[0]}, {kSquare[1], 8, true}, {kSquare[2]}});
+  auto* soldier = create_tagged("soldier", game::tags::kEnemySoldier);
   auto* alerts = soldier->add<vehicle_probes::Alerts>();
   auto* m = rider<game::bird_movement_1>();
   frames(1);
@@ -86,7 +85,8 @@ TEST_F(Ride, AThreeWaypointPathLoopsOverItsEntriesAndAlertsAtItsAlertPoint) {
 }
 
 TEST_F(Ride, ABoostSurvivesOrdinaryWaypointsAndEndsAtTheNextInterjectionPoint) {
-  path("heli_wandering_pos", {{{0, 0, 30}, 4}, {{30, 0, 30}, 4}, {{30, 0, 0}, 6, false, false, true}, {{0, 0, 0}, 4}});
+  path(game::tags::kHeliWanderingPos,
+       {{{0, 0, 30}, 4}, {{30, 0, 30}, 4}, {{30, 0, 0}, 6, false, false, true}, {{0, 0, 0}, 4}});
   auto* m = rider<game::bird_movement_1>();
   frames(30, 1.f / 30);
   ASSERT_EQ(m->current_pt, 1);
@@ -104,7 +104,7 @@ TEST_F(Ride, ABoostSurvivesOrdinaryWaypointsAndEndsAtTheNextInterjectionPoint) {
 }
 
 TEST_F(Ride, TheBoatShowsEnemiesOnlyAtInterjectionPointsReachedDuringABoost) {
-  path("boat_wandering_pos",
+  path(game::tags::kBoatWanderingPos,
        {{{0, 0, 30}}, {{30, 0, 30}, 8, false, false, true}, {{30, 0, 0}}, {{0, 0, 0}, 8, false, false, true}});
   auto* m = rider<game::bird_movement_Boat>();
   frames(1);
@@ -123,18 +123,16 @@ TEST_F(Ride, TheBoatShowsEnemiesOnlyAtInterjectionPointsReachedDuringABoost) {
 class FailPoint : public Ride {
  protected:
   void ride_there(bool won_first) {
-    auto* hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
+    auto* hud = create_tagged("hud", game::tags::kInGameGui);
     manager = hud->add<GameManager>();
     end = hud->add<mission_probes::EndProbe>();
     // A soldier keeps the mission open until the test lets it go.
-    auto* soldier = engine::create_object("soldier");
-    soldier->set_tag("enemy_soldier");
-    path("heli_wandering_pos", {{{0, 0, 60}}, {{0, 0, 120}, 8, false, true}});
+    auto* soldier = create_tagged("soldier", game::tags::kEnemySoldier);
+    path(game::tags::kHeliWanderingPos, {{{0, 0, 60}}, {{0, 0, 120}, 8, false, true}});
     auto* m = rider<game::bird_movement_1>();
     frames(2);
     GameManager::waves_completed = true;
-    if (won_first) soldier->set_tag("dead_soldier");
+    if (won_first) soldier->set_tag(game::tags::kDeadSoldier);
     frames(60, 1.f / 30);  // a win reaches the interface 0.4 s later
     EXPECT_EQ(end->ended, won_first ? 1 : 0);
     until_next_point(*m);  // heading for the fail point
@@ -159,7 +157,7 @@ TEST_F(FailPoint, NeverTurnsAWinIntoALoss) {
 }
 
 TEST_F(Ride, TheRideStopsWhileAGoldenBulletFliesAndResumesFromWhereItWas) {
-  path("heli_wandering_pos", {{{0, 0, 40}}, {{40, 0, 40}}});
+  path(game::tags::kHeliWanderingPos, {{{0, 0, 40}}, {{40, 0, 40}}});
   auto* m = rider<game::bird_movement_1>();
   frames(20, 1.f / 30);
   const engine::Vec3 stopped_at = m->object().position();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "player/go_into_heli.h"
 #include "testing/GameWorld.h"
@@ -15,9 +16,8 @@ class RideVehicle : public testing_support::GameWorld {};
 
 TEST_F(RideVehicle, FollowsThePlayerFacingItsTravelAndCarriesTheBattlefieldsParts) {
   engine::Object* player = engine::create_object("player");
-  player->set_tag("Player");
-  engine::Object* rig = engine::create_object("rig");
-  rig->set_tag("player_heli");
+  player->set_tag(game::tags::kPlayer);
+  engine::Object* rig = create_tagged("rig", game::tags::kPlayerHeli);
   auto* vehicle = rig->add<game::ride_vehicle>();
   vehicle->turn_speed = 90;
   // A part placed in the battlefield, far from the player: its placement is its place in the vehicle.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VehicleProbes.h"
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -19,29 +20,18 @@ class VehicleWorld : public testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     engine::assets::set_root(testing_support::repo_assets());
-    auto* ground = engine::create_object("ground");
-    ground->set_position({0, -0.5f, 0});
-    auto* floor = ground->add<engine::BoxCollider>();
-    floor->size = {200, 1, 200};
-    floor->walkable = true;
-    player = engine::create_object("player");
-    player->set_tag("Player");
-    player->set_position({0, 1.6f, -60});
-    auto* hud = engine::create_object("hud");
-    hud->set_tag("ingamegui");
-    hud->add<game::InGameGUI>();
-    auto* announcer = engine::create_object("announcer");
-    announcer->set_tag("interactive_sound");
-    voice = announcer->add<vehicle_probes::Voice>();
+    create_ground(200, true);
+    player = create_player({0, 1.6f, -60});
+    create_tagged("hud", game::tags::kInGameGui)->add<game::InGameGUI>();
+    voice = create_tagged("announcer", game::tags::kInteractiveSound)->add<vehicle_probes::Voice>();
   }
 
   // A class_of_trans on an object with the tag, one child point per position.
-  game::class_of_trans* point_list(const std::string& tag, const std::vector<engine::Vec3>& at) {
-    auto* holder = engine::create_object(tag);
-    holder->set_tag(tag);
+  game::class_of_trans* point_list(engine::Tag tag, const std::vector<engine::Vec3>& at) {
+    auto* holder = create_tagged(std::string(tag.name()), tag);
     auto* list = holder->add<game::class_of_trans>();
     for (const auto& p : at) {
-      auto* point = engine::create_object(tag + "_point", holder);
+      auto* point = engine::create_object(std::string(tag.name()) + "_point", holder);
       point->set_position(p);
       list->trasn.emplace_back(point);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Tags.h"
 #include "engine/scene/World.h"
 #include "testing/GameWorld.h"
 #include "vehicles/heli_movement.h"
@@ -11,7 +12,7 @@ class HeliApproach : public testing_support::GameWorld {
   // The path container tagged "heli_wandering_pos" with points at these places.
   void path(const std::vector<engine::Vec3>& points) {
     engine::Object* container = engine::create_object("path");
-    container->set_tag("heli_wandering_pos");
+    container->set_tag(game::tags::kHeliWanderingPos);
     for (const auto& p : points) engine::create_object("point", container)->set_position(p);
   }
   heli_movement* player_heli() { return engine::create_object("player")->add<heli_movement>(); }

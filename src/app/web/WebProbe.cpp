@@ -2,8 +2,10 @@
 // open scene, the saved coins, the kill count, the main camera's field of
 // view, whether an object by name shows, where a shown interface element of
 // that name is on the screen, and where the soldier nearest the crosshair
-// stands on it. The test then touches those places as a player would. Positions
-// are CSS pixels from the page's top-left corner.
+// stands on it, and where the navigation agents are on the ground (x, z, and
+// whether they stand on the walkable surface). The test then touches those
+// places as a player would. Screen positions are CSS pixels from the page's
+// top-left corner.
 #include <emscripten.h>
 
 #include <optional>
@@ -14,6 +16,7 @@
 #include "app/TargetPicker.h"
 #include "core/PrefKeys.h"
 #include "engine/base/Screen.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -78,6 +81,16 @@ std::string target() {
   return out;
 }
 
+std::string agents() {
+  std::string out = "[";
+  for (auto* a : engine::world().find_all_components<engine::NavMeshAgent>()) {
+    const engine::Vec3 p = a->object().position();
+    if (out.size() > 1) out += ',';
+    out += "[" + std::to_string(p.x) + "," + std::to_string(p.z) + "," + (a->is_on_nav_mesh() ? "1" : "0") + "]";
+  }
+  return out + "]";
+}
+
 double camera_fov() {
   engine::Camera* camera = engine::Camera::main();
   return camera ? camera->field_of_view : 0;
@@ -94,6 +107,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* farshot_probe(const char* element_na
         ",\"width\":" + std::to_string(engine::screen::width()) +
         ",\"height\":" + std::to_string(engine::screen::height()) + ",\"fov\":" + number(camera_fov()) +
         ",\"shown\":" + (element_name && *element_name && app::HudView::shows(element_name) ? "true" : "false") +
-        ",\"element\":" + element(element_name) + ",\"target\":" + target() + "}";
+        ",\"element\":" + element(element_name) + ",\"target\":" + target() + ",\"agents\":" + agents() + "}";
   return out.c_str();
 }

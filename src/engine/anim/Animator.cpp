@@ -201,7 +201,7 @@ void Animator::advance(const ControllerLayer& cl, Layer& l, float dt) {
   if (const ControllerTransition* t = choose(cl, l)) fire(*t, l);
 }
 
-void Animator::update(float dt) {
+void Animator::advance_states(float dt) {
   if (dt <= 0 || !ready()) return;
   const auto& layers = controller->layers();
   for (std::size_t i = 0; i < layers.size(); ++i) advance(layers[i], layers_[i], dt);
@@ -209,7 +209,7 @@ void Animator::update(float dt) {
 
 void Animator::tick(float dt) {
   if (dt <= 0 && !dirty_) return;
-  update(dt);
+  advance_states(dt);
   write_pose();
   dirty_ = false;
 }

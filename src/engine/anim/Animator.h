@@ -51,7 +51,7 @@ class Animator : public Component {
   void set_controller(ControllerAsset c);
 
   // The state machine alone (the benchmark times it apart from the pose).
-  void update(float dt);
+  void advance_states(float dt);
   // Update and pose (the AnimationSystem).
   void tick(float dt);
   void write_pose();

@@ -37,6 +37,8 @@ struct SndFile {
 // with stb_vorbis: libsndfile has no browser build.
 AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string name) {
   const std::string file = path.string();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw DataError(file, "", "expected a sound file (there is none)");
   int channels = 0, sample_rate = 0;
   Decoded d;
   const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &sample_rate, &d.samples);

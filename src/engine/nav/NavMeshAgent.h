@@ -1,6 +1,6 @@
 #pragma once
 // Walks its object along the navigation mesh to a destination, steering
-// around other agents (DetourCrowd does the steering).
+// around other agents (the navigation backend's crowd does the steering).
 //
 // The agent joins the crowd when it is enabled and a mesh exists, or as soon
 // as one is built, at its object's position. From then on it moves the
@@ -16,10 +16,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/nav/NavBackend.h"
 #include "engine/scene/ClassBuilder.h"
-
-class dtCrowd;
-struct dtCrowdAgent;
 
 namespace engine {
 
@@ -70,20 +68,23 @@ class NavMeshAgent : public Component {
  private:
   friend class NavMeshSystem;
   // Called by the system.
-  bool join(dtCrowd& crowd);  // false when the crowd is full
+  bool join(NavBackend& crowd);  // false when the crowd is full
   void leave();
   void prepare_step();  // settings and speed limit into the crowd
   void finish_step(float dt);
 
-  dtCrowdAgent* crowd_agent() const;
+  // What the crowd says of it; not walking while it is outside the crowd.
+  NavAgentState state() const;
+  NavAgentParams params(float max_speed) const;
   void halt();
   void end_path();
   // The rotation toward its motion after this step; false when it keeps its heading.
-  bool heading(const dtCrowdAgent& agent, float dt, Quat& out) const;
+  bool heading(const NavAgentState& agent, float dt, Quat& out) const;
 
   NavMeshSystem* system_ = nullptr;  // while enabled
-  dtCrowd* crowd_ = nullptr;         // while in the crowd
+  NavBackend* crowd_ = nullptr;      // while in the crowd
   int index_ = -1;
+  NavAgentParams sent_;  // what the crowd last heard of its settings
   Vec3 destination_{0.f};
   bool has_destination_ = false;
   bool has_path_ = false;

@@ -92,10 +92,6 @@ fs::path NavMeshCache::file_for(std::uint64_t key) {
 
 NavMeshBuilder::Result NavMeshCache::load(std::uint64_t key) {
   NavMeshBuilder::Result r;
-#ifdef FARSHOT_NO_NAVMESH_LIBRARY
-  (void)key;
-  return r;  // a build without Detour has no tiles to hold (docs/web.md)
-#else
   std::ifstream in(file_for(key), std::ios::binary);
   if (!in) return r;
   Header h{};
@@ -114,7 +110,6 @@ NavMeshBuilder::Result NavMeshCache::load(std::uint64_t key) {
   r.tile = std::move(tile);
   r.polygons = h.polygons;
   return r;
-#endif
 }
 
 bool NavMeshCache::store(std::uint64_t key, const NavTileData& tile, int polygons) {

@@ -1,35 +1,29 @@
 #include "engine/nav/NavMeshSystem.h"
 
-#include <DetourCrowd.h>
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
-
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/DataNode.h"
 #include "engine/base/Log.h"
 #include "engine/nav/NavGeometry.h"
-#include "engine/nav/NavInternal.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshBuilder.h"
-#include "engine/nav/NavMeshCache.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#ifndef FARSHOT_NO_DETOUR
+#include "engine/nav/DetourBackend.h"
+#endif
 
 namespace engine {
 
 FARSHOT_REGISTER_SYSTEM(NavMeshSystem);
 
 namespace {
-
-// The crowd looks for the mesh this far around an agent (twice sideways, 1.5
-// times up and down) and sizes its neighbour grid by it; larger agents work,
-// they only search a smaller box.
-constexpr float kCrowdAgentRadius = 2.f;
 
 [[maybe_unused]] const bool settings_registered = [] {
   SceneManager::register_settings("navigation", [](const DataNode* section) {
@@ -39,11 +33,36 @@ constexpr float kCrowdAgentRadius = 2.f;
   return true;
 }();
 
+NavBackendKind default_kind() {
+#ifdef FARSHOT_NO_DETOUR
+  return NavBackendKind::grid;
+#else
+  const char* chosen = std::getenv("FARSHOT_NAVIGATION");
+  if (!chosen || !*chosen || std::string_view(chosen) == "detour") return NavBackendKind::detour;
+  if (std::string_view(chosen) == "grid") return NavBackendKind::grid;
+  log::warning(std::string("FARSHOT_NAVIGATION is \"") + chosen + "\": expected \"detour\" or \"grid\"; using detour");
+  return NavBackendKind::detour;
+#endif
+}
+
+std::optional<NavBackendKind>& chosen_kind() {
+  static std::optional<NavBackendKind> kind;
+  return kind;
+}
+
 }  // namespace
 
-void NavMeshSystem::FreeMesh::operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
-void NavMeshSystem::FreeQuery::operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
-void NavMeshSystem::FreeCrowd::operator()(dtCrowd* p) const { dtFreeCrowd(p); }
+void NavMeshSystem::set_backend_kind(NavBackendKind kind) {
+#ifdef FARSHOT_NO_DETOUR
+  kind = NavBackendKind::grid;
+#endif
+  chosen_kind() = kind;
+}
+
+NavBackendKind NavMeshSystem::backend_kind() {
+  if (!chosen_kind()) chosen_kind() = default_kind();
+  return *chosen_kind();
+}
 
 NavMeshSystem::NavMeshSystem() = default;
 
@@ -52,6 +71,21 @@ NavMeshSystem::NavMeshSystem() = default;
 NavMeshSystem::~NavMeshSystem() = default;
 
 NavMeshSystem* NavMeshSystem::current() { return world().system<NavMeshSystem>(); }
+
+#ifndef FARSHOT_NO_DETOUR
+dtNavMesh* NavMeshSystem::nav_mesh() const {
+  auto* d = dynamic_cast<const DetourBackend*>(backend_.get());
+  return d ? d->nav_mesh() : nullptr;
+}
+dtNavMeshQuery* NavMeshSystem::query() const {
+  auto* d = dynamic_cast<const DetourBackend*>(backend_.get());
+  return d ? d->query() : nullptr;
+}
+dtCrowd* NavMeshSystem::crowd() const {
+  auto* d = dynamic_cast<const DetourBackend*>(backend_.get());
+  return d ? d->crowd() : nullptr;
+}
+#endif
 
 void NavMeshSystem::scene_loaded() { build_now(); }
 
@@ -67,49 +101,29 @@ bool NavMeshSystem::build_now() {
   scanned_handles_ = handles::live_count();
   NavGeometry geometry = NavGeometry::collect(world(), settings_.agent_height);
   walkable_ = geometry.walkable;
-  clear_mesh();  // agents wait outside the crowd, their paths kept for the new mesh
+  clear_mesh();  // agents wait outside the crowd, their paths kept for the new surface
 
   auto drop_paths = [&] {
     for (NavMeshAgent* a : agents_) a->has_path_ = false;
     return false;
   };
   if (!geometry.has_ground()) return drop_paths();
-#ifdef FARSHOT_NO_NAVMESH_LIBRARY
-  // A build without Recast/Detour (the browser's, see docs/web.md) has no
-  // mesh: agents hold still and path queries answer false.
-  static bool told = false;
-  if (!told) log::warning("navigation meshes are not part of this build: navigation agents stay where they are");
-  told = true;
-  return drop_paths();
-#endif
-  const std::uint64_t key = NavMeshCache::key(geometry, settings_);
-  NavMeshBuilder::Result built = NavMeshCache::load(key);
-  const bool baked = static_cast<bool>(built.tile);
-  if (!baked) built = NavMeshBuilder::build(geometry, settings_);
-  if (built.tile && !baked && NavMeshCache::writing()) NavMeshCache::store(key, built.tile, built.polygons);
-  if (!built.tile) {
-    log::error("navigation mesh not built: " + built.error);
-    return drop_paths();
+  if (!backend_ || kind_ != backend_kind()) {
+    kind_ = backend_kind();
+    backend_ = NavBackend::make(kind_);
   }
-  mesh_.reset(dtAllocNavMesh());
-  if (!mesh_ || dtStatusFailed(mesh_->init(built.tile.data(), built.tile.size(), DT_TILE_FREE_DATA))) {
-    log::error("navigation mesh not built: Detour refused the tile");
+  std::string error;
+  if (!backend_->build(geometry, settings_, error)) {
+    log::error("navigation mesh not built: " + error);
     clear_mesh();
     return drop_paths();
   }
-  built.tile.release();  // the mesh frees it
-  query_.reset(dtAllocNavMeshQuery());
-  if (!query_ || dtStatusFailed(query_->init(mesh_.get(), nav_detail::kQueryNodes))) {
-    log::error("navigation mesh not built: no memory for its query object");
-    clear_mesh();
-    return drop_paths();
-  }
-  polygons_ = built.polygons;
+  built_ = true;
+  polygons_ = backend_->polygon_count();
   make_crowd(crowd_capacity_);
   auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  log::info("navigation mesh: " + std::to_string(polygons_) + " polygons from " +
-            std::to_string(geometry.triangle_count()) + " triangles in " + std::to_string(static_cast<int>(ms)) +
-            (baked ? " ms (made at build time)" : " ms"));
+  log::info("navigation mesh: " + backend_->describe() + " from " + std::to_string(geometry.triangle_count()) +
+            " triangles in " + std::to_string(static_cast<int>(ms)) + " ms");
   return true;
 }
 
@@ -130,32 +144,21 @@ void NavMeshSystem::ensure_current() {
 
 void NavMeshSystem::clear_mesh() {
   for (NavMeshAgent* a : agents_) a->leave();
-  crowd_.reset();
-  query_.reset();
-  mesh_.reset();
+  if (backend_) backend_->clear();
+  built_ = has_crowd_ = false;
   polygons_ = 0;
 }
 
 void NavMeshSystem::make_crowd(int capacity) {
   for (NavMeshAgent* a : agents_) a->leave();
-  crowd_.reset();
   capacity = std::max(capacity, static_cast<int>(agents_.size()) * 2);
-  crowd_.reset(dtAllocCrowd());
-  if (!crowd_ || !crowd_->init(capacity, kCrowdAgentRadius, mesh_.get())) {
+  has_crowd_ = backend_->make_crowd(capacity);
+  if (!has_crowd_) {
     log::error("navigation: no memory for a crowd of " + std::to_string(capacity) + " agents");
-    crowd_.reset();
     return;
   }
   crowd_capacity_ = capacity;
-  // Steering samples 5 directions on 2 rings, refined twice: smooth enough
-  // around other soldiers at a fraction of the cost of the crowd's default.
-  dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
-  avoid.velBias = 0.5f;
-  avoid.adaptiveDivs = 5;
-  avoid.adaptiveRings = 2;
-  avoid.adaptiveDepth = 2;
-  crowd_->setObstacleAvoidanceParams(0, &avoid);
-  for (NavMeshAgent* a : agents_) a->join(*crowd_);
+  for (NavMeshAgent* a : agents_) a->join(*backend_);
 }
 
 void NavMeshSystem::add_agent(NavMeshAgent& agent) {
@@ -169,18 +172,18 @@ void NavMeshSystem::remove_agent(NavMeshAgent& agent) {
 }
 
 void NavMeshSystem::join(NavMeshAgent& agent) {
-  if (!crowd_ || agent.join(*crowd_)) return;
+  if (!has_crowd_ || agent.join(*backend_)) return;
   make_crowd(crowd_capacity_ * 2);  // full: a larger crowd takes everyone again
 }
 
 void NavMeshSystem::after_update() {
   if (agents_.empty()) return;
   ensure_current();
-  if (!crowd_) return;
+  if (!has_crowd_) return;
   const float dt = time().delta_time();
   if (dt <= 0) return;  // time scale 0: nothing moves, path searches wait as well
   for (NavMeshAgent* a : agents_) a->prepare_step();
-  crowd_->update(dt, nullptr);
+  backend_->update(dt);
   for (NavMeshAgent* a : agents_) a->finish_step(dt);
 }
 

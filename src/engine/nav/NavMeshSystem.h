@@ -1,8 +1,11 @@
 #pragma once
-// Navigation: the one owner of the Detour navigation mesh, its query object
-// and the crowd that moves every NavMeshAgent.
+// Navigation: the one owner of the walkable surface, its queries and the
+// crowd that moves every NavMeshAgent, on one of two backends
+// (NavBackend.h): Recast/Detour where the build has it, else the walkable
+// grid. $FARSHOT_NAVIGATION ("detour" or "grid") or set_backend_kind()
+// chooses on the desktop, from the next build on.
 //
-// The mesh is built from the scene's static colliders (see NavGeometry.h):
+// The surface is built from the scene's static colliders (see NavGeometry.h):
 // when a scene has loaded, on build_now(), and before the next agent update
 // or query after request_rebuild() or once the set of walkable colliders has
 // changed (a level made from a template after the scene loaded). Agents keep
@@ -15,13 +18,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/nav/NavBackend.h"
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/System.h"
 
+#ifndef FARSHOT_NO_DETOUR
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
+#endif
 
 namespace engine {
 
@@ -47,32 +53,31 @@ class NavMeshSystem : public System {
   // scene at most once a frame unless objects were created since.
   void ensure_current();
 
-  bool has_mesh() const { return query_ != nullptr; }
+  bool has_mesh() const { return built_; }
   int polygon_count() const { return polygons_; }
   std::size_t agent_count() const { return agents_.size(); }
   const NavBuildSettings& settings() const { return settings_; }
   // Used from the next build on.
   void set_settings(const NavBuildSettings& s) { settings_ = s; }
 
-  // The Detour objects (null without a mesh), for agents, queries and benchmarks.
-  dtNavMesh* nav_mesh() const { return mesh_.get(); }
-  dtNavMeshQuery* query() const { return query_.get(); }
-  dtCrowd* crowd() const { return crowd_.get(); }
+  // The backend builds use from now on (the grid where Detour is not built in).
+  static void set_backend_kind(NavBackendKind kind);
+  static NavBackendKind backend_kind();
+  // The backend of the current surface (null before the first build).
+  const NavBackend* backend() const { return backend_.get(); }
+
+#ifndef FARSHOT_NO_DETOUR
+  // The Detour objects (null without a Detour mesh), for benchmarks.
+  dtNavMesh* nav_mesh() const;
+  dtNavMeshQuery* query() const;
+  dtCrowd* crowd() const;
+#endif
 
   // The running world's navigation.
   static NavMeshSystem* current();
 
  private:
   friend class NavMeshAgent;
-  struct FreeMesh {
-    void operator()(dtNavMesh* p) const;
-  };
-  struct FreeQuery {
-    void operator()(dtNavMeshQuery* p) const;
-  };
-  struct FreeCrowd {
-    void operator()(dtCrowd* p) const;
-  };
 
   void add_agent(NavMeshAgent& agent);
   void remove_agent(NavMeshAgent& agent);
@@ -80,9 +85,10 @@ class NavMeshSystem : public System {
   void make_crowd(int capacity);
   void clear_mesh();
 
-  std::unique_ptr<dtNavMesh, FreeMesh> mesh_;
-  std::unique_ptr<dtNavMeshQuery, FreeQuery> query_;
-  std::unique_ptr<dtCrowd, FreeCrowd> crowd_;
+  std::unique_ptr<NavBackend> backend_;
+  NavBackendKind kind_ = NavBackendKind::grid;  // of backend_
+  bool built_ = false;
+  bool has_crowd_ = false;
   int crowd_capacity_ = 64;  // doubles when full
   int polygons_ = 0;
   NavBuildSettings settings_;

@@ -18,6 +18,8 @@ FARSHOT_REGISTER(HumanoidRagdoll) {
   c.field<&Self::max_reaction_angle>("max_reaction_angle");
   c.field<&Self::reaction_per_torque>("reaction_per_torque");
   c.field<&Self::blend_time>("blend_time");
+  c.field<&Self::head_tag>("head_tag");
+  c.field<&Self::part_tag>("part_tag");
   c.field<&Self::settle_time>("settle_time");
   c.field<&Self::settle_speed>("settle_speed");
   c.field<&Self::settle_calm_time>("settle_calm_time");
@@ -85,7 +87,8 @@ void HumanoidRagdoll::initialize() {
   parts_.assign(found.begin(), found.end());
   for (RagdollBodyPart* p : found) {
     Object& bone = p->object();
-    bone.set_tag(bone.name() == "head" ? "head" : "body");
+    const Tag tag = bone.name() == "head" ? head_tag : part_tag;
+    if (tag != kUntagged) bone.set_tag(tag);
     Rigidbody* rb = p->body();
     if (!rb) rb = bone.add<Rigidbody>();
     rb->mass = p->mass;

@@ -33,6 +33,10 @@ class HumanoidRagdoll : public Component {
   float reaction_per_torque = 2;
   // Seconds to blend from the limp pose back into the animation.
   float blend_time = 0.5f;
+  // The tags the parts take: the head's, and every other part's. Untagged
+  // leaves a part's own tag.
+  Tag head_tag;
+  Tag part_tag;
   // A limp body comes to rest (its parts rest, see Rigidbody::rest(), until
   // a push or a blast moves one of them) once every part has moved slower
   // than settle_speed (metres and radians a second) for settle_calm_time, or
@@ -43,8 +47,8 @@ class HumanoidRagdoll : public Component {
   float settle_speed = 0.5f;
   float settle_calm_time = 0.25f;
 
-  // Finds the parts, gives each a Rigidbody, sets their tags ("head" for
-  // the head, "body" for the rest) and mass. Runs on awake; repeatable.
+  // Finds the parts, gives each a Rigidbody, its tag and mass. Runs on
+  // awake; repeatable.
   void initialize();
   // The parts by ascending index.
   std::vector<RagdollBodyPart*> parts() const;

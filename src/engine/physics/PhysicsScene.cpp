@@ -42,8 +42,8 @@ Pose decompose(const Mat4& m) {
 }
 
 // Changes whenever the object gets another parent somewhere up its chain.
-std::uintptr_t lineage(const Object& o) {
-  std::uintptr_t h = 1469598103934665603ull;
+std::uint64_t lineage(const Object& o) {
+  std::uint64_t h = 1469598103934665603ull;
   for (const Object* p = o.parent(); p; p = p->parent())
     h = (h ^ reinterpret_cast<std::uintptr_t>(p)) * 1099511628211ull;
   return h;
@@ -529,15 +529,15 @@ void PhysicsScene::apply_settings(BodyEntry& b) {
   btRigidBody* body = b.body.get();
   if (!body) return;
   const Rigidbody& rb = *b.rb;
-  BodySettings s{rb.mass,
-                 rb.drag,
-                 rb.angular_drag,
-                 rb.use_gravity,
-                 rb.is_kinematic || b.resting,
-                 rb.detect_collisions,
-                 rb.freeze_rotation,
-                 rb.constraints,
-                 b.resting && !rb.is_kinematic};
+  BodySettings s{.mass = rb.mass,
+                 .drag = rb.drag,
+                 .angular_drag = rb.angular_drag,
+                 .use_gravity = rb.use_gravity,
+                 .is_kinematic = rb.is_kinematic || b.resting,
+                 .detect_collisions = rb.detect_collisions,
+                 .freeze_rotation = rb.freeze_rotation,
+                 .resting = b.resting && !rb.is_kinematic,
+                 .constraints = rb.constraints};
   if (b.settings_known && s == b.applied) return;
   // Bullet sorts bodies into kinematic and dynamic when they are added.
   bool readd = b.in_world && b.settings_known &&

@@ -46,7 +46,7 @@ struct ColliderEntry {
   // pose in the body, were last compared: unchanged, nothing moved.
   std::uint64_t serial = ~0ull;
   std::uint64_t child_serial = ~0ull;
-  std::uintptr_t lineage = 0;
+  std::uint64_t lineage = 0;
   int layer = 0;
   int slot = -1;
   bool queued = false;

@@ -73,7 +73,7 @@ static bool desktop_launch(const std::string& link) {
   if (farshot_open_in_new_tab(link.c_str())) return true;
   log::warning("the browser did not open a new tab for the link");
   return false;
-#endif
+#else
   const std::string shown = link;
   const int started = LinkOpener::run_program({"xdg-open", link}, false, [shown](int status) {
     if (status == 0) return;
@@ -82,6 +82,7 @@ static bool desktop_launch(const std::string& link) {
     failed_links().push_back(shown);
   });
   return started == 0;
+#endif
 }
 
 bool LinkOpener::open(const std::string& url) {

@@ -36,7 +36,8 @@ class LinkOpener {
 
   // Starts `argv[0]` (looked up in PATH) with these arguments; with `wait`
   // returns its exit status, else 0 once it started and later hands the exit
-  // status (-1 when killed) to `on_exit` on another thread. -1 when it could not start.
+  // status (-1 when killed) to `on_exit` on another thread. -1 when it could
+  // not start, and always in the browser build: a page starts no programs.
   static int run_program(const std::vector<std::string>& argv, bool wait, std::function<void(int)> on_exit = {});
 
  private:

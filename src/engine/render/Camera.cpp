@@ -22,7 +22,7 @@ FARSHOT_REGISTER(Camera) {
 }
 
 Camera* Camera::main() {
-  for (Object* o : find_all_with_tag("MainCamera"))
+  for (Object* o : find_all_with_tag(kMainCamera))
     for (Camera* c : o->get_all<Camera>())
       if (c->is_active_and_enabled()) return c;
   return nullptr;

@@ -62,6 +62,12 @@ Color face_color(float slope, float rise, float jitter, TerrainGround ground) {
                     : lerp(pick("sand"), pick("dirt"), 0.3f + jitter * 0.4f);
   } else if (ground == TerrainGround::alpine && rise > 0.6f) {
     c = lerp(pick("snow"), pick("rock"), jitter * 0.25f);
+  } else if (ground == TerrainGround::snow) {
+    // Snow everywhere but the steep faces, thinner and greyer up the hills.
+    c = lerp(pick("snow"), pick("rock"), rise < 0.3f ? jitter * 0.08f : 0.1f + jitter * 0.2f);
+  } else if (ground == TerrainGround::jungle) {
+    c = rise < 0.04f ? lerp(pick("grass"), pick("dirt"), jitter * 0.3f)
+                     : lerp(pick("leaf_dark"), pick("grass_dark"), jitter * 0.6f);
   } else if (rise < 0.04f) {
     c = lerp(pick("grass_light"), pick("dry_grass"), jitter > 0.8f ? 0.7f : jitter * 0.3f);
   } else if (rise < 0.55f) {
@@ -98,7 +104,8 @@ TerrainParams TerrainParams::parse(std::string_view text) {
     } else if (key == "cells") {
       p.cells = static_cast<int>(v);
     } else if (key == "ground") {
-      if (v != 0 && v != 1 && v != 2) throw std::invalid_argument("terrain ground must be 0, 1 or 2");
+      if (v < 0 || v > 4 || v != static_cast<int>(v))
+        throw std::invalid_argument("terrain ground must be 0, 1, 2, 3 or 4");
       p.ground = static_cast<TerrainGround>(static_cast<int>(v));
     } else {
       throw std::invalid_argument("unknown terrain parameter \"" + std::string(key) +

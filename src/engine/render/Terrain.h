@@ -13,7 +13,7 @@
 namespace engine {
 
 // Colouring of the ground: meadow, sand and dust, or meadow under snowy tops.
-enum class TerrainGround { grass = 0, desert = 1, alpine = 2 };
+enum class TerrainGround { grass = 0, desert = 1, alpine = 2, snow = 3, jungle = 4 };
 
 struct TerrainParams {
   std::uint32_t seed = 1;
@@ -22,7 +22,7 @@ struct TerrainParams {
   float roughness = 0.45f;                      // 0..1: how much the finer noise octaves add
   float flat = 30.f;                            // radius of the flat play area
   int cells = 40;                               // grid cells along an edge [Limit: 1..512]
-  TerrainGround ground = TerrainGround::grass;  // "ground=0|1|2"
+  TerrainGround ground = TerrainGround::grass;  // "ground=0|1|2|3|4"
 
   // Parses "key=value,key=value"; throws std::invalid_argument naming the
   // key or value that is wrong.

@@ -25,6 +25,23 @@ namespace engine {
 
 class Routine;
 
+namespace detail {
+// A frame hook is named through a pointer to a `void ()` member: deduction
+// picks that one overload and fails when only other signatures are in sight
+// (a `void update(float)` hides the hook rather than overriding it).
+template <class C>
+constexpr bool declared_below_component(void (C::*)()) {
+  return !std::is_same_v<C, Component>;
+}
+
+template <class T>
+concept KeepsFrameHooks = requires {
+  declared_below_component(&T::update);
+  declared_below_component(&T::late_update);
+  declared_below_component(&T::fixed_update);
+};
+}  // namespace detail
+
 template <class T>
 class ClassBuilder {
  public:
@@ -98,10 +115,13 @@ class ClassBuilder {
                                  std::is_same_v<F, std::string> || std::is_same_v<F, Vec3>;
 
   static constexpr unsigned hooks() {
+    static_assert(detail::KeepsFrameHooks<T>,
+                  "a frame hook (update, late_update or fixed_update) is declared with another signature, which "
+                  "hides it (or the hook is not public): the engine would never call it");
     unsigned h = 0;
-    if (!std::is_same_v<decltype(&T::update), void (Component::*)()>) h |= kHookUpdate;
-    if (!std::is_same_v<decltype(&T::late_update), void (Component::*)()>) h |= kHookLateUpdate;
-    if (!std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>) h |= kHookFixedUpdate;
+    if (detail::declared_below_component(&T::update)) h |= kHookUpdate;
+    if (detail::declared_below_component(&T::late_update)) h |= kHookLateUpdate;
+    if (detail::declared_below_component(&T::fixed_update)) h |= kHookFixedUpdate;
     return h;
   }
   ClassInfo& info_;
@@ -109,22 +129,21 @@ class ClassBuilder {
 
 }  // namespace engine
 
-#define FARSHOT_COMPONENT(T, Base)                                                 \
- public:                                                                           \
-  using Self = T;                                                                  \
-  using Super = Base;                                                              \
-  static const ::engine::ClassInfo& static_class();                                \
+#define FARSHOT_COMPONENT(T, Base)                                                  \
+ public:                                                                            \
+  using Self = T;                                                                   \
+  using Super = Base;                                                               \
+  static const ::engine::ClassInfo& static_class();                                 \
   const ::engine::ClassInfo& class_info() const override { return static_class(); } \
   static void reflect(::engine::ClassBuilder<T>& c);
 
 #define FARSHOT_CONCAT_(a, b) a##b
 #define FARSHOT_CONCAT(a, b) FARSHOT_CONCAT_(a, b)
 
-#define FARSHOT_REGISTER(T)                                                         \
-  const ::engine::ClassInfo& T::static_class() {                                    \
-    static const ::engine::ClassInfo& info = ::engine::ClassBuilder<T>::build(#T);  \
-    return info;                                                                    \
-  }                                                                                 \
-  [[maybe_unused]] static const ::engine::ClassInfo& FARSHOT_CONCAT(registered_, __LINE__) = \
-      T::static_class();                                                            \
+#define FARSHOT_REGISTER(T)                                                                                     \
+  const ::engine::ClassInfo& T::static_class() {                                                                \
+    static const ::engine::ClassInfo& info = ::engine::ClassBuilder<T>::build(#T);                              \
+    return info;                                                                                                \
+  }                                                                                                             \
+  [[maybe_unused]] static const ::engine::ClassInfo& FARSHOT_CONCAT(registered_, __LINE__) = T::static_class(); \
   void T::reflect([[maybe_unused]] ::engine::ClassBuilder<T>& c)

@@ -8,6 +8,7 @@
 #include "engine/base/DataNode.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Tag.h"
 
 namespace engine {
 
@@ -80,6 +81,16 @@ template <>
 struct FieldCodec<std::string> : NoRemap<std::string> {
   static const char* type_name() { return "string"; }
   static void decode(const DataNode& n, std::string& v, DecodeContext&) { v = n.as_string(); }
+};
+
+namespace detail {
+// A registered tag by its text; refuses an unknown one where it stands.
+Tag decode_tag(const DataNode& n);
+}  // namespace detail
+template <>
+struct FieldCodec<Tag> : NoRemap<Tag> {
+  static const char* type_name() { return "tag"; }
+  static void decode(const DataNode& n, Tag& v, DecodeContext&) { v = detail::decode_tag(n); }
 };
 
 namespace detail {

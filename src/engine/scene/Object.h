@@ -33,8 +33,7 @@ class Object {
 
   Tag tag() const { return tag_; }
   void set_tag(Tag tag);
-  void set_tag(std::string_view name) { set_tag(Tag(name)); }
-  bool compare_tag(std::string_view name) const { return tag_.name() == name; }
+  bool compare_tag(Tag tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void set_layer(int layer) { layer_ = layer & 31; }
 

@@ -20,6 +20,13 @@ Object* detail::resolve_ref_string(const DataNode& n, DecodeContext& ctx) {
 
 Component* detail::find_component(Object* o, const ClassInfo& cls) { return o ? o->get(cls) : nullptr; }
 
+Tag detail::decode_tag(const DataNode& n) {
+  const std::string text = n.as_string();
+  auto tag = Tag::find(text);
+  if (!tag) n.fail("expected one of the game's tags, found \"" + text + "\"");
+  return *tag;
+}
+
 void detail::decode_floats(const DataNode& n, float* out, int count, int min_count, const char* what) {
   if (!n.is_array() || static_cast<int>(n.size()) < min_count || static_cast<int>(n.size()) > count) n.expect(what);
   for (std::size_t i = 0; i < n.size(); ++i) out[i] = n.at(i).as_float();
@@ -80,11 +87,7 @@ class Decoder : public DecodeContext {
       if (!ids_.emplace(s, o).second) id->fail("expected an id not used before in this file");
     }
     if (auto v = n.find("name")) o->set_name(v->as_string());
-    if (auto v = n.find("tag")) {
-      auto tag = Tag::find(v->as_string());
-      if (!tag) v->fail("expected one of the game's tags, found \"" + v->as_string() + "\"");
-      o->set_tag(*tag);
-    }
+    if (auto v = n.find("tag")) o->set_tag(detail::decode_tag(*v));
     if (auto v = n.find("layer")) {
       int layer = v->as_int();
       if (layer < 0 || layer > 31) v->fail("expected a layer from 0 to 31");

@@ -1,43 +1,49 @@
 #include "engine/scene/Tag.h"
 
-#include <array>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
-// The game's whole tag set; "Untagged" first so that it is tag 0.
-constexpr std::array<std::string_view, 44> kNames = {
-    "Untagged", "Player", "ingamegui", "enemy_spawner", "enemy_soldier", "Enemy",
-    "interactive_sound", "env", "fade", "tutorial", "tut_manager", "gun",
-    "player_move_points", "store_item_controller", "store", "nec", "player_heli",
-    "zoom_panel", "heli_wandering_pos", "boat_wandering_pos", "lookingpos",
-    "humvee_spawn_pos", "humvee_end_pos", "heli_spawn_pos", "dest_wand", "dest_pos",
-    "dest_pos_active", "ingame_music", "rocket_damage_controller", "look", "MainCamera",
-    "weapon_controller", "head", "body", "blocker", "wall", "explosion_barrel", "Bullet",
-    "Particle", "building_blocker", "dead_soldier", "custom_banner_timer", "EditorOnly",
-    "Respawn"};
+
+std::unordered_map<std::uint32_t, std::string>& texts() {
+  static std::unordered_map<std::uint32_t, std::string> known{
+      {kUntagged.id(), "Untagged"},
+      {kMainCamera.id(), "MainCamera"},
+  };
+  return known;
+}
+
 }  // namespace
 
-std::optional<Tag> Tag::find(std::string_view name) {
-  for (std::size_t i = 0; i < kNames.size(); ++i)
-    if (kNames[i] == name) return Tag(static_cast<std::uint8_t>(i));
-  return std::nullopt;
-}
-
-Tag::Tag(std::string_view name) {
-  auto t = find(name);
-  if (!t) {
-    log::error("unknown tag \"" + std::string(name) + "\"");
+Tag TagRegistry::add(std::string_view name) {
+  Tag tag;
+  tag.id_ = Tag::id_of(name);
+  auto [it, added] = texts().emplace(tag.id_, std::string(name));
+  if (!added && it->second != name) {
+    log::error("the tags \"" + it->second + "\" and \"" + std::string(name) + "\" have the same hash");
     std::abort();
   }
-  id_ = t->id_;
+  return tag;
 }
 
-int Tag::count() { return static_cast<int>(kNames.size()); }
+std::optional<Tag> Tag::find(std::string_view name) {
+  Tag tag;
+  tag.id_ = id_of(name);
+  auto it = texts().find(tag.id_);
+  if (it == texts().end() || it->second != name) return std::nullopt;
+  return tag;
+}
 
-std::string_view Tag::name() const { return kNames[id_]; }
+std::ostream& operator<<(std::ostream& out, Tag tag) { return out << tag.name(); }
+
+std::string_view Tag::name() const {
+  auto it = texts().find(id_);
+  return it == texts().end() ? std::string_view("(unregistered tag)") : std::string_view(it->second);
+}
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void reset_world() {
   w = std::make_unique<World>();
 }
 
-World::World() : tag_index_(Tag::count()), scenes_(std::make_unique<SceneManager>(*this)) {
+World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
   for (SystemFactory make : system_factories()) add_system(make());
 }
 
@@ -252,11 +252,19 @@ void World::on_tag_changed(Object& o, Tag old_tag) {
 }
 
 Object* World::find_with_tag(Tag tag) const {
-  auto& list = tag_index_[tag.id()];
-  return list.empty() ? nullptr : list.front();
+  auto it = tag_index_.find(tag.id());
+  return it == tag_index_.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
-std::vector<Object*> World::find_all_with_tag(Tag tag) const { return tag_index_[tag.id()]; }
+std::vector<Object*> World::find_all_with_tag(Tag tag) const {
+  auto it = tag_index_.find(tag.id());
+  return it == tag_index_.end() ? std::vector<Object*>() : it->second;
+}
+
+std::size_t World::count_with_tag(Tag tag) const {
+  auto it = tag_index_.find(tag.id());
+  return it == tag_index_.end() ? 0 : it->second.size();
+}
 
 Object* World::find_object(std::string_view name) const {
   for (auto& o : objects_)

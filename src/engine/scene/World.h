@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,7 @@ class World {
   // Look-ups over active objects.
   Object* find_with_tag(Tag tag) const;
   std::vector<Object*> find_all_with_tag(Tag tag) const;
-  std::size_t count_with_tag(Tag tag) const { return tag_index_[tag.id()].size(); }
+  std::size_t count_with_tag(Tag tag) const;
   Object* find_object(std::string_view name) const;  // active, by name
   std::vector<Component*> find_all_components(const ClassInfo& cls, bool include_inactive = false) const;
   template <class T>
@@ -167,7 +168,7 @@ class World {
   void destroy_component_now(Component& c);
 
   std::vector<std::unique_ptr<Object>> objects_;
-  std::vector<std::vector<Object*>> tag_index_;
+  std::unordered_map<std::uint32_t, std::vector<Object*>> tag_index_;  // by tag id
   struct LiveList {
     const ClassInfo* cls;
     std::vector<Component*> items;
@@ -198,9 +199,7 @@ SceneManager& scenes();
 
 // Short forms used all over the game code.
 inline Object* find_with_tag(Tag t) { return world().find_with_tag(t); }
-inline Object* find_with_tag(std::string_view t) { return world().find_with_tag(Tag(t)); }
 inline std::vector<Object*> find_all_with_tag(Tag t) { return world().find_all_with_tag(t); }
-inline std::vector<Object*> find_all_with_tag(std::string_view t) { return world().find_all_with_tag(Tag(t)); }
 inline Object* instantiate(const Template& t, const Vec3& p, const Quat& r, Object* parent = nullptr) {
   return t ? world().instantiate(t.get(), p, r, parent) : nullptr;
 }

@@ -10,6 +10,7 @@
 #include <cfloat>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
@@ -195,9 +196,16 @@ unsigned upload_coverage(const unsigned char* alpha, int w, int h) {
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 has no swizzles: white luminance beside the coverage, half of RGBA.
+  std::vector<unsigned char> pairs(std::size_t(w) * h * 2, 255);
+  for (std::size_t i = 0; i < std::size_t(w) * h; ++i) pairs[i * 2 + 1] = alpha[i];
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+#else
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#endif
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return id;

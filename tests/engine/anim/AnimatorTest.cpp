@@ -182,6 +182,9 @@ TEST_F(Controllers, ADisabledAnimatorStandsStill) {
   EXPECT_EQ(state(), "opening");
 }
 
+// The animation system advances controllers; none sits on a tick list.
+TEST(AnimatorHooks, NoFrameHookOfItsOwn) { EXPECT_EQ(Animator::static_class().hooks(), 0u); }
+
 // Pausing sets the time scale to 0: state times, blends and clip times stop.
 TEST_F(AnimWorld, TimeScaleZeroFreezesControllersAndClips) {
   slide("s", 0, 10, "loop");

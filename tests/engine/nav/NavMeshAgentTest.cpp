@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "NavWorld.h"
 #include "engine/scene/Time.h"
 
 using engine::NavMeshAgent;
 using engine::Vec3;
 
-class Agents : public nav_testing::NavWorld {
+class Agents : public nav_testing::NavBackends {
  protected:
   void SetUp() override {
-    NavWorld::SetUp();
+    NavBackends::SetUp();
     ground();
   }
 };
 
-TEST_F(Agents, WalkToTheDestinationAndStopThere) {
+TEST_P(Agents, WalkToTheDestinationAndStopThere) {
   struct Case {
     float stopping_distance;
     bool auto_braking;
@@ -49,7 +52,7 @@ TEST_F(Agents, WalkToTheDestinationAndStopThere) {
   }
 }
 
-TEST_F(Agents, StopHoldsStillAndResumeContinuesTheSamePath) {
+TEST_P(Agents, StopHoldsStillAndResumeContinuesTheSamePath) {
   ASSERT_TRUE(nav().build_now());
   NavMeshAgent* a = agent(Vec3(-10, 0, 0));
   ASSERT_TRUE(a->set_destination(Vec3(10, 0, 0)));
@@ -72,7 +75,7 @@ TEST_F(Agents, StopHoldsStillAndResumeContinuesTheSamePath) {
   EXPECT_NEAR(a->object().position().x, 10, 0.1f);
 }
 
-TEST_F(Agents, WarpPlacesTheAgentAndDropsItsPath) {
+TEST_P(Agents, WarpPlacesTheAgentAndDropsItsPath) {
   ASSERT_TRUE(nav().build_now());
   NavMeshAgent* a = agent(Vec3(-10, 0, 0));
   ASSERT_TRUE(a->set_destination(Vec3(10, 0, 0)));
@@ -107,7 +110,7 @@ TEST_F(Agents, WarpPlacesTheAgentAndDropsItsPath) {
   EXPECT_FALSE(a->set_destination(Vec3(0, 0, 0)));
 }
 
-TEST_F(Agents, NothingMovesAtTimeScaleZero) {
+TEST_P(Agents, NothingMovesAtTimeScaleZero) {
   ASSERT_TRUE(nav().build_now());
   NavMeshAgent* a = agent(Vec3(-10, 0, 0));
   ASSERT_TRUE(a->set_destination(Vec3(10, 0, 0)));
@@ -125,7 +128,7 @@ TEST_F(Agents, NothingMovesAtTimeScaleZero) {
   EXPECT_GT(a->object().position().z, at.z + 0.5f);
 }
 
-TEST_F(Agents, TurnTowardTheirMotionUnlessToldNotTo) {
+TEST_P(Agents, TurnTowardTheirMotionUnlessToldNotTo) {
   ASSERT_TRUE(nav().build_now());
   for (bool turn : {true, false}) {
     SCOPED_TRACE(turn);
@@ -141,7 +144,7 @@ TEST_F(Agents, TurnTowardTheirMotionUnlessToldNotTo) {
   }
 }
 
-TEST_F(Agents, RemovingAnAgentsObjectMidPathIsSafe) {
+TEST_P(Agents, RemovingAnAgentsObjectMidPathIsSafe) {
   ASSERT_TRUE(nav().build_now());
   NavMeshAgent* gone = agent(Vec3(-10, 0, 1));
   NavMeshAgent* dropped = agent(Vec3(-10, 0, -1));
@@ -159,7 +162,7 @@ TEST_F(Agents, RemovingAnAgentsObjectMidPathIsSafe) {
   EXPECT_NEAR(stays->object().position().x, 10, 0.1f);
 }
 
-TEST_F(Agents, AnAgentMadeBeforeTheMeshJoinsWhenItIsBuilt) {
+TEST_P(Agents, AnAgentMadeBeforeTheMeshJoinsWhenItIsBuilt) {
   engine::reset_world();  // no ground yet
   NavMeshAgent* a = agent(Vec3(-10, 0, 0));
   frames(2);
@@ -193,7 +196,7 @@ TEST_F(Agents, AnAgentMadeBeforeTheMeshJoinsWhenItIsBuilt) {
   EXPECT_NEAR(a->object().position().x, 10, 0.1f);
 }
 
-TEST_F(Agents, DestinationsAreCheckedForACompletePath) {
+TEST_P(Agents, DestinationsAreCheckedForACompletePath) {
   // The enclosed yard of the mesh tests, seen by an agent.
   box(Vec3(10, 1.5f, 6.5f), Vec3(7, 3, 1));
   box(Vec3(10, 1.5f, 13.5f), Vec3(7, 3, 1));
@@ -212,7 +215,7 @@ TEST_F(Agents, DestinationsAreCheckedForACompletePath) {
   EXPECT_LT(nav_testing::footprint_distance(a->object().position(), Vec3(-10, 0, -10), Vec3(0.f)), 0.01f);
 }
 
-TEST_F(Agents, ACrowdLargerThanItsFirstCapacityAllJoin) {
+TEST_P(Agents, ACrowdLargerThanItsFirstCapacityAllJoin) {
   ASSERT_TRUE(nav().build_now());
   std::vector<NavMeshAgent*> all;
   for (int i = 0; i < 100; ++i) all.push_back(agent(Vec3(-15 + (i % 10) * 3.f, 0, -15 + (i / 10) * 3.f)));
@@ -222,3 +225,49 @@ TEST_F(Agents, ACrowdLargerThanItsFirstCapacityAllJoin) {
   EXPECT_TRUE(all.back()->has_path());
   EXPECT_GT(glm::length(all.back()->velocity()), 0.5f);
 }
+
+// Four agents crossing in the middle, two of them head on: each gets by the
+// others without walking through them, and all arrive.
+TEST_P(Agents, CrossingAgentsPassEachOtherAndArrive) {
+  ASSERT_TRUE(nav().build_now());
+  const Vec3 ends[4] = {{-8, 0, 0}, {8, 0, 0}, {0, 0, -8}, {0, 0, 8}};
+  std::vector<NavMeshAgent*> all;
+  for (int i = 0; i < 4; ++i) {
+    all.push_back(agent(ends[i]));
+    ASSERT_TRUE(all.back()->set_destination(ends[i ^ 1]));
+  }
+  float closest = 1e9f;
+  int n = run_until([&] {
+    for (int i = 0; i < 4; ++i)
+      for (int j = i + 1; j < 4; ++j)
+        closest = std::min(closest, engine::distance(all[i]->object().position(), all[j]->object().position()));
+    for (auto* a : all)
+      if (a->has_path()) return false;
+    return true;
+  });
+  EXPECT_LT(n, 60 * 15);
+  EXPECT_GT(closest, 0.6f);  // radii of 0.5: they may touch, not pass through
+  for (int i = 0; i < 4; ++i) EXPECT_LT(engine::distance(all[i]->object().position(), ends[i ^ 1]), 0.3f) << i;
+}
+
+// Up a ramp onto a platform that has no other way up: the agent's height
+// follows the slope.
+TEST_P(Agents, WalkUpARampOntoAPlatform) {
+  box(Vec3(0, 0.75f, 12), Vec3(6, 1.5f, 6));  // top at 1.5, sides too high to step
+  const float slope = std::atan(1.5f / 10.f);
+  box(Vec3(0, 0.65f, 4), Vec3(4, 0.2f, 10.4f), true)->set_euler_angles({-glm::degrees(slope), 0, 0});
+  ASSERT_TRUE(nav().build_now());
+  NavMeshAgent* a = agent(Vec3(0, 0, -6));
+  ASSERT_TRUE(a->set_destination(Vec3(0, 1.5f, 12)));
+  float worst = 0;
+  run_until([&] {
+    const Vec3 p = a->object().position();
+    if (p.z > 0.5f && p.z < 7.5f) worst = std::max(worst, std::abs(p.y - (0.75f + (p.z - 4) * 1.5f / 10.f)));
+    return !a->has_path();
+  });
+  EXPECT_NEAR(a->object().position().y, 1.5f, 0.15f);
+  EXPECT_NEAR(a->object().position().z, 12, 0.1f);
+  EXPECT_LT(worst, 0.2f);  // on the ramp, not under or over it
+}
+
+FARSHOT_ON_EVERY_NAV_BACKEND(Agents);

@@ -24,6 +24,7 @@ class NavMeshCache : public nav_testing::NavWorld {
  protected:
   void SetUp() override {
     NavWorld::SetUp();
+    use_backend(engine::NavBackendKind::detour);  // tiles are Detour's
     folder_ = fs::temp_directory_path() / ("farshot-navcache-" + std::to_string(::getpid()));
     saved_ = engine::NavMeshCache::folder();
     engine::NavMeshCache::set_folder(folder_);

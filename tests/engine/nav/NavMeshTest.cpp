@@ -45,9 +45,9 @@ const engine::ClassInfo& rigidbody_class() {
 
 }  // namespace
 
-class NavMesh : public nav_testing::NavWorld {};
+class NavMesh : public nav_testing::NavBackends {};
 
-TEST_F(NavMesh, PathBendsAroundAnObstacleAndStaysClearOfItsFootprint) {
+TEST_P(NavMesh, PathBendsAroundAnObstacleAndStaysClearOfItsFootprint) {
   ground();
   const Vec3 wall_center(0, 1.5f, 0), wall_size(2, 3, 12);
   box(wall_center, wall_size);
@@ -64,7 +64,7 @@ TEST_F(NavMesh, PathBendsAroundAnObstacleAndStaysClearOfItsFootprint) {
   EXPECT_GT(clearance(corners, wall_center, wall_size), 0.25f);
 }
 
-TEST_F(NavMesh, NoPathIntoAnEnclosedArea) {
+TEST_P(NavMesh, NoPathIntoAnEnclosedArea) {
   ground();
   // A 6 x 6 yard inside four walls, 3 high.
   box(Vec3(10, 1.5f, 6.5f), Vec3(7, 3, 1));
@@ -85,7 +85,7 @@ TEST_F(NavMesh, NoPathIntoAnEnclosedArea) {
 
 // Obstacles under the agent height (2) keep a walkable top; taller ones only
 // block. Anything at most the climb height (0.4) is walked over.
-TEST_F(NavMesh, ObstacleHeightDecidesWhatIsWalkable) {
+TEST_P(NavMesh, ObstacleHeightDecidesWhatIsWalkable) {
   struct Case {
     float height;
     bool top_walkable;
@@ -109,7 +109,7 @@ TEST_F(NavMesh, ObstacleHeightDecidesWhatIsWalkable) {
   }
 }
 
-TEST_F(NavMesh, TriggersBodiesAndCollidersCarriedByAgentsDoNotBlock) {
+TEST_P(NavMesh, TriggersBodiesAndCollidersCarriedByAgentsDoNotBlock) {
   ground();
   auto* cart = engine::create_object("cart");  // a body whose child collider lies across the z path
   cart->add(rigidbody_class());
@@ -132,7 +132,7 @@ TEST_F(NavMesh, TriggersBodiesAndCollidersCarriedByAgentsDoNotBlock) {
   EXPECT_FALSE(nav::sample_position(Vec3(60, 0, 0), 0.5f, hit));  // moving ground is no ground
 }
 
-TEST_F(NavMesh, NoWalkableGroundMeansNoMeshAndQueriesAnswerFalse) {
+TEST_P(NavMesh, NoWalkableGroundMeansNoMeshAndQueriesAnswerFalse) {
   box(Vec3(0, -0.5f, 0), Vec3(40, 1, 40));  // solid, but nobody marked it walkable
   EXPECT_FALSE(nav().build_now());
   EXPECT_FALSE(nav().has_mesh());
@@ -143,7 +143,7 @@ TEST_F(NavMesh, NoWalkableGroundMeansNoMeshAndQueriesAnswerFalse) {
   EXPECT_FALSE(nav::raycast(Vec3(-5, 0, 0), Vec3(5, 0, 0), hit));
 }
 
-TEST_F(NavMesh, SamplePositionFindsTheNearestPointWithinTheDistance) {
+TEST_P(NavMesh, SamplePositionFindsTheNearestPointWithinTheDistance) {
   ground();
   ASSERT_TRUE(nav().build_now());
   nav::NavHit hit;
@@ -159,7 +159,7 @@ TEST_F(NavMesh, SamplePositionFindsTheNearestPointWithinTheDistance) {
   EXPECT_GT(hit.position.x, 18.5f);
 }
 
-TEST_F(NavMesh, RaycastStopsAtObstaclesAndPassesOpenGround) {
+TEST_P(NavMesh, RaycastStopsAtObstaclesAndPassesOpenGround) {
   ground();
   box(Vec3(0, 1.5f, 0), Vec3(2, 3, 12));
   ASSERT_TRUE(nav().build_now());
@@ -177,7 +177,7 @@ TEST_F(NavMesh, RaycastStopsAtObstaclesAndPassesOpenGround) {
   EXPECT_NEAR(hit.distance, 16, 0.01f);
 }
 
-TEST_F(NavMesh, WalkableGroundAddedLaterIsPickedUpBeforeTheNextQuery) {
+TEST_P(NavMesh, WalkableGroundAddedLaterIsPickedUpBeforeTheNextQuery) {
   ground();
   ASSERT_TRUE(nav().build_now());
   nav::NavHit hit;
@@ -194,9 +194,30 @@ TEST_F(NavMesh, WalkableGroundAddedLaterIsPickedUpBeforeTheNextQuery) {
   EXPECT_GE(corners.size(), 3u);
 }
 
-class NavSceneSettings : public nav_testing::NavWorld {};
+// A deck on posts 3 m over the ground: both floors are walked, each with its
+// own paths, and a point snaps to the floor nearest in height.
+TEST_P(NavMesh, ADeckOverTheGroundIsAFloorOfItsOwn) {
+  ground();
+  box(Vec3(0, 3.1f, 0), Vec3(10, 0.2f, 10), true);
+  for (float x : {-4.5f, 4.5f})
+    for (float z : {-4.5f, 4.5f}) box(Vec3(x, 1.5f, z), Vec3(0.4f, 3, 0.4f));
+  ASSERT_TRUE(nav().build_now());
+  nav::NavHit hit;
+  ASSERT_TRUE(nav::sample_position(Vec3(0, 3.5f, 0), 1, hit));
+  EXPECT_NEAR(hit.position.y, 3.2f, 0.15f);
+  ASSERT_TRUE(nav::sample_position(Vec3(0, 0.5f, 0), 1, hit));
+  EXPECT_NEAR(hit.position.y, 0, 0.15f);
+  std::vector<Vec3> corners;
+  ASSERT_TRUE(nav::calculate_path(Vec3(-12, 0, 0), Vec3(12, 0, 0), corners));  // straight under the deck
+  EXPECT_EQ(corners.size(), 2u);
+  ASSERT_TRUE(nav::calculate_path(Vec3(-3, 3.2f, -3), Vec3(3, 3.2f, 3), corners));  // across it
+  for (const Vec3& c : corners) EXPECT_NEAR(c.y, 3.2f, 0.15f);
+  EXPECT_FALSE(nav::calculate_path(Vec3(0, 0, 0), Vec3(0, 3.2f, 0), corners));  // no way up
+}
 
-TEST_F(NavSceneSettings, SceneLoadBuildsTheMeshWithTheScenesSettings) {
+class NavSceneSettings : public nav_testing::NavBackends {};
+
+TEST_P(NavSceneSettings, SceneLoadBuildsTheMeshWithTheScenesSettings) {
   write_asset("scenes/build.json", R"(["field"])");
   write_asset("scenes/field.json", R"({
     "settings": {"navigation": {"agent_radius": 1.5, "cell_size": 0.25}},
@@ -211,7 +232,7 @@ TEST_F(NavSceneSettings, SceneLoadBuildsTheMeshWithTheScenesSettings) {
   EXPECT_NEAR(hit.position.x, 8.5f, 0.3f);  // kept the larger radius off the edge
 }
 
-TEST_F(NavSceneSettings, BadSettingsNameTheFileAndThePlace) {
+TEST(NavBuildSettings, BadSettingsNameTheFileAndThePlace) {
   struct Case {
     const char* section;
     const char* expected;
@@ -229,3 +250,6 @@ TEST_F(NavSceneSettings, BadSettingsNameTheFileAndThePlace) {
     }
   }
 }
+
+FARSHOT_ON_EVERY_NAV_BACKEND(NavMesh);
+FARSHOT_ON_EVERY_NAV_BACKEND(NavSceneSettings);

@@ -1,7 +1,10 @@
 #pragma once
 // Fixture for navigation tests: ground and obstacles made of box colliders,
-// agents, and frames of 1/60 s.
+// agents, and frames of 1/60 s. NavBackends runs a test once on each
+// navigation backend.
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSystem.h"
@@ -16,6 +19,13 @@ using engine::Vec3;
 
 class NavWorld : public testing_support::TestWorld {
  protected:
+  void TearDown() override {
+    engine::NavMeshSystem::set_backend_kind(kept_);
+    TestWorld::TearDown();
+  }
+  // From the next build on, until the test ends.
+  void use_backend(engine::NavBackendKind kind) { engine::NavMeshSystem::set_backend_kind(kind); }
+
   engine::NavMeshSystem& nav() { return *engine::NavMeshSystem::current(); }
 
   // Walkable ground whose top is at y = 0.
@@ -44,7 +54,42 @@ class NavWorld : public testing_support::TestWorld {
     }
     return n;
   }
+
+ private:
+  engine::NavBackendKind kept_ = engine::NavMeshSystem::backend_kind();
 };
+
+class NavBackends : public NavWorld, public ::testing::WithParamInterface<engine::NavBackendKind> {
+ protected:
+  void SetUp() override {
+    NavWorld::SetUp();
+    use_backend(GetParam());
+  }
+};
+
+}  // namespace nav_testing
+
+namespace engine {
+inline void PrintTo(NavBackendKind kind, std::ostream* os) {
+  *os << (kind == NavBackendKind::detour ? "Detour" : "grid");
+}
+}  // namespace engine
+
+namespace nav_testing {
+
+inline std::string backend_name(const ::testing::TestParamInfo<engine::NavBackendKind>& info) {
+  return info.param == engine::NavBackendKind::detour ? "Detour" : "Grid";
+}
+
+}  // namespace nav_testing
+
+// Runs the tests of a NavBackends fixture on both backends.
+#define FARSHOT_ON_EVERY_NAV_BACKEND(Fixture)                                                               \
+  INSTANTIATE_TEST_SUITE_P(Backends, Fixture,                                                               \
+                           ::testing::Values(engine::NavBackendKind::detour, engine::NavBackendKind::grid), \
+                           nav_testing::backend_name)
+
+namespace nav_testing {
 
 // Distance in the ground plane from p to the footprint of an axis-aligned
 // box (0 inside it).

@@ -109,6 +109,19 @@ TEST_F(Bodies, FreezeRotationKeepsTheBodyUpright) {
   EXPECT_NEAR(glm::length(rb->angular_velocity()), 0, 1e-5);
 }
 
+// A frozen axis holds while the others move; the body is not held still.
+TEST_F(Bodies, FrozenPositionAxisHoldsWhileTheBodyFalls) {
+  auto* o = box("c", {0, 10, 0}, Vec3(1));
+  auto* rb = body(o);
+  rb->constraints = engine::kFreezePositionX;
+  frames(1, 0.02f);
+  rb->add_force({5, 0, 5}, ForceMode::velocity_change);
+  frames(10, 0.02f);
+  EXPECT_NEAR(o->position().x, 0, 1e-4);
+  EXPECT_GT(o->position().z, 0.5f);
+  EXPECT_LT(o->position().y, 9.9f);
+}
+
 // A resting body holds its place against what lands on it and against bodies
 // that do not move by physics, and moves again for a force, a blast or a
 // static collider driven into it.

@@ -66,6 +66,21 @@ TEST_F(Queries, RaycastAllListsEveryColliderNearestFirst) {
   EXPECT_EQ(physics::raycast_all({0, 0, 0}, {0, 0, 1}, 100, physics::kAllLayers, physics::Triggers::ignore).size(), 2u);
 }
 
+// A ray through a closed mesh crosses two of its triangles; the list names
+// the mesh once, where the ray enters it.
+TEST_F(Queries, RaycastAllListsAMeshColliderOnce) {
+  auto* rock = engine::create_object("rock");
+  rock->set_position({0, 0, 10});
+  rock->set_local_scale(Vec3(2));
+  rock->add<engine::MeshCollider>()->mesh = "box";
+  box("wall", {0, 0, 20}, Vec3(2));
+  auto all = physics::raycast_all({0, 0, 0}, {0, 0, 1}, 100);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].object(), rock);
+  EXPECT_NEAR(all[0].distance, 9, 1e-3);
+  EXPECT_EQ(all[1].object()->name(), "wall");
+}
+
 TEST_F(Queries, MovedAndDisabledCollidersAreSeenByTheNextQuery) {
   auto* o = box("wall", {0, 0, 10}, Vec3(2));
   ASSERT_TRUE(physics::raycast({0, 0, 0}, {0, 0, 1}, 100));

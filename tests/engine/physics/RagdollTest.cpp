@@ -24,6 +24,9 @@ class Animator : public engine::Component {
 FARSHOT_REGISTER(Animator) {}
 }  // namespace ragdoll_test
 
+const engine::Tag kSkull = engine::TagRegistry::add("skull");
+const engine::Tag kLimb = engine::TagRegistry::add("limb");
+
 class Ragdoll : public testing_support::TestWorld {
  protected:
   void SetUp() override {
@@ -32,6 +35,9 @@ class Ragdoll : public testing_support::TestWorld {
     soldier = engine::create_object("soldier");
     animator = soldier->add<ragdoll_test::Animator>();
     ragdoll = engine::build_humanoid_ragdoll(*soldier);
+    ragdoll->head_tag = kSkull;
+    ragdoll->part_tag = kLimb;
+    ragdoll->initialize();
     frames(1, 0.02f);
   }
   engine::Object* bone(const char* name) const {
@@ -51,7 +57,7 @@ TEST_F(Ragdoll, AliveBodyIsKinematicAndFollowsItsBones) {
   ASSERT_EQ(ragdoll->parts().size(), 11u);
   for (auto* p : ragdoll->parts()) {
     EXPECT_TRUE(p->body()->is_kinematic) << p->object().name();
-    EXPECT_EQ(p->object().tag().name(), p->object().name() == "head" ? "head" : "body");
+    EXPECT_EQ(p->object().tag(), p->object().name() == "head" ? kSkull : kLimb);
     EXPECT_EQ(p->ragdoll(), ragdoll);
   }
   const Vec3 head_at = bone("head")->position();

@@ -85,9 +85,9 @@ TEST_F(CameraTest, TheMainCameraIsTheEnabledCameraOnAnActiveObjectTaggedMainCame
   EXPECT_EQ(Camera::main(), nullptr);
 
   Camera* first = camera_at({}, {}, 60);
-  first->object().set_tag("MainCamera");
+  first->object().set_tag(engine::kMainCamera);
   Camera* second = camera_at({}, {}, 60);
-  second->object().set_tag("MainCamera");
+  second->object().set_tag(engine::kMainCamera);
   EXPECT_EQ(Camera::main(), first);
 
   first->set_enabled(false);

@@ -21,7 +21,7 @@ class FramePlanTest : public RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     auto* eye = engine::create_object("Main Camera");
-    eye->set_tag("MainCamera");
+    eye->set_tag(engine::kMainCamera);
     main_ = eye->add<Camera>();
     main_->culling_mask = ~(1 << kGunLayer);
     auto* gun_eye = engine::create_object("Gun Camera", eye);

@@ -23,7 +23,7 @@ TEST_F(Headless, RunsDrawNothingAndNeverOpenAWindow) {
   EXPECT_EQ(engine::Renderer::current(), nullptr);
 
   auto* eye = engine::create_object("Camera");
-  eye->set_tag("MainCamera");
+  eye->set_tag(engine::kMainCamera);
   eye->add<engine::Camera>();
   auto* box = engine::create_object("Box");
   box->set_position({0, 0, 5});

@@ -108,7 +108,7 @@ class WindowTest : public RenderFixture {
     auto* light = engine::create_object("Sun")->add<engine::Light>();
     light->color = Color(0.5f, 0.5f, 0.5f, 1);
     auto* eye = engine::create_object("Main Camera");
-    eye->set_tag("MainCamera");
+    eye->set_tag(engine::kMainCamera);
     main_ = eye->add<engine::Camera>();
     main_->culling_mask = ~(1 << kGunLayer);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <functional>
 
 #include "Probes.h"
@@ -74,6 +75,29 @@ TEST_F(Lifecycle, NothingMovesInPhysicsStepsAtTimeScaleZero) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.fixed"), 5);
 }
 
+// A component enabled during the update pass joins the lists at their end:
+// this frame's update pass is over for it, the late pass is still to come.
+// A new one waits for its start in the next frame.
+TEST_F(Lifecycle, ComponentsListedDuringATickPassWaitForTheNextPass) {
+  auto* o = engine::create_object();
+  auto* driver = o->add<probes::Scripted>();
+  auto* b = o->add<Recorder>();
+  b->label = "b";
+  frames(1, 0.001f);
+  b->set_enabled(false);
+  driver->on_update = [b, done = false](probes::Scripted& self) mutable {
+    if (std::exchange(done, true)) return;
+    b->set_enabled(true);
+    self.object().add<Recorder>()->label = "c";
+  };
+  journal.clear();
+  frames(1, 0.001f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"b.enable", "r.awake", "r.enable", "b.late"}));
+  journal.clear();
+  frames(1, 0.001f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.start", "b.update", "c.update", "b.late", "c.late"}));
+}
+
 TEST_F(Lifecycle, DestroyedObjectsGoAtTheEndOfTheFrameAndHandlesEmpty) {
   auto* parent = engine::create_object("p");
   auto* child = engine::create_object("c", parent);
@@ -107,6 +131,47 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPlace) {
   EXPECT_TRUE(engine::same_point(b->position(), {11, 2, 3}));
   b->set_parent(nullptr, true);
   EXPECT_TRUE(engine::same_point(b->position(), {11, 2, 3}));
+}
+
+namespace {
+class StartsOnly : public engine::Component {
+  FARSHOT_COMPONENT(StartsOnly, engine::Component)
+ public:
+  void start() override {}
+};
+FARSHOT_REGISTER(StartsOnly) {}
+
+class LateOnly : public engine::Component {
+  FARSHOT_COMPONENT(LateOnly, engine::Component)
+ public:
+  void late_update() override {}
+};
+FARSHOT_REGISTER(LateOnly) {}
+
+class InheritsTheTicks : public probes::Recorder {
+  FARSHOT_COMPONENT(InheritsTheTicks, probes::Recorder)
+};
+FARSHOT_REGISTER(InheritsTheTicks) {}
+
+// Both forms of update in sight: the hook is still overridden. A class that
+// has only another form is refused by the build (hidden_hook_refused).
+struct OverloadsUpdate : engine::Component {
+  void update() override {}
+  void update(float) {}
+};
+static_assert(engine::detail::KeepsFrameHooks<OverloadsUpdate>);
+}  // namespace
+
+TEST(Hooks, AClassTicksOnlyInTheFrameHooksItOrABaseDeclares) {
+  const unsigned all = engine::kHookUpdate | engine::kHookLateUpdate | engine::kHookFixedUpdate;
+  struct Case {
+    const engine::ClassInfo& cls;
+    unsigned hooks;
+  } cases[] = {{StartsOnly::static_class(), 0u},
+               {LateOnly::static_class(), engine::kHookLateUpdate},
+               {probes::Recorder::static_class(), all},
+               {InheritsTheTicks::static_class(), all}};
+  for (const Case& c : cases) EXPECT_EQ(c.cls.hooks(), c.hooks) << c.cls.name();
 }
 
 // A mirror of the transform may skip an object whose serial did not change,

@@ -8,6 +8,7 @@
 using engine::Send;
 using engine::Tag;
 using probes::Recorder;
+using probes::Scripted;
 
 class Messages : public testing_support::TestWorld {};
 
@@ -31,8 +32,8 @@ TEST_F(Messages, ConvertNumbersToTheDeclaredType) {
     int want_int;
   };
   const Case cases[] = {
-      {engine::Value(40), "damage_is", 40.f, 0},       // int to a float handler
-      {engine::Value(99.9f), "take_int", 0.f, 99},     // float truncates toward zero
+      {engine::Value(40), "damage_is", 40.f, 0},    // int to a float handler
+      {engine::Value(99.9f), "take_int", 0.f, 99},  // float truncates toward zero
       {engine::Value(-2.7f), "take_int", 0.f, -2},
       {engine::Value(4000), "take_int", 0.f, 4000},
   };
@@ -81,21 +82,32 @@ TEST_F(Messages, UpwardFormReachesTheTargetAndItsAncestors) {
   EXPECT_EQ(log.count(engine::log::Level::error), 0);
 }
 
-TEST_F(Messages, DestroyingTheTargetInsideAHandlerIsSafe) {
-  struct Killer : Recorder {};
-  auto* o = engine::create_object();
-  o->add<Recorder>();
-  o->add<Recorder>();
-  engine::destroy(o);
-  o->send_message("ping");  // still there until the end of the frame
-  engine::world().flush_removals();
-  EXPECT_EQ(engine::world().objects().size(), 0u);
+// Removals wait for the end of the frame, so a handler may remove its own
+// object, or the whole tree the message is climbing, in the middle of a send.
+TEST_F(Messages, AHandlerThatRemovesItsTargetLetsTheSendFinish) {
+  auto* parent = engine::create_object("parent");
+  auto* target = engine::create_object("target", parent);
+  auto* first = target->add<Scripted>();
+  auto* second = target->add<Scripted>();
+  auto* above = parent->add<Scripted>();
+  first->on_run = [](Scripted& s) { engine::destroy(s.object().parent()); };
+  second->on_run = [](Scripted& s) { engine::destroy(&s.object()); };
+  engine::Ref<engine::Object> weak_parent(parent), weak_target(target);
+  target->send_message_upwards("run");
+  EXPECT_EQ(first->runs, 1);
+  EXPECT_EQ(second->runs, 1);
+  EXPECT_EQ(above->runs, 1);
+  EXPECT_TRUE(weak_parent && weak_target);  // until the end of the frame
+  frames(1);
+  EXPECT_FALSE(weak_parent);
+  EXPECT_FALSE(weak_target);
+  EXPECT_EQ(log.count(engine::log::Level::error), 0);
 }
 
 class Tags : public testing_support::TestWorld {};
 
 TEST_F(Tags, FindAllSkipsRetaggedAndInactiveObjects) {
-  Tag soldier("enemy_soldier"), enemy("Enemy");
+  const Tag soldier = probes::tags::kSoldier, enemy = probes::tags::kVehicle;
   auto* s1 = engine::create_object("s1");
   auto* s2 = engine::create_object("s2");
   auto* heli = engine::create_object("heli");
@@ -104,8 +116,8 @@ TEST_F(Tags, FindAllSkipsRetaggedAndInactiveObjects) {
   heli->set_tag(enemy);
   EXPECT_EQ(engine::find_all_with_tag(soldier).size(), 2u);
 
-  s1->set_tag("dead_soldier");  // a death
-  auto alive = engine::find_all_with_tag("enemy_soldier");
+  s1->set_tag(probes::tags::kFallen);  // a death
+  auto alive = engine::find_all_with_tag(soldier);
   ASSERT_EQ(alive.size(), 1u);
   EXPECT_EQ(alive[0], s2);
 
@@ -119,14 +131,35 @@ TEST_F(Tags, FindAllSkipsRetaggedAndInactiveObjects) {
   EXPECT_EQ(engine::find_with_tag(soldier), s2);
 }
 
+TEST(TagRegistry, DeclaredConstantsAndTextsInDataMeet) {
+  constexpr Tag kTop = Tag::declared("top");
+  EXPECT_EQ(kTop, probes::tags::kTop);
+  EXPECT_EQ(Tag::find("top"), kTop);
+  EXPECT_EQ(kTop.name(), "top");
+  EXPECT_EQ(engine::TagRegistry::add("top"), kTop);  // again: harmless
+  EXPECT_EQ(Tag::find("MainCamera"), engine::kMainCamera);
+  EXPECT_EQ(Tag::find("Untagged"), engine::kUntagged);
+  for (const char* unknown : {"Top", "top ", "nowhere", ""}) EXPECT_FALSE(Tag::find(unknown)) << unknown;
+}
+
+TEST(TagRegistryDeathTest, TwoTextsOfOneHashStopTheStart) {
+  static_assert(Tag::id_of("costarring") == Tag::id_of("liquid"));
+  EXPECT_DEATH(
+      {
+        engine::TagRegistry::add("costarring");
+        engine::TagRegistry::add("liquid");
+      },
+      "\"costarring\" and \"liquid\" have the same hash");
+}
+
 TEST_F(Tags, ChildrenOfAnInactiveParentAreNotFound) {
   auto* parent = engine::create_object("p");
   auto* child = engine::create_object("c", parent);
-  child->set_tag("gun");
+  child->set_tag(probes::tags::kTool);
   parent->set_active(false);
-  EXPECT_EQ(engine::find_with_tag("gun"), nullptr);
+  EXPECT_EQ(engine::find_with_tag(probes::tags::kTool), nullptr);
   parent->set_active(true);
-  EXPECT_EQ(engine::find_with_tag("gun"), child);
+  EXPECT_EQ(engine::find_with_tag(probes::tags::kTool), child);
 }
 
 class DelayedCalls : public testing_support::TestWorld {};
@@ -159,4 +192,39 @@ TEST_F(DelayedCalls, UnknownMethodIsLogged) {
   auto* r = engine::create_object()->add<Recorder>();
   r->invoke("nope", 0.1f);
   EXPECT_EQ(log.count(engine::log::Level::error, "Recorder.nope"), 1);
+}
+
+TEST_F(DelayedCalls, OneDueExactlyOnAFrameRunsInThatFrame) {
+  auto* r = engine::create_object()->add<Recorder>();
+  r->invoke("ping", 0.5f);
+  frames(1, 0.25f);
+  EXPECT_EQ(r->calls, 0);
+  frames(1, 0.25f);  // game time 0.5
+  EXPECT_EQ(r->calls, 1);
+}
+
+TEST_F(DelayedCalls, OneWhoseObjectWasRemovedEarlierInTheFrameIsDropped) {
+  int heard = 0;
+  auto* doomed = engine::create_object("doomed")->add<Scripted>();
+  doomed->on_run = [&](Scripted&) { ++heard; };
+  doomed->invoke("run", 0.5f);
+  auto* killer = engine::create_object("killer")->add<Scripted>();
+  killer->on_update = [&](Scripted&) {
+    if (engine::time().time() >= 0.5) engine::destroy(&doomed->object());
+  };
+  frames(2, 0.25f);  // the removal in the update of the frame the call is due
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(engine::world().find_object("doomed"), nullptr);
+}
+
+TEST_F(DelayedCalls, CallsScheduledWhileCallsRunWaitForTheNextPass) {
+  auto* s = engine::create_object()->add<Scripted>();
+  s->on_run = [](Scripted& self) {
+    if (self.runs < 5) self.invoke("run", 0);
+  };
+  s->invoke("run", 0);
+  frames(1);
+  EXPECT_EQ(s->runs, 1);
+  frames(1);
+  EXPECT_EQ(s->runs, 2);
 }

@@ -11,6 +11,8 @@ FARSHOT_REGISTER(Recorder) {
   c.handler<&Self::ping>("ping");
 }
 
+FARSHOT_REGISTER(Scripted) { c.handler<&Self::run>("run"); }
+
 FARSHOT_REGISTER(Linker) {
   c.field<&Self::target>("target");
   c.field<&Self::recorder>("recorder");

@@ -1,5 +1,6 @@
 #pragma once
 // Small components the scene tests attach to objects.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,18 @@
 #include "engine/scene/Routine.h"
 
 namespace probes {
+
+// The scene tests' own tags; their data names them by these texts.
+namespace tags {
+inline const engine::Tag kHero = engine::TagRegistry::add("hero");
+inline const engine::Tag kScenery = engine::TagRegistry::add("scenery");
+inline const engine::Tag kTool = engine::TagRegistry::add("tool");
+inline const engine::Tag kShot = engine::TagRegistry::add("shot");
+inline const engine::Tag kSoldier = engine::TagRegistry::add("soldier");
+inline const engine::Tag kFallen = engine::TagRegistry::add("fallen");
+inline const engine::Tag kVehicle = engine::TagRegistry::add("vehicle");
+inline const engine::Tag kTop = engine::TagRegistry::add("top");
+}  // namespace tags
 
 // Records every hook and message it receives.
 class Recorder : public engine::Component {
@@ -46,6 +59,22 @@ class Recorder : public engine::Component {
   }
 };
 
+// Runs what the test gives it: on each update, and when its handler "run"
+// is called by a message or a delayed call.
+class Scripted : public engine::Component {
+  FARSHOT_COMPONENT(Scripted, engine::Component)
+ public:
+  std::function<void(Scripted&)> on_update, on_run;
+  int runs = 0;
+  void update() override {
+    if (on_update) on_update(*this);
+  }
+  void run() {
+    ++runs;
+    if (on_run) on_run(*this);
+  }
+};
+
 // A component with reference fields, for template copies.
 class Linker : public engine::Component {
   FARSHOT_COMPONENT(Linker, engine::Component)
@@ -73,6 +102,11 @@ class Waiter : public engine::Component {
     co_await engine::wait_seconds(1.0);
     ++steps;
     finished = true;
+  }
+  engine::Routine wait_no_time() {
+    ++steps;
+    co_await engine::wait_seconds(0);
+    ++steps;
   }
   engine::Routine every_frame() {
     for (;;) {

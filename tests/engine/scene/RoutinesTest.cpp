@@ -63,6 +63,21 @@ TEST_F(Routines, DisabledComponentKeepsItsRoutines) {
   EXPECT_EQ(w->steps, 3);
 }
 
+// Even a wait of no time at all: a routine started during a frame's ticks
+// goes on in the next frame, not in the routines' pass of the same one.
+TEST_F(Routines, AWaitForGameSecondsNeverEndsInTheFrameItStarts) {
+  auto* w = engine::create_object()->add<Waiter>();
+  auto* starter = w->object().add<probes::Scripted>();
+  starter->on_update = [w](probes::Scripted& self) {
+    w->start_routine(w->wait_no_time());
+    self.set_enabled(false);
+  };
+  frames(1);
+  EXPECT_EQ(w->steps, 1);
+  frames(1);
+  EXPECT_EQ(w->steps, 2);
+}
+
 // A condition written as a temporary inside co_await is released twice by
 // g++ 12; wait_until only takes a named one, and copies it into the wait.
 template <class F>

@@ -11,6 +11,7 @@
 
 using probes::Linker;
 using probes::Recorder;
+namespace tags = probes::tags;
 
 class Scenes : public testing_support::TestWorld {
  protected:
@@ -18,10 +19,10 @@ class Scenes : public testing_support::TestWorld {
     TestWorld::SetUp();
     write_asset("scenes/build.json", R"(["first", "second"])");
     write_asset("scenes/first.json", R"({"objects": [
-      {"id": "a", "name": "a", "tag": "Player", "components": [{"type": "Linker", "target": "#b"}]},
-      {"id": "b", "name": "b", "tag": "env", "position": [1, 2, 3]}
+      {"id": "a", "name": "a", "tag": "hero", "components": [{"type": "Linker", "target": "#b"}]},
+      {"id": "b", "name": "b", "tag": "scenery", "position": [1, 2, 3]}
     ]})");
-    write_asset("scenes/second.json", R"({"objects": [{"name": "only", "tag": "gun"}]})");
+    write_asset("scenes/second.json", R"({"objects": [{"name": "only", "tag": "tool"}]})");
   }
 
   std::string load_error(const std::string& text) {
@@ -38,22 +39,32 @@ class Scenes : public testing_support::TestWorld {
 
 TEST_F(Scenes, LoadByNameAndIndexReplacesTheObjects) {
   engine::scenes().load("first");
-  auto* a = engine::find_with_tag("Player");
+  auto* a = engine::find_with_tag(tags::kHero);
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->get<Linker>()->target.get(), engine::find_with_tag("env"));
+  EXPECT_EQ(a->get<Linker>()->target.get(), engine::find_with_tag(tags::kScenery));
   EXPECT_EQ(engine::scenes().active_index(), 0);
 
   engine::scenes().load(1);
-  EXPECT_EQ(engine::find_with_tag("Player"), nullptr);
-  EXPECT_TRUE(engine::find_with_tag("gun"));
+  EXPECT_EQ(engine::find_with_tag(tags::kHero), nullptr);
+  EXPECT_TRUE(engine::find_with_tag(tags::kTool));
   EXPECT_EQ(engine::scenes().active_scene(), "second");
 }
 
 TEST_F(Scenes, LoadInsideAFrameHappensAtItsEnd) {
   engine::scenes().load("first");
-  struct Loader : engine::Component {};
-  engine::scenes().load("second");  // outside a frame: at once
-  EXPECT_TRUE(engine::find_with_tag("gun"));
+  bool old_scene_still_there = false;
+  auto* loader = engine::create_object("loader")->add<probes::Scripted>();
+  loader->on_update = [&](probes::Scripted&) {
+    engine::scenes().load("second");
+    old_scene_still_there = engine::find_with_tag(tags::kHero) && !engine::find_with_tag(tags::kTool);
+  };
+  frames(1);
+  EXPECT_TRUE(old_scene_still_there);
+  EXPECT_TRUE(engine::find_with_tag(tags::kTool));
+  EXPECT_FALSE(engine::find_with_tag(tags::kHero));
+  EXPECT_EQ(engine::world().find_object("loader"), nullptr);
+  engine::scenes().load("first");  // outside a frame: at once
+  EXPECT_TRUE(engine::find_with_tag(tags::kHero));
 }
 
 TEST_F(Scenes, SurvivorsStayAcrossSceneChanges) {
@@ -63,7 +74,7 @@ TEST_F(Scenes, SurvivorsStayAcrossSceneChanges) {
   engine::Ref<engine::Object> weak(keep);
   engine::scenes().reload();
   EXPECT_TRUE(weak);
-  EXPECT_TRUE(engine::find_with_tag("Player"));
+  EXPECT_TRUE(engine::find_with_tag(tags::kHero));
   EXPECT_EQ(engine::world().objects().size(), 3u);
 }
 
@@ -80,13 +91,13 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   frames(5);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_FALSE(op->is_done());
-  EXPECT_TRUE(engine::find_with_tag("Player"));  // old scene still running
+  EXPECT_TRUE(engine::find_with_tag(tags::kHero));  // old scene still running
   op->set_allow_activation(true);
   frames(1);
   EXPECT_TRUE(op->is_done());
   EXPECT_FLOAT_EQ(op->progress(), 1.f);
-  EXPECT_TRUE(engine::find_with_tag("gun"));
-  EXPECT_FALSE(engine::find_with_tag("Player"));
+  EXPECT_TRUE(engine::find_with_tag(tags::kTool));
+  EXPECT_FALSE(engine::find_with_tag(tags::kHero));
 }
 
 // {"objects": [ ... ]} around `depth` lists inside each other.
@@ -123,6 +134,9 @@ TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
        "at /objects/0/components/0/spawn: expected the name of a template"},
       {"{\"objects\": [\n  {\"name\": \"x\",,}\n]}", "at line 2, column"},
       {R"({"objects": [{"nmae": "x"}]})", "at /objects/0/nmae: unknown key \"nmae\""},
+      {R"({"objects": [{"layer": 31}, {"layer": 32}]})", "at /objects/1/layer: expected a layer from 0 to 31"},
+      {R"({"objects": [{"id": "a"}, {"children": [{"id": "a"}]}]})",
+       "at /objects/1/children/0/id: expected an id not used before in this file"},
       // The parser's reason is kept, and bytes of the file are shown escaped.
       {R"({"objects": [{"name": tru}]})",
        "at line 1, column 26: expected valid JSON (syntax error while parsing value - invalid literal"},
@@ -143,7 +157,7 @@ TEST_F(Scenes, BadDataNamesTheFileThePlaceAndWhatWasExpected) {
     EXPECT_EQ(err.find('\xff'), std::string::npos) << "raw bytes in: " << err;
     EXPECT_NE(err.find(c.want), std::string::npos) << "got: " << err << "\nwant: " << c.want;
   }
-  EXPECT_FALSE(engine::find_with_tag("Player"));
+  EXPECT_FALSE(engine::find_with_tag(tags::kHero));
 }
 
 TEST_F(Scenes, InstancesOfTemplatesWithOverrides) {

@@ -12,13 +12,13 @@ class Templates : public testing_support::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    write_asset("templates/bullet.json", R"({"name": "bullet", "tag": "Bullet"})");
+    write_asset("templates/bullet.json", R"({"name": "bullet", "tag": "shot"})");
     write_asset("templates/soldier.json", R"({
-      "name": "soldier", "tag": "enemy_soldier",
+      "name": "soldier", "tag": "soldier",
       "components": [{"type": "Linker", "target": "#head", "recorder": "#head",
                       "spawn": "bullet", "numbers": [3, 1, 4], "points": ["#head", null],
                       "offset": [1, 2, 3], "text": "hi", "flag": true}],
-      "children": [{"id": "head", "name": "head", "tag": "head", "position": [0, 1.7, 0],
+      "children": [{"id": "head", "name": "head", "tag": "top", "position": [0, 1.7, 0],
                     "components": [{"type": "Recorder", "label": "h"}]}]
     })");
   }
@@ -42,7 +42,7 @@ TEST_F(Templates, CopiesPointAtTheirOwnObjects) {
   EXPECT_EQ(la->text, "hi");
   EXPECT_TRUE(la->flag);
   EXPECT_TRUE(engine::same_point(b->find_child("head")->position(), {-5, 1.7f, 0}));
-  EXPECT_EQ(engine::find_all_with_tag("head").size(), 2u);
+  EXPECT_EQ(engine::find_all_with_tag(probes::tags::kTop).size(), 2u);
 }
 
 TEST_F(Templates, CopyOfALiveObjectCarriesItsCurrentValues) {
@@ -65,7 +65,7 @@ TEST_F(Templates, WeakHandlesEmptyWhenTheCopyIsRemoved) {
 
 TEST_F(Templates, StoredObjectsAreNeverInTheScene) {
   engine::load_template("soldier");
-  EXPECT_EQ(engine::find_with_tag("enemy_soldier"), nullptr);
+  EXPECT_EQ(engine::find_with_tag(probes::tags::kSoldier), nullptr);
   frames(2);
-  EXPECT_EQ(engine::find_with_tag("enemy_soldier"), nullptr);
+  EXPECT_EQ(engine::find_with_tag(probes::tags::kSoldier), nullptr);
 }

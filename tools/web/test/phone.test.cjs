@@ -5,6 +5,7 @@
 //   FARSHOT_PAGE=http://127.0.0.1:PORT/ FARSHOT_SHOTS=DIR node --test phone.test.cjs
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
@@ -25,6 +26,11 @@ class Phone {
     p.log = [];
     p.page.on('console', (m) => p.log.push(m.text()));
     p.page.on('pageerror', (e) => p.log.push('page error: ' + e.message));
+    // What the page asked its own server for and did not get.
+    p.unserved = [];
+    p.page.on('response', (r) => {
+      if (r.status() >= 400 && r.url().startsWith(PAGE)) p.unserved.push(`${r.url()} (${r.status()})`);
+    });
     p.cdp = await p.context.newCDPSession(p.page);
     p.fingers = new Map();  // id -> {x, y}
     return p;
@@ -52,17 +58,36 @@ class Phone {
     for (;;) {
       const state = await check();
       if (state) return state;
-      if (Date.now() > until) assert.fail(`waited ${seconds} s for ${what}; last log lines:\n` + this.log.slice(-8).join('\n'));
+      if (Date.now() > until) {
+        // What the screen showed and what the game said, for whoever reads the failure.
+        await this.shot('failed.png').catch(() => {});
+        const now = await this.probe().catch((e) => e.message);
+        assert.fail(`waited ${seconds} s for ${what} (screen in failed.png); the game: ${JSON.stringify(now)}; ` +
+                    'last log lines:\n' + this.log.slice(-8).join('\n'));
+      }
       await this.page.waitForTimeout(100);
     }
   }
 
-  // An element on the screen that has come to rest (screens slide their parts in).
+  // Every file the page needed was there: its own parts from the server, the
+  // game's files in the packed data.
+  async assertNothingMissing() {
+    const missing = await this.page.evaluate(() => window.farshotTiming.missingData);
+    assert.deepStrictEqual(missing, [], 'the game asked for files the packed data lacks: ' + missing.join(', '));
+    assert.deepStrictEqual(this.unserved, [], 'the page asked for files the server lacks: ' + this.unserved.join(', '));
+    const errors = this.log.filter((line) => line.startsWith('[error]'));
+    assert.deepStrictEqual(errors, [], 'the game logged errors:\n' + errors.join('\n'));
+  }
+
+  // An element on the screen that has come to rest (screens slide their parts
+  // in). Its middle is compared: a pulsing button keeps its middle.
   async shown(name, seconds = 30) {
     let last = null;
+    const middle = (r) => ({ x: r.x + r.w / 2, y: r.y + r.h / 2 });
     return this.waitFor(async () => {
       const at = (await this.probe(name)).element;
-      const still = at && last && at.x === last.x && at.y === last.y;
+      const still = at && last && Math.abs(middle(at).x - middle(last).x) <= 1 &&
+                    Math.abs(middle(at).y - middle(last).y) <= 1;
       last = at;
       if (!still) await this.page.waitForTimeout(150);
       return still ? at : null;
@@ -177,6 +202,7 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     }, 'the main menu', 60);
     await phone.page.waitForTimeout(500);
     await phone.shot('02-menu.png');
+    await phone.assertNothingMissing();
     const coinsAtStart = menu.coins;
 
     // A link opens in a tab of its own; the game's tab cannot be reached from it.
@@ -285,6 +311,7 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     await phone.waitFor(async () => (await phone.probe('level_success_panel')).shown, 'the won panel', 10);
     await phone.page.waitForTimeout(700);
     await phone.shot('07-won.png');
+    await phone.assertNothingMissing();
     const won = await phone.waitFor(async () => {
       const s = await phone.probe();
       return s.coins > coinsAtStart ? s : null;
@@ -302,6 +329,40 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     assert.strictEqual(again.coins, won.coins, 'the coins after the reload');
     await phone.page.waitForTimeout(500);
     await phone.shot('08-after-reload.png');
+    await phone.assertNothingMissing();
+  } finally {
+    await phone.close();
+  }
+});
+
+// The depot battlefield's soldiers walk the browser's navigation grid: once
+// the level starts they all stand on it, and they move.
+test('navigation soldiers walk the depot battlefield', { timeout: 300000 }, async () => {
+  // The mission's battlefields by level, as its scene lists them.
+  const scene = fs.readFileSync(path.join(__dirname, '../../../assets/scenes/assult_scene.json'), 'utf8');
+  const fields = JSON.parse(scene.replace(/^\s*\/\/.*$/gm, '')).objects
+    .flatMap((o) => o.components || []).find((c) => c.type === 'game_starter').env_array;
+  const level = fields.indexOf('env_depot');
+  assert.ok(level > 0, 'a level is fought on the depot battlefield');
+  const phone = await Phone.open();
+  try {
+    await phone.page.goto(PAGE + `?arg=--scene&arg=assult_scene&arg=--level&arg=${level}`);
+    await phone.firstFrame();
+    await phone.tapShown('start_button', 90);
+    const first = await phone.waitFor(async () => {
+      const s = await phone.probe();
+      return s.agents.length >= 3 ? s : null;
+    }, 'the navigation soldiers', 30);
+    assert.ok(first.agents.every((a) => a[2] === 1), 'every soldier stands on the grid: ' + JSON.stringify(first.agents));
+    const walked = await phone.waitFor(async () => {
+      const s = await phone.probe();
+      const far = s.agents.filter((a, i) => i < first.agents.length &&
+                                  Math.hypot(a[0] - first.agents[i][0], a[1] - first.agents[i][1]) > 3);
+      return far.length >= 3 ? s : null;
+    }, 'three soldiers to walk 3 m', 30);
+    console.log(`${walked.agents.length} soldiers on the grid, walking`);
+    await phone.shot('09-depot.png');
+    await phone.assertNothingMissing();
   } finally {
     await phone.close();
   }
