@@ -20,6 +20,8 @@ constexpr float kStickStep = 0.5f;
 constexpr double kFirstRepeat = 0.4, kRepeat = 0.15;
 // A slider's step for one press, as a share of its range.
 constexpr float kSliderStep = 0.05f;
+// How far aside a control may lie for a step to reach it: tan 60 degrees.
+constexpr float kSideReach = 1.732f;
 
 bool within(const Object* o, const Object* root) {
   for (; o; o = o->parent())
@@ -60,8 +62,10 @@ const FocusNavigator::Candidate* FocusNavigator::starting_one(const std::vector<
   return best;
 }
 
-// Nearest along the direction within 45 degrees of it, a step aside counting
-// double: a control straight ahead wins over a closer one off to the side.
+// Nearest along the direction within 60 degrees of it, a step aside counting
+// double: a control straight ahead wins over a closer one off to the side,
+// and a control well down and to the side (the first level under the
+// mission's tabs) is still reached when nothing lies straight below.
 const FocusNavigator::Candidate* FocusNavigator::nearest_toward(const std::vector<Candidate>& all,
                                                                 const Candidate& from, Vec2 direction) {
   const Candidate* best = nullptr;
@@ -70,7 +74,7 @@ const FocusNavigator::Candidate* FocusNavigator::nearest_toward(const std::vecto
     if (c.object == from.object) continue;
     const Vec2 d = c.centre() - from.centre();
     const float along = glm::dot(d, direction), aside = std::abs(d.x * direction.y - d.y * direction.x);
-    if (along <= 1 || aside >= along) continue;
+    if (along <= 1 || aside >= along * kSideReach) continue;
     const float score = along + 2 * aside;
     if (!best || score < best_score) {
       best = &c;

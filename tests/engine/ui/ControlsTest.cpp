@@ -327,3 +327,30 @@ TEST_F(Controls, TheGamepadMovesAHighlightOverWhatATapWouldReachAndPressesIt) {
   EXPECT_TRUE(listener()->heard.empty());
   EXPECT_EQ(focused(), "none");
 }
+
+// A tab above a row that starts further left (a mission's tab over its first
+// level) and a banner far below: a step down reaches the row, well aside.
+TEST_F(Controls, AStepDownReachesAControlWellAsideBeforeAFarOneBelow) {
+  auto button = [](const char* name, int x, int y) {
+    return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
+           R"(, 0], "components": [
+        {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "size": [200, 60]},
+        {"type": "Image"}, {"type": "Button"}]})";
+  };
+  write_asset("scenes/build.json", R"(["menu"])");
+  write_asset("scenes/menu.json", R"({"objects": [{"name": "ui", "components": [{"type": "Canvas"}], "children": [)" +
+                                      button("tab", 470, 618) + ", " + button("level", 190, 380) + ", " +
+                                      button("banner", 640, 45) + "]}]}");
+  engine::scenes().load("menu");
+  auto& focus = engine::world().system<engine::UISystem>()->focus();
+  auto press = [&](const char* b) {
+    engine::input::script().press_pad(b);
+    frames(2);
+  };
+  press("dpup");  // shows the highlight where the screen starts: the topmost
+  ASSERT_EQ(focus.focused()->name(), "tab");
+  press("dpdown");
+  EXPECT_EQ(focus.focused()->name(), "level");
+  press("dpdown");
+  EXPECT_EQ(focus.focused()->name(), "banner");
+}
