@@ -72,6 +72,8 @@ void add_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
       });
   cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
       ->check(CLI::PositiveNumber);
+  cli.add_flag("--dump-classes", o.dump_classes,
+               "Print every component class data files may name (fields, defaults, handlers) as JSON and quit");
   cli.add_flag("--demo", o.demo,
                "Headless, the bot plays level 1 and prints the result (as make run without a display)");
   add_window_options(cli, o);

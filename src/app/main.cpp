@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/AutoplayMode.h"
 #include "app/BalanceCheck.h"
+#include "app/ClassDump.h"
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
 #include "app/Options.h"
@@ -148,6 +150,10 @@ int main(int argc, char** argv) {
   } teardown;
   app::Options options;
   if (auto code = app::parse_options(argc, argv, options)) return *code;
+  if (options.dump_classes) {
+    app::dump_classes(std::cout);
+    return 0;
+  }
   if (options.demo) {
     options.headless = true;
     options.autoplay = true;
