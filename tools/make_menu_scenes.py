@@ -15,8 +15,8 @@ import sys
 from pathlib import Path
 
 from make_mission_scene import (CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, SHADE, escape, full, icon,
-                                interstitial_caps, label, language_manager, node, shade_fading_in, slide_in, text,
-                                texts)
+                                focus_first, interstitial_caps, label, language_manager, node, shade_fading_in,
+                                slide_in, text, texts)
 from promo_panels import (also_on_click, bound_button, banner_placeholder, house_ad_tile, house_banner, house_interstitial,
                           link_notice, more_games_panel, popup, rewarded_video_screen)
 from settings_panel import settings_panel
@@ -159,8 +159,7 @@ def main_panel():
         kids.append(slide_in(menu_button(name, caption, method, (360, 78 if i else 92),
                                          (0, 70 - 100 * i - (8 if i else 0)), color=color, ink=ink,
                                          font=34 if i else 42), (-700, 0), speed=3.2 - 0.4 * i))
-    play = next(k for k in kids if k["name"] == "play")
-    next(c for c in play["components"] if c["type"] == "Button")["focus_first"] = True
+    focus_first(next(k for k in kids if k["name"] == "play"))
     # The music icon wakes with the sound's state (its second choice wins): show the music's once it is up.
     also_on_click(next(k for k in kids if k["name"] == "settings"), "#music_icon", "sprite_swap")
     kids += promotion_column() + [slide_in(house_ad_tile(""), (340, 0), speed=2.5), *coins_video()]
@@ -288,14 +287,15 @@ def weapon_view(n):
         label("caption", "PRICE", 24, (160, 60), (-260, 0), color=SAND),
         icon("coin", "icon_coin", (40, 40), (-165, 0), color=SAND),
         label("price", str(price), 40, (200, 60), (-60, 0), ident=f"weapon_{n}_price"),
-        button("buy", "BUY", w, "buy_weapon", (220, 72), (170, 0), arg={"object": f"#weapon_{n}_price"})])
+        focus_first(button("buy", "BUY", w, "buy_weapon", (220, 72), (170, 0), arg={"object": f"#weapon_{n}_price"}))])
     owned = node("owned", (700, 110), (0, -120), ident=f"weapon_{n}_owned", active=False, children=[
         button("upgrade", "UPGRADE", w, "upgrade_weapon", (200, 72), (-240, 0), arg=n, color=OLIVE, ink=INK, font=26),
-        button("equip", "EQUIP", f"#weapon_{n}", "btn_equip", (200, 72), (0, 0), ident=f"weapon_{n}_equip", font=26),
+        focus_first(button("equip", "EQUIP", f"#weapon_{n}", "btn_equip", (200, 72), (0, 0), ident=f"weapon_{n}_equip",
+                           font=26)),
         node("equipped", (200, 72), (0, 0), ident=f"weapon_{n}_equipped", active=False,
              comps=[{"type": "Image", "color": [0, 0, 0, 0.35]}],
              children=[label("label", "EQUIPPED", 26, (0, 0), anchor="stretch", color=SAND)]),
-        menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34)])
+        focus_first(menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34))])
     kids = [label("title", name, 44, (700, 60), (0, 160), color=SAND),
             label("number", f"WEAPON {n} OF {len(WEAPONS) - 1}", 20, (700, 30), (0, 115), color=INK),
             icon("picture", WEAPON_PICTURES[n], (240, 70), (0, 68), color=SAND),

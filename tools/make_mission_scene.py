@@ -256,10 +256,15 @@ def hud():
     ], ident="ingame_penel")
 
 
+def focus_first(button_node):
+    """The button a pad's highlight starts on when its panel opens (of those shown)."""
+    next(c for c in button_node["components"] if c["type"] == "Button")["focus_first"] = True
+    return button_node
+
+
 def pause_panel():
     """RESUME, the settings (over this panel, back to it), RESTART and HOME."""
-    resume = escape(button("resume", "RESUME", "resume_pressed", (300, 66), (0, 95)))
-    next(c for c in resume["components"] if c["type"] == "Button")["focus_first"] = True
+    resume = focus_first(escape(button("resume", "RESUME", "resume_pressed", (300, 66), (0, 95))))
     settings = button("settings", "SETTINGS", "open_over", (300, 66), (0, 15), color=OLIVE, ink=INK,
                       arg={"object": "#pause_panel"})
     next(c for c in settings["components"] if c["type"] == "Button")["on_click"][0]["target"] = "#setting_menu_panel"

@@ -7,8 +7,8 @@ In the main menu the menu controller opens and closes it and owns the music
 and sound toggles; in the mission it opens over the pause panel and returns
 there (settings_return), and sound_toggles owns the toggles.
 """
-from make_mission_scene import CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, SHADE, escape, full, label, node, \
-    shade_fading_in
+from make_mission_scene import CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, SHADE, escape, focus_first, full, label, \
+    node, shade_fading_in
 from promo_panels import bound_button, popup
 
 PANEL = "#setting_menu_panel"
@@ -239,7 +239,7 @@ def settings_panel(in_mission):
         page_nodes.append(node(f"page_{i}", (ROW_WIDTH, 460), (0, 0), ident=f"settings_page_{i}",
                                active=i == 0,
                                children=[make(FIRST_ROW - ROW_STEP * r) for r, make in enumerate(rows)]))
-    next(c for c in tabs[0]["components"] if c["type"] == "Button")["focus_first"] = True
+    focus_first(tabs[0])
     inner = [label("title", "SETTINGS", 40, (900, 56), (0, 282), color=SAND), *tabs, *page_nodes,
              escape(bound_button("back", "BACK", [back], (260, 56), (0, -288), color=OLIVE, ink=INK))]
     panel = full("setting_menu_panel", shade_fading_in(SHADE),
