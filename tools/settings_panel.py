@@ -253,5 +253,5 @@ def settings_panel(in_mission):
          "chosen_marks": [f"#language_{n}_mark" for n in range(len(LANGUAGE_NAMES))]}]
     if in_mission:
         panel["components"] += [{"type": "settings_return"}, {"type": "sound_toggles"}]
-    panel["children"] += [language_list(), key_bindings_panel()]
+    panel["children"].append(key_bindings_panel())
     return panel

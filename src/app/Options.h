@@ -33,6 +33,7 @@ struct Options {
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
   bool person = false;      // the bot keeps to a person's limits (reaction, turn speed, aim, sight)
+  std::string trace;        // with autoplay: a fingerprint of the world each game second (StateTrace)
   // Plays level 10 (or --level, --levels) with the bot and prints the frame
   // cost, the time to the first frame and the peak memory; headless unless
   // `window`, which also prints the frames drawn per second.
