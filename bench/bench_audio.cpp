@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/detail/AudioDevice.h"
 #include "engine/scene/World.h"
 
 namespace {

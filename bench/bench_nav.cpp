@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "BenchMain.h"
-#include "engine/nav/GridBackend.h"
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSystem.h"
+#include "engine/nav/detail/GridBackend.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"

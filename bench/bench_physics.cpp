@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/HumanoidBones.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/scene/World.h"
 
 namespace {

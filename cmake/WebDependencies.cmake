@@ -64,7 +64,7 @@ web_interface(CURL::libcurl LINK_OPTIONS "-sFETCH=1")
 web_interface(PkgConfig::FONTCONFIG INCLUDES ${web_headers}/stb)
 web_interface(PkgConfig::FRIBIDI INCLUDES ${web_prefix}/include/fribidi LIBS ${web_prefix}/lib/libfribidi.a)
 
-# Navigation runs on the engine's own walkable grid (engine/nav/GridBackend.h):
+# Navigation runs on the engine's own walkable grid (engine/nav/detail/GridBackend.h):
 # this machine's Debian mirror serves no source of recastnavigation.
 web_interface(recastnavigation DEFINES FARSHOT_NO_DETOUR=1)
 set(FARSHOT_DETOUR OFF)

@@ -22,8 +22,6 @@ void FrameCostMeter::frame(float seconds) {
   engine::world().frame(seconds);
   const auto end = std::chrono::steady_clock::now();
   samples_ms_.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-  if (getenv("SLOW") && samples_ms_.back() > 3)
-    fprintf(stderr, "SLOW frame %zu %.2f ms\n", samples_ms_.size(), samples_ms_.back());
 }
 
 double FrameCostMeter::percentile(double fraction) const {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/Tags.h"
 #include "engine/scene/World.h"
@@ -52,7 +50,6 @@ void SoldierCrowd::step() {
                                                   engine::identity_rotation());
     soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
     soldier->send_message("my_spawn_id", id);
-    if (getenv("SLOW")) fprintf(stderr, "SPAWN\n");
     ++added_;
   }
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "mission/InGameGUI.h"
 #include "player/Gun.h"
 #include "player/continous_clicked.h"
@@ -85,7 +85,7 @@ void DesktopControls::pause_when_unfocused() {
 void DesktopControls::rest_menu_highlight(bool rest) {
   if (rest == highlight_resting_) return;
   highlight_resting_ = rest;
-  if (auto* ui = engine::world().system<engine::UISystem>()) ui->focus().set_suspended(rest);
+  engine::set_interface_focus_suspended(rest);
 }
 
 void DesktopControls::act() {

@@ -9,7 +9,7 @@
 
 #include "engine/base/DataNode.h"
 #include "engine/net/HttpFetch.h"
-#include "engine/scene/SceneDecoder.h"
+#include "engine/scene/detail/SceneDecoder.h"
 #include "menus/GeoData.h"
 #include "menus/LanguageFile.h"
 #include "promotion/PromoFetch.h"

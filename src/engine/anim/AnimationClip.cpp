@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/anim/KnownKeys.h"
+#include "engine/anim/detail/KnownKeys.h"
 #include "engine/base/DataNode.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Object.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/detail/AnimationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/anim/AnimatorStateInfo.h"
-#include "engine/anim/BoneSet.h"
 #include "engine/anim/ControllerLibrary.h"
-#include "engine/anim/PoseBuffer.h"
+#include "engine/anim/detail/BoneSet.h"
+#include "engine/anim/detail/PoseBuffer.h"
 #include "engine/scene/ClassBuilder.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/anim/ClipLibrary.h"
-#include "engine/anim/KnownKeys.h"
+#include "engine/anim/detail/KnownKeys.h"
 #include "engine/base/DataNode.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/anim/ControllerLibrary.h"
 
-#include "engine/anim/AssetCache.h"
+#include "engine/anim/detail/AssetCache.h"
 
 namespace engine {
 namespace {

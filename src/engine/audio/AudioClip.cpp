@@ -9,7 +9,10 @@
 #include <sndfile.h>
 #endif
 
+#include <algorithm>
+
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -32,45 +35,79 @@ struct SndFile {
 #endif
 }  // namespace
 
+namespace {
+struct Header {
+  int sample_rate = 0, channels = 0;
+  std::int64_t frames = 0;
+};
+
+void check(const std::string& file, const Header& h) {
+  if (h.channels < 1 || h.channels > 2)
+    throw DataError(file, "header",
+                    "expected a mono or stereo sound, found " + std::to_string(h.channels) + " channels");
+  if (h.frames <= 0 || h.sample_rate <= 0) throw DataError(file, "header", "expected a sound with samples");
+}
+
 #ifdef __EMSCRIPTEN__
 // The browser build's clips are Ogg Vorbis (tools/web/pack_sounds.py), read
 // with stb_vorbis: libsndfile has no browser build.
-AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string name) {
-  const std::string file = path.string();
+Header read_header(const std::string& file) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw DataError(file, "", "expected a sound file (there is none)");
+  if (!std::filesystem::is_regular_file(file, ec)) throw DataError(file, "", "expected a sound file (there is none)");
+  int error = 0;
+  stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &error, nullptr);
+  if (!v) throw DataError(file, "", "expected an Ogg Vorbis sound file");
+  stb_vorbis_info info = stb_vorbis_get_info(v);
+  Header h{static_cast<int>(info.sample_rate), info.channels,
+           static_cast<std::int64_t>(stb_vorbis_stream_length_in_samples(v))};
+  stb_vorbis_close(v);
+  return h;
+}
+
+std::vector<std::int16_t> read_samples(const std::string& file) {
   int channels = 0, sample_rate = 0;
   Decoded d;
   const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &sample_rate, &d.samples);
-  if (frames < 0 || !d.samples) throw DataError(file, "", "expected an Ogg Vorbis sound file");
-  if (channels < 1 || channels > 2)
-    throw DataError(file, "header", "expected a mono or stereo sound, found " + std::to_string(channels) + " channels");
-  if (frames == 0 || sample_rate <= 0) throw DataError(file, "header", "expected a sound with samples");
-  std::vector<std::int16_t> samples(d.samples, d.samples + static_cast<std::size_t>(frames) * channels);
-  if (name.empty()) name = path.stem().string();
-  return from_samples(std::move(name), sample_rate, channels, std::move(samples));
+  if (frames <= 0 || !d.samples) return {};
+  return std::vector<std::int16_t>(d.samples, d.samples + static_cast<std::size_t>(frames) * channels);
 }
 #else
-AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string name) {
-  const std::string file = path.string();
+Header read_header(const std::string& file) {
   SF_INFO info{};
   SndFile f;
   f.file = sf_open(file.c_str(), SFM_READ, &info);
   if (!f.file)
     throw DataError(file, "", std::string("expected a WAV, OGG or FLAC sound file (") + sf_strerror(nullptr) + ")");
-  if (info.channels < 1 || info.channels > 2)
-    throw DataError(file, "header",
-                    "expected a mono or stereo sound, found " + std::to_string(info.channels) + " channels");
-  if (info.frames <= 0 || info.samplerate <= 0) throw DataError(file, "header", "expected a sound with samples");
+  return {info.samplerate, info.channels, static_cast<std::int64_t>(info.frames)};
+}
+
+std::vector<std::int16_t> read_samples(const std::string& file) {
+  SF_INFO info{};
+  SndFile f;
+  f.file = sf_open(file.c_str(), SFM_READ, &info);
+  if (!f.file || info.frames <= 0 || info.channels < 1) return {};
   std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * info.channels);
   sf_count_t got = sf_readf_short(f.file, samples.data(), info.frames);
-  if (got <= 0)
-    throw DataError(file, "samples", std::string("expected readable samples (") + sf_strerror(f.file) + ")");
-  samples.resize(static_cast<std::size_t>(got) * info.channels);
-  if (name.empty()) name = path.stem().string();
-  return from_samples(std::move(name), info.samplerate, info.channels, std::move(samples));
+  samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
+  return samples;
 }
 #endif
+}  // namespace
+
+AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string name) {
+  const std::string file = path.string();
+  const Header h = read_header(file);
+  check(file, h);
+  auto d = std::make_shared<Data>();
+  d->name = name.empty() ? path.stem().string() : std::move(name);
+  d->sample_rate = h.sample_rate;
+  d->channels = h.channels;
+  d->frames = h.frames;
+  d->file = path;
+  AudioClip c;
+  c.data_ = std::move(d);
+  return c;
+}
 
 AudioClip AudioClip::from_samples(std::string name, int sample_rate, int channels, std::vector<std::int16_t> samples) {
   auto d = std::make_shared<Data>();
@@ -79,13 +116,32 @@ AudioClip AudioClip::from_samples(std::string name, int sample_rate, int channel
   d->channels = channels;
   d->frames = channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0;
   d->samples = std::move(samples);
+  d->decoded = true;
   AudioClip c;
   c.data_ = std::move(d);
   return c;
 }
 
 const std::string& AudioClip::name() const { return data_ ? data_->name : kNoName; }
-const std::vector<std::int16_t>& AudioClip::samples() const { return data_ ? data_->samples : kNoSamples; }
+const std::vector<std::int16_t>& AudioClip::samples() const {
+  if (!data_) return kNoSamples;
+  const Data& d = *data_;
+  if (!d.decoded) {
+    d.decoded = true;
+    d.samples = read_samples(d.file.string());
+    if (d.samples.empty())
+      log::warning("sound " + d.file.string() + ": its samples no longer read");
+    else  // as long as its header said: a file cut short ends in silence
+      d.samples.resize(static_cast<std::size_t>(d.frames) * d.channels);
+  }
+  return d.samples;
+}
+
+void AudioClip::release_samples() const {
+  if (!data_ || data_->file.empty()) return;
+  data_->samples = std::vector<std::int16_t>();
+  data_->decoded = false;
+}
 
 void FieldCodec<AudioClip>::decode(const DataNode& n, AudioClip& v, DecodeContext&) {
   if (n.is_null()) {

@@ -1,7 +1,9 @@
 #pragma once
-// A decoded sound: 16-bit PCM, interleaved when it has two channels. Copies
-// share the samples, so components keep clips by value in their fields; an
-// empty clip plays nothing.
+// A sound: 16-bit PCM, interleaved when it has two channels. Copies share
+// the samples, so components keep clips by value in their fields; an empty
+// clip plays nothing. A clip from a file knows its length from the file's
+// header and decodes its samples when they are first asked for (when it is
+// first played on a sound device), so clips that never play cost nothing.
 //
 // In scene and template files a clip field holds a clip name from the sound
 // manifest (see AudioClipLibrary), or null.
@@ -20,8 +22,8 @@ class AudioClip {
  public:
   AudioClip() = default;
 
-  // Decodes a WAV, OGG or FLAC file (mono or stereo); throws DataError
-  // naming the file. Not cached: AudioClipLibrary keeps decoded clips.
+  // A WAV, OGG or FLAC file (mono or stereo), its header read now; throws
+  // DataError naming the file. Not cached: AudioClipLibrary keeps the clips.
   static AudioClip decode_file(const std::filesystem::path& file, std::string name = {});
   // A clip made in code (tests, generated tones).
   static AudioClip from_samples(std::string name, int sample_rate, int channels, std::vector<std::int16_t> samples);
@@ -36,7 +38,12 @@ class AudioClip {
   int sample_rate() const { return data_ ? data_->sample_rate : 0; }
   int channels() const { return data_ ? data_->channels : 0; }
   std::int64_t frames() const { return data_ ? data_->frames : 0; }
+  // Decoded now if not yet; a file that no longer reads gives no samples
+  // (and a warning).
   const std::vector<std::int16_t>& samples() const;
+  // Lets the decoded samples go (the sound device keeps its own copy); a
+  // later samples() decodes the file again. Nothing for a clip made in code.
+  void release_samples() const;
   // Identity of the shared samples (the device keeps one buffer per clip).
   const void* id() const { return data_.get(); }
 
@@ -46,7 +53,9 @@ class AudioClip {
     int sample_rate = 0;
     int channels = 0;
     std::int64_t frames = 0;
-    std::vector<std::int16_t> samples;
+    std::filesystem::path file;  // empty: made in code, samples always held
+    mutable std::vector<std::int16_t> samples;
+    mutable bool decoded = false;
   };
   std::shared_ptr<const Data> data_;
 };

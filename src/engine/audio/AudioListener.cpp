@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/detail/AudioSystem.h"
 #include "engine/base/Application.h"
 #include "engine/scene/World.h"
 

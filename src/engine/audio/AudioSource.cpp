@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/detail/AudioDevice.h"
+#include "engine/audio/detail/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

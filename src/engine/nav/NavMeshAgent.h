@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/nav/NavBackend.h"
+#include "engine/nav/detail/NavBackend.h"
 #include "engine/scene/ClassBuilder.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/detail/NavMeshBuilder.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #ifndef FARSHOT_NO_DETOUR
-#include "engine/nav/DetourBackend.h"
+#include "engine/nav/detail/DetourBackend.h"
 #endif
 
 namespace engine {

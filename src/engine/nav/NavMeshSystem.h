@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/nav/NavBackend.h"
 #include "engine/nav/NavBuildSettings.h"
+#include "engine/nav/detail/NavBackend.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/System.h"
 

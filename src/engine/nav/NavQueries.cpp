@@ -1,7 +1,7 @@
 #include "engine/nav/NavQueries.h"
 
-#include "engine/nav/NavBackend.h"
 #include "engine/nav/NavMeshSystem.h"
+#include "engine/nav/detail/NavBackend.h"
 
 namespace engine::nav {
 

@@ -3,9 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/geometry/MeshLibrary.h"
-#include "engine/physics/PhysicsScene.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsScene.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

@@ -85,6 +85,7 @@ void HumanoidRagdoll::initialize() {
   std::vector<RagdollBodyPart*> found = object().get_all_in_children<RagdollBodyPart>(true);
   std::stable_sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->index < b->index; });
   parts_.assign(found.begin(), found.end());
+  const int group = static_cast<int>(object().handle().index);  // parts never push each other
   for (RagdollBodyPart* p : found) {
     Object& bone = p->object();
     const Tag tag = bone.name() == "head" ? head_tag : part_tag;
@@ -93,8 +94,29 @@ void HumanoidRagdoll::initialize() {
     if (!rb) rb = bone.add<Rigidbody>();
     rb->mass = p->mass;
     rb->use_gravity = true;
-    rb->collision_group = static_cast<int>(object().handle().index);  // parts never push each other
-    rb->set_kinematic(!limp_);
+    rb->collision_group = group;
+  }
+  Rigidbody* living = living_body_.get();
+  if (!living) living = object().get<Rigidbody>();
+  if (!living) living = object().add<Rigidbody>();
+  living_body_ = living;
+  living->is_kinematic = true;
+  living->use_gravity = false;
+  living->collision_group = group;
+  use_part_bodies(limp_);
+}
+
+Rigidbody* HumanoidRagdoll::living_body() const { return living_body_.get(); }
+
+// The colliders move with the nearest enabled body above them: the parts'
+// own while limp, the living body otherwise.
+void HumanoidRagdoll::use_part_bodies(bool limp) {
+  if (Rigidbody* living = living_body_.get()) living->set_enabled(!limp);
+  for (RagdollBodyPart* p : parts()) {
+    Rigidbody* rb = p->body();
+    if (!rb) continue;
+    rb->is_kinematic = !limp;
+    rb->set_enabled(limp);
   }
 }
 
@@ -129,12 +151,18 @@ void HumanoidRagdoll::go_limp() {
   limp_ = true;
   limp_elapsed_ = calm_elapsed_ = 0;
   settled_ = false;
-  for (RagdollBodyPart* p : parts()) {
-    if (Rigidbody* rb = p->body()) {
-      rb->set_kinematic(false);
-      rb->wake_up();
-    }
+  use_part_bodies(true);
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    RagdollBodyPart* p = parts_[i].get();
+    Rigidbody* rb = p ? p->body() : nullptr;
+    if (!rb) continue;
+    rb->wake_up();
+    const Motion m = motion_of(i, rb->world_center_of_mass());
+    rb->set_velocity(m.velocity);
+    rb->set_angular_velocity(m.angular_velocity);
   }
+  poses_.clear();
+  last_poses_.clear();
   if (joints_made_)
     set_joints_enabled(true);
   else
@@ -198,8 +226,8 @@ void HumanoidRagdoll::blend_to_animation() {
   set_joints_enabled(false);
   limp_ = false;
   blend_from_.clear();
+  use_part_bodies(false);
   for (RagdollBodyPart* p : parts()) {
-    if (Rigidbody* rb = p->body()) rb->set_kinematic(true);
     Object& bone = p->object();
     blend_from_.push_back({&bone, bone.local_position(), bone.local_rotation()});
   }
@@ -228,6 +256,35 @@ void HumanoidRagdoll::hit_reaction(int part_index, const Vec3& force, const Vec3
   r.elapsed = 0;
   r.base = r.written = bone.local_rotation();
   reactions_.push_back(r);
+}
+
+void HumanoidRagdoll::fixed_update() {
+  if (limp_) return;
+  std::swap(poses_, last_poses_);
+  last_posed_at_ = posed_at_;
+  poses_.resize(parts_.size());
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const Object* bone = parts_[i] ? &parts_[i]->object() : nullptr;
+    poses_[i] = bone ? Pose{bone->position(), bone->rotation()} : Pose{Vec3(0.f), Quat(1, 0, 0, 0)};
+  }
+  posed_at_ = time().time();
+}
+
+// As a kinematic body following the bone would have moved over the last
+// step: still when the bone was not posed at the last two steps.
+HumanoidRagdoll::Motion HumanoidRagdoll::motion_of(std::size_t part, const Vec3& centre) const {
+  const double dt = posed_at_ - last_posed_at_;
+  if (part >= poses_.size() || part >= last_poses_.size() || last_posed_at_ < 0 || dt <= 0 ||
+      dt > 1.5 * time().fixed_delta_time())
+    return {};
+  const Pose& now = poses_[part];
+  const Pose& before = last_poses_[part];
+  const Vec3 was = before.position + before.rotation * (glm::inverse(now.rotation) * (centre - now.position));
+  Quat turn = glm::normalize(now.rotation * glm::inverse(before.rotation));
+  if (turn.w < 0) turn = -turn;
+  const float angle = glm::angle(turn);
+  const Vec3 spin = angle > 1e-6f ? glm::axis(turn) * angle : Vec3(0.f);
+  return {(centre - was) / static_cast<float>(dt), spin / static_cast<float>(dt)};
 }
 
 void HumanoidRagdoll::late_update() {

@@ -4,12 +4,15 @@
 //
 // The parts are the RagdollBodyPart components below this object (bones
 // named hips, spine, head, upper_arm_l/r, forearm_l/r, thigh_l/r, shin_l/r;
-// see HumanoidBones.h). While alive every part is a kinematic body that
-// follows the pose the animation writes. Going limp makes them dynamic,
-// links each part to its parent part with a joint (forearms and shins hinge,
-// the others swing and twist; joints present in the data are used as they
-// are) and disables the "Animator"/"Animation" components of this tree so
-// that nothing writes the bones any more.
+// see HumanoidBones.h). While alive the parts' colliders follow the pose the
+// animation writes as one kinematic body on this object (the living body:
+// one physics object a soldier instead of one a bone), and the parts' own
+// bodies are disabled. Going limp disables the living body and enables the
+// parts' bodies, dynamic and moving as their bones did, links each part to
+// its parent part with a joint (forearms and shins hinge, the others swing
+// and twist; joints present in the data are used as they are) and disables
+// the "Animator"/"Animation" components of this tree so that nothing writes
+// the bones any more.
 //
 //   ragdoll->start_ragdoll_from_hit_parts({part->index}, ray_direction * 100, hit.point);
 #include <vector>
@@ -20,6 +23,7 @@
 namespace engine {
 
 class RagdollBodyPart;
+class Rigidbody;
 
 class HumanoidRagdoll : public Component {
   FARSHOT_COMPONENT(HumanoidRagdoll, Component)
@@ -47,9 +51,11 @@ class HumanoidRagdoll : public Component {
   float settle_speed = 0.5f;
   float settle_calm_time = 0.25f;
 
-  // Finds the parts, gives each a Rigidbody, its tag and mass. Runs on
-  // awake; repeatable.
+  // Finds the parts, gives each a Rigidbody, its tag and mass, and gives
+  // this object the living body. Runs on awake; repeatable.
   void initialize();
+  // The kinematic body the parts' colliders move with while alive.
+  Rigidbody* living_body() const;
   // The parts by ascending index.
   std::vector<RagdollBodyPart*> parts() const;
   RagdollBodyPart* part(int index) const;
@@ -70,6 +76,7 @@ class HumanoidRagdoll : public Component {
   void blend_to_animation();
 
   void awake() override;
+  void fixed_update() override;
   void late_update() override;
 
  private:
@@ -85,7 +92,14 @@ class HumanoidRagdoll : public Component {
     Quat rotation;
   };
 
+  // A part's motion over the last physics step, in the world.
+  struct Motion {
+    Vec3 velocity{0.f}, angular_velocity{0.f};
+  };
+
   void go_limp();
+  void use_part_bodies(bool limp);
+  Motion motion_of(std::size_t part, const Vec3& centre) const;
   bool push(const std::vector<int>& part_indices, const Vec3& force, const Vec3& point);
   void set_animation_enabled(bool enabled);
   void set_joints_enabled(bool enabled);
@@ -96,6 +110,15 @@ class HumanoidRagdoll : public Component {
   void wake();
 
   std::vector<Ref<RagdollBodyPart>> parts_;
+  Ref<Rigidbody> living_body_;
+  // The parts' world poses at the last two physics steps while alive, so
+  // that going limp carries on the motion the animation gave them.
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  std::vector<Pose> poses_, last_poses_;
+  double posed_at_ = -1, last_posed_at_ = -1;
   std::vector<Ref<Component>> stopped_animation_;
   std::vector<Reaction> reactions_;
   std::vector<BlendStart> blend_from_;

@@ -1,8 +1,8 @@
 #include "engine/physics/Joint.h"
 
-#include "engine/physics/PhysicsScene.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsScene.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 
 namespace engine {
 

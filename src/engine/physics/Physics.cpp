@@ -1,8 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsScene.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsScene.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 
 namespace engine::physics {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/PhysicsScene.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PhysicsScene.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 
 namespace engine {
 

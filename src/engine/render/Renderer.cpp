@@ -9,11 +9,11 @@
 #include "engine/base/Overlay.h"
 #include "engine/base/Screen.h"
 #include "engine/render/FrameRate.h"
-#include "engine/render/GlProgram.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/ShaderSources.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/GlProgram.h"
+#include "engine/render/detail/ShaderSources.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -85,11 +85,12 @@ struct Renderer::Gl {
   std::unordered_map<const TextureData*, Texture> textures;
   std::vector<Instance> instances;
 
+  // The textured programs are made when a texture is first drawn: each
+  // compiled program holds megabytes in a software renderer, and most scenes
+  // texture nothing.
   Gl() {
     plain_mesh = make_mesh_program(false);
-    textured_mesh = make_mesh_program(true);
     gradient_sky = make_sky_program(false);
-    textured_sky = make_sky_program(true);
     glGenBuffers(1, &instance_vbo);
     glGenVertexArrays(1, &sky_vao);
     const std::uint8_t px[4] = {255, 255, 255, 255};
@@ -105,10 +106,17 @@ struct Renderer::Gl {
     glDeleteTextures(1, &white);
     glDeleteVertexArrays(1, &sky_vao);
     glDeleteBuffers(1, &instance_vbo);
-    glDeleteProgram(plain_mesh.id);
-    glDeleteProgram(textured_mesh.id);
-    glDeleteProgram(gradient_sky.id);
-    glDeleteProgram(textured_sky.id);
+    for (GLuint id : {plain_mesh.id, textured_mesh.id, gradient_sky.id, textured_sky.id})
+      if (id) glDeleteProgram(id);
+  }
+
+  const MeshProgram& textured_mesh_program() {
+    if (!textured_mesh.id) textured_mesh = make_mesh_program(true);
+    return textured_mesh;
+  }
+  const SkyProgram& textured_sky_program() {
+    if (!textured_sky.id) textured_sky = make_sky_program(true);
+    return textured_sky;
   }
 
   static std::string variant(const char* body, bool textured) { return gl::with_header(body, "TEXTURED", textured); }
@@ -328,13 +336,18 @@ void Renderer::draw(const FramePlan& plan) {
       case CameraClear::nothing:
         break;
     }
-    g.set_view(g.textured_mesh, v, l);
+    bool textured_view_set = false;
     g.set_view(g.plain_mesh, v, l);
     GLuint program = g.plain_mesh.id;
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : v.batches) {
       const Gl::Mesh& mesh = g.mesh(b.first_renderer->mesh);
       const Texture& texture = b.first_renderer->material.main_texture;
+      if (texture && !textured_view_set) {
+        g.set_view(g.textured_mesh_program(), v, l);
+        textured_view_set = true;
+        program = g.textured_mesh.id;
+      }
       GLuint wanted = texture ? g.textured_mesh.id : g.plain_mesh.id;
       if (wanted != program) glUseProgram(program = wanted);
       glBindVertexArray(mesh.vao);
@@ -361,7 +374,7 @@ void Renderer::draw_sky(const CameraView& v, const Lighting& l) {
   Mat4 inverse = glm::inverse(v.projection * rotation_only);
   Vec3 sun = -l.light_direction;
   float haze = l.fog ? 1.f - std::exp(-l.fog_density * v.camera->far_clip * 0.5f) : 0.f;
-  const Gl::SkyProgram& p = sky.texture ? g.textured_sky : g.gradient_sky;
+  const Gl::SkyProgram& p = sky.texture ? g.textured_sky_program() : g.gradient_sky;
   float turn = sky.rotation * kDeg2Rad, c = std::cos(turn), s = std::sin(turn);
   Mat3 sky_turn(c, 0, s, 0, 1, 0, -s, 0, c);  // columns: +Y turns +X toward +Z as the sky rotates
   bool sun_shown = sky.sun_size > 0;

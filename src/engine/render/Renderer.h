@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/render/EffectsPass.h"
-#include "engine/render/FramePlan.h"
+#include "engine/render/detail/EffectsPass.h"
+#include "engine/render/detail/FramePlan.h"
 
 namespace engine {
 

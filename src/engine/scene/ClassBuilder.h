@@ -19,8 +19,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/FieldText.h"
-#include "engine/scene/HandlerThunk.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/detail/HandlerThunk.h"
 
 namespace engine {
 

@@ -112,8 +112,13 @@ std::uint64_t Object::transform_serial() const {
 }
 
 void Object::update_world() const {
-  Mat4 local = glm::translate(Mat4(1.f), local_position_) * glm::mat4_cast(local_rotation_) *
-               glm::scale(Mat4(1.f), local_scale_);
+  // translate * rotate * scale, written out (the same numbers as the three
+  // matrix products, a third of the work: transforms are updated a lot).
+  Mat4 local = glm::mat4_cast(local_rotation_);
+  local[0] *= local_scale_.x;
+  local[1] *= local_scale_.y;
+  local[2] *= local_scale_.z;
+  local[3] = Vec4(local_position_, 1.f);
   if (parent_) {
     world_matrix_ = parent_->world_matrix() * local;
     world_rotation_ = parent_->world_rotation_ * local_rotation_;

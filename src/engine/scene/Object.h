@@ -10,10 +10,10 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/HandlerThunk.h"
 #include "engine/scene/Name.h"
 #include "engine/scene/Tag.h"
 #include "engine/scene/Value.h"
+#include "engine/scene/detail/HandlerThunk.h"
 
 namespace engine {
 

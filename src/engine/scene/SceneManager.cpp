@@ -5,10 +5,10 @@
 #include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Cloner.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SceneDecoder.h"
 #include "engine/scene/World.h"
+#include "engine/scene/detail/Cloner.h"
+#include "engine/scene/detail/SceneDecoder.h"
 
 namespace {
 // Scene files are read and parsed on a worker thread; the browser build has

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/base/DataNode.h"
-#include "engine/scene/PrototypeSet.h"
+#include "engine/scene/detail/PrototypeSet.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/SceneDecoder.h"
+#include "engine/scene/detail/SceneDecoder.h"
 
 namespace engine {
 

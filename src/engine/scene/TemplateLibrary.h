@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/FieldCodec.h"
-#include "engine/scene/PrototypeSet.h"
+#include "engine/scene/detail/PrototypeSet.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Cloner.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SystemRegistry.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/detail/Cloner.h"
 
 namespace engine {
 

@@ -26,10 +26,10 @@
 #include "engine/base/Math.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/RoutineRunner.h"
-#include "engine/scene/Scheduler.h"
 #include "engine/scene/System.h"
 #include "engine/scene/Tag.h"
+#include "engine/scene/detail/RoutineRunner.h"
+#include "engine/scene/detail/Scheduler.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 namespace engine {
 

@@ -10,7 +10,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/detail/UISystem.h"
+#include "engine/ui/detail/UiLayout.h"
 
 namespace engine {
 namespace {
@@ -153,6 +154,10 @@ void FocusNavigator::draw(ImDrawList& list, float screen_height) const {
   const ImVec2 lo{r.min.x - 5, screen_height - r.max().y - 5}, hi{r.max().x + 5, screen_height - r.min.y + 5};
   list.AddRect(lo, hi, IM_COL32(20, 16, 8, 230), 4, 0, 7);
   list.AddRect(lo, hi, IM_COL32(255, 214, 80, 255), 4, 0, 3.5f);
+}
+
+void set_interface_focus_suspended(bool suspended) {
+  if (auto* ui = world().system<UISystem>()) ui->focus().set_suspended(suspended);
 }
 
 }  // namespace engine

@@ -56,4 +56,8 @@ class FocusNavigator {
   double next_repeat_ = 0;
 };
 
+// The world's interface highlight rests (or wakes): for game code, which
+// keeps out of the interface system itself.
+void set_interface_focus_suspended(bool suspended);
+
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/detail/UiLayout.h"
 
 namespace engine {
 

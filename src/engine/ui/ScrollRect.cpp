@@ -7,8 +7,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/detail/UISystem.h"
+#include "engine/ui/detail/UiLayout.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiLayout.h"
+#include "engine/ui/detail/UiLayout.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/detail/AudioDevice.h"
+#include "engine/audio/detail/AudioSystem.h"
 #include "engine/scene/World.h"
 #include "testing/TestWorld.h"
 

@@ -12,9 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavGeometry.h"
-#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavQueries.h"
+#include "engine/nav/detail/NavMeshBuilder.h"
 
 namespace fs = std::filesystem;
 

@@ -9,9 +9,9 @@
 #include "engine/physics/HumanoidRagdoll.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsScene.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RagdollBodyPart.h"
+#include "engine/physics/detail/PhysicsScene.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "testing/TestWorld.h"
 
 using engine::Vec3;

@@ -2,9 +2,9 @@
 
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FramePlan.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/detail/FramePlan.h"
 #include "engine/scene/World.h"
 
 using engine::Camera;

@@ -4,10 +4,10 @@
 #include "engine/base/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/RenderSystem.h"
 #include "engine/scene/World.h"
 
 class Headless : public RenderFixture {};

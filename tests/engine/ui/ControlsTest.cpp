@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 using engine::Vec2;
 using uikit::Listener;

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/ScreenTexture.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 namespace {
 

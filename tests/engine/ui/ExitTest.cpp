@@ -4,7 +4,7 @@
 
 #include "engine/base/Overlay.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 // The interface system takes its drawing pass off the overlay list when the
 // world ends. A program that leaves that to its exit ends the world after

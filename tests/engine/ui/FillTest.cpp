@@ -2,7 +2,7 @@
 
 #include "UiKit.h"
 #include "engine/ui/ImageFill.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 using engine::FillMethod;
 using engine::ImageFill;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiKit.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/detail/UISystem.h"
 
 using engine::Rect;
 using engine::Vec2;
