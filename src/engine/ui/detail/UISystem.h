@@ -3,11 +3,13 @@
 // input) it lays out the canvases and turns touches into pointer messages;
 // at the end it builds the ImGui frame (retained elements, then the on_gui()
 // of every active ImmediateGui) and marks the overlay dirty when the drawing
-// changed. The overlay pass draws that frame when a window exists.
+// changed. The overlay pass draws that frame when a window exists. A gamepad
+// moves through the controls with its focus navigator.
 #include <cstdint>
 #include <vector>
 
 #include "engine/scene/System.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/detail/PointerDispatcher.h"
 #include "engine/ui/detail/UiLayout.h"
 
@@ -30,6 +32,7 @@ class UISystem : public System {
   // The object of the topmost raycast-target graphic at a screen pixel now.
   Object* raycast(Vec2 screen);
   const PointerState* pointer(int finger) const { return pointers_.pointer(finger); }
+  FocusNavigator& focus() { return focus_; }
   // Fingerprint of the last frame built (0 before the first).
   std::uint64_t drawing_fingerprint() const { return fingerprint_; }
 
@@ -44,6 +47,7 @@ class UISystem : public System {
 
   UiLayout layout_;
   PointerDispatcher pointers_;
+  FocusNavigator focus_;
   std::vector<Canvas*> canvases_;
   std::vector<ScreenTexture*> textures_;
   std::uint64_t fingerprint_ = 0;
