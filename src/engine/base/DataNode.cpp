@@ -12,7 +12,8 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-struct DataDocument::Impl {
+// json's move is noexcept, which the check does not take at its word.
+struct DataDocument::Impl {  // NOLINT(bugprone-exception-escape)
   Json json;
 };
 
@@ -23,8 +24,10 @@ const Json& J(const void* p) { return *static_cast<const Json*>(p); }
 std::string line_and_column(std::string_view text, std::size_t byte) {
   std::size_t line = 1, col = 1;
   for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') ++line, col = 1;
-    else ++col;
+    if (text[i] == '\n')
+      ++line, col = 1;
+    else
+      ++col;
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
@@ -45,9 +48,12 @@ std::string reason_of(const Json::exception& e) {
 std::string escape_pointer(std::string_view key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }

@@ -35,7 +35,7 @@ void detail::decode_floats(const DataNode& n, float* out, int count, int min_cou
 Color detail::decode_color(const DataNode& n) {
   if (n.is_string()) {
     std::string s = n.as_string();
-    auto hex = [&](std::size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.f; };
+    auto hex = [&](std::size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.f; };
     bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
               s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!ok) n.expect("a colour \"#rrggbb\" or [r, g, b(, a)]");
@@ -49,9 +49,9 @@ Color detail::decode_color(const DataNode& n) {
 
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"id", "name", "tag", "layer", "active", "position",
-                                                        "rotation", "scale", "components", "children",
-                                                        "instance", "set"};
+const std::set<std::string, std::less<>> kObjectKeys = {"id",         "name",     "tag",      "layer",
+                                                        "active",     "position", "rotation", "scale",
+                                                        "components", "children", "instance", "set"};
 
 std::string join(const std::vector<std::string>& v) {
   std::string s;
@@ -79,8 +79,10 @@ class Decoder : public DecodeContext {
       o = owned.get();
       set_.objects.push_back(std::move(owned));
     }
-    if (parent) o->set_parent(parent, false);
-    else set_.roots.push_back(o);
+    if (parent)
+      o->set_parent(parent, false);
+    else
+      set_.roots.push_back(o);
 
     if (auto id = n.find("id")) {
       std::string s = id->as_string();
@@ -97,8 +99,10 @@ class Decoder : public DecodeContext {
     if (auto v = n.find("position")) o->set_local_position(vec3(*v));
     if (auto v = n.find("rotation")) o->set_local_rotation(euler(vec3(*v)));
     if (auto v = n.find("scale")) {
-      if (v->is_number()) o->set_local_scale(Vec3(v->as_float()));
-      else o->set_local_scale(vec3(*v));
+      if (v->is_number())
+        o->set_local_scale(Vec3(v->as_float()));
+      else
+        o->set_local_scale(vec3(*v));
     }
     if (auto list = n.find("components")) {
       if (!list->is_array()) list->expect("a list of components");
@@ -138,9 +142,7 @@ class Decoder : public DecodeContext {
   }
 
  private:
-  static std::string keys_text() {
-    return join(std::vector<std::string>(kObjectKeys.begin(), kObjectKeys.end()));
-  }
+  static std::string keys_text() { return join(std::vector<std::string>(kObjectKeys.begin(), kObjectKeys.end())); }
 
   static Vec3 vec3(const DataNode& n) {
     Vec3 v;
