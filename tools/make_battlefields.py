@@ -730,7 +730,7 @@ def valley_ride():
     # The player's gunship: cabin and rotor join the ride; a wingman lifts off the pad behind.
     b.vehicle([{"name": "gunship_cabin", "components": [{"type": "MeshRenderer", "mesh": "model:gunship_cabin",
                                                           "cast_shadows": False}]},
-               {"name": "gunship_rotor", "position": [0, 2.5, -0.3],
+               {"name": "gunship_rotor", "position": [0, 3.2, -0.3],
                 "components": [{"type": "MeshRenderer", "mesh": "model:rotor", "cast_shadows": False},
                                {"type": "rotate", "rotate_along": "y", "speed": 13}]}])
     b.prop("helipad", (-22, 0, -112), 0, tag="Untagged", collider=False)

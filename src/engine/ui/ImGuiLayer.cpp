@@ -26,6 +26,7 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr std::u32string_view kScriptSamples = U"A\u00e9\u03a9\u0416\u0639\ufecb\ufefb";
 // Glyphs are rasterised at this size and scaled to each text's size.
 constexpr float kFontPixels = 40.f;
+constexpr int kFontMipLevels = 2;
 #ifdef __EMSCRIPTEN__
 constexpr const char* kImGuiShaderVersion = "#version 300 es";  // WebGL 2
 #else
@@ -80,6 +81,7 @@ void ImGuiLayer::load_fonts() {
   ImGuiIO& io = ImGui::GetIO();
   ImFontConfig config;
   config.OversampleH = 1;
+  io.Fonts->TexGlyphPadding = 1 << kFontMipLevels;
   const fonts::Match main = fonts::match(kFontFamily, kScriptSamples);
   if (!main.file.empty()) font_ = io.Fonts->AddFontFromFileTTF(main.file.c_str(), kFontPixels, &config, glyph_ranges());
   if (!font_) {
@@ -208,7 +210,13 @@ unsigned upload_coverage(const unsigned char* alpha, int w, int h) {
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
 #endif
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // Text is drawn well below the baked size (a phone's labels at a third of
+  // it): without mipmaps the one-texel strokes fall between the samples and an
+  // E reads as an F. Two levels cover down to a quarter, which the glyph
+  // padding keeps from bleeding into neighbours.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kFontMipLevels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return id;
 }

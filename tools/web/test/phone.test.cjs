@@ -223,7 +223,9 @@ test('the game on a phone: boot, consent, menu, a level by touch, a soldier shot
     // Play, the first level, then in the armoury: equip the rifle and play.
     await phone.tapShown('main_menu_panel/play');
     await phone.tapShown('level_selection_panel/level_1');
-    await phone.tapShown('Weapon_Selection/equip');
+    // A new player's first rifle is already equipped: its button then reads "EQUIPPED".
+    await phone.shown('Weapon_Selection/play');
+    if ((await phone.probe('Weapon_Selection/equip')).element) await phone.tapShown('Weapon_Selection/equip');
     await phone.tapShown('Weapon_Selection/play');
     await phone.waitFor(async () => {
       const s = await phone.probe('start_button');
