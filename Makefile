@@ -14,7 +14,7 @@ WERROR ?=
 werror = $(if $(WERROR),-DFARSHOT_WERROR=$(WERROR))
 rewerror = $(if $(WERROR),cmake -S . -B $(1) $(werror) > /dev/null,true)
 
-.PHONY: all setup configure build run test bench soak install clean format web serve-web test-web \
+.PHONY: all setup configure build run test bench soak install clean format docs web serve-web test-web \
 	check-sanitize sanitize-bot fuzz format-check tidy check-tools
 
 all: build
@@ -42,6 +42,11 @@ bench: build
 # sound and keep all it had stored.
 soak: build
 	@python3 tools/crash_soak.py --game $(BUILD_DIR)/bin/farshot --kills $(KILLS)
+
+# The generated parts of docs/: the class reference, from the program's own
+# class registry (the class_reference_current test fails when it is stale).
+docs: build
+	@python3 tools/make_class_reference.py --game $(BUILD_DIR)/bin/farshot
 
 # The game as a desktop application under PREFIX (e.g. PREFIX=~/.local).
 install: build

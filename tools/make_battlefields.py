@@ -1149,7 +1149,7 @@ def hilltop(theme=HILLTOP):
     return b.write(theme["look"], level_elements=[1, 1, 1, 1, 1, 1])
 
 
-# Each battlefield and the kind of level it is (README and docs/architecture.md name them).
+# Each battlefield and the kind of level it is (README and docs/data.md name them).
 BATTLEFIELDS = {
     "env_desert": (desert, "post"),
     "env_harbour": (harbour, "post"),

@@ -118,7 +118,8 @@ def weapon_button():
 def ammunition():
     """Rounds ready, big, and what is left before a reload; the round icons below."""
     count = node("ammo", (220, 60), (-30, -122), TOP_RIGHT, [image(PANEL, raycast_target=False)], children=[
-        label("rounds", "0", 40, (110, 60), (-96, 0), (1, 0.5), ident="ammo_rounds", align="middle_right"),
+        # Not "rounds": a mounted post hides the round icons by that name and keeps its own count.
+        label("rounds_ready", "0", 40, (110, 60), (-96, 0), (1, 0.5), ident="ammo_rounds", align="middle_right"),
         label("reserve", "/ 0", 24, (90, 60), (124, 0), (0, 0.5), ident="ammo_reserve", color=SAND,
               align="middle_left")])
     rounds = node("rounds", (200, 26), (-40, -190), TOP_RIGHT, [{

@@ -171,12 +171,15 @@ def promotion_column():
     """Rate us (more games once the player said no to rating), more games, share and privacy, left of the menu."""
     quiet = {"color": [0, 0, 0, 0.5], "ink": INK, "font": 20}
     # The dual-purpose button writes its own caption and takes over its click.
-    rate = bound_button("rate", "RATE US", [], (220, 56), (40, 105), (0, 0.5), translate=False,
+    rate = bound_button("rate", "RATE US", [], (220, 56), (0, 0), (0, 1), translate=False,
                         comps=[{"type": "rate_us_check"}], **quiet)
-    more = bound_button("more", "MORE GAMES", [("#more_games_panel", "open_panel")], (220, 56), (40, 35), (0, 0.5),
+    more = bound_button("more", "MORE GAMES", [("#more_games_panel", "open_panel")], (220, 56), (0, 0), (0, 1),
                         comps=[{"type": "can_enable"}], **quiet)
-    return [rate, more, menu_button("share", "SHARE", "share_game", (220, 56), (40, -35), (0, 0.5), **quiet),
-            menu_button("privacy", "PRIVACY", "privacy", (220, 56), (40, -105), (0, 0.5), **quiet)]
+    # Stacked, so that a button its gate hides leaves no gap.
+    return [node("promotion_column", (220, 266), (40, 133), (0, 0.5), comps=[{"type": "ColumnLayout", "spacing": 14}],
+                 pivot=(0, 1), children=[
+                     rate, more, menu_button("share", "SHARE", "share_game", (220, 56), (0, 0), (0, 1), **quiet),
+                     menu_button("privacy", "PRIVACY", "privacy", (220, 56), (0, 0), (0, 1), **quiet)])]
 
 
 def coins_video():
@@ -284,25 +287,31 @@ def settings_panel():
         "type": "language_choice", "list_panel": "#language_list", "current_name": "#current_language_label",
         "language_buttons": [f"#language_{n}" for n in range(len(LANGUAGE_NAMES))],
         "chosen_marks": [f"#language_{n}_mark" for n in range(len(LANGUAGE_NAMES))]})
-    panel["children"].append(language_list())
     return panel
 
 
 def mission_list():
+    """A button a mission, the chosen one marked; a locked mission says which win opens its first level."""
     kids = []
     for i in range(MISSIONS):
         x = -170 + 340 * i
+        mark = node(f"mission_{i}_chosen", (300, 6), (0, 0), (0.5, 0), ident=f"mission_{i}_chosen",
+                    comps=[{"type": "Image", "color": ORANGE, "raycast_target": False}], active=False)
         kids.append(menu_button(f"mission_{i}", f"MISSION {i + 1}", "mission_btn_pressed", (300, 64), (x, 0),
-                                arg=i, font=28, ident=f"mission_{i}"))
-        # The scene holds the first mission's levels: the next one is still to come.
+                                arg=i, font=28, ident=f"mission_{i}", color=OLIVE, ink=INK, children=[mark]))
         kids.append(node(f"mission_{i}_locked", (300, 64), (x, 0), ident=f"mission_{i}_locked", active=False,
                          comps=[{"type": "Image", "color": GREY}],
                          children=[label("label", f"MISSION {i + 1}", 24, (300, 34), (0, 12),
                                          color=[0.7, 0.7, 0.66, 1]),
-                                   label("unlock", "COMING SOON", 16, (300, 24), (0, -16), color=SAND)]))
+                                   # "WIN LEVEL" and the number side by side, as on a locked level.
+                                   node("unlock", (200, 24), (24, 4), (0.5, 0), texts("WIN LEVEL", 16, SAND,
+                                                                                      "middle_right"), pivot=(1, 0)),
+                                   node("unlock_level", (60, 24), (30, 4), (0.5, 0),
+                                        [text(str(LEVELS_IN_MISSION * i), 16, SAND, "middle_left")], pivot=(0, 0))]))
     return node("missions", (700, 64), (0, -150), (0.5, 1), ident="missions", children=kids, comps=[
         {"type": "mission_sel_locking", "mission_unlocked": [f"#mission_{i}" for i in range(MISSIONS)],
-         "mission_locked": [f"#mission_{i}_locked" for i in range(MISSIONS)]}])
+         "mission_locked": [f"#mission_{i}_locked" for i in range(MISSIONS)],
+         "chosen_marks": [f"#mission_{i}_chosen" for i in range(MISSIONS)]}])
 
 
 def level_slot(mission, p):
@@ -580,7 +589,9 @@ def main_menu_scene():
                          {"type": "GameManager1"}],
           # The banner lies under the pop-ups, whose shade dims it, and over the screens.
           "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
-                       house_banner(""), with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),
+                       # The language list is a modal screen of the settings: over the banner.
+                       house_banner(""), language_list(),
+                       with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),
                        nec_panel(""), *rate_panels(), more_games_panel("", ("#menu", "more_game_pressed")),
                        menu_loading_panel(), house_interstitial(""), rewarded_video_screen(""), link_notice("")]}
     render = {"sky": "dusk", "ambient": "#6a6470", "fog": {"enabled": True, "color": "dusk_horizon", "density": 0.008},

@@ -174,6 +174,10 @@ def start_panel():
         ident="start_panel")
 
 
+# The supplies stand above the strip the ad banner takes at the bottom (90 high) while a panel shows.
+SUPPLY_BOTTOM = 100
+
+
 def supply(name, caption, method, sprite, x, count_ident=None):
     """A supply's button: its icon, its name (two lines where a language needs them) and what is left, on a badge
     at the icon's corner."""
@@ -182,7 +186,7 @@ def supply(name, caption, method, sprite, x, count_ident=None):
     if count_ident:
         kids.append(node("count", (30, 24), (2, -2), (0, 1), [{"type": "Image", "color": PANEL}], children=[
             label("value", "0", 18, (0, 0), anchor="stretch", ident=count_ident)]))
-    return node(name, (180, 64), (x, 40), (0, 0),
+    return node(name, (180, 64), (x, SUPPLY_BOTTOM), (0, 0),
                 [{"type": "Image", "color": OLIVE}, {"type": "Button", "on_click": [{"target": "#gui", "method": method}]}],
                 children=kids, ident=name)
 
@@ -225,7 +229,7 @@ def hud():
         supply("air_strike_button", "AIR STRIKE", "air_strike_pressed", "icon_air_strike", 200, "air_strike_count"),
         supply("medkit_button", "MED KIT", "medi_kit_pressed", "icon_med_kit", 390, "medi_kit_count"),
         supply("rocket_button", "ROCKETS", "rocket_kit_pressed", "icon_rocket", 580),
-        node("rocket_count_left", (180, 40), (580, 110), (0, 0), [{"type": "Image", "color": PANEL}],
+        node("rocket_count_left", (180, 40), (580, SUPPLY_BOTTOM + 70), (0, 0), [{"type": "Image", "color": PANEL}],
              ident="rocket_count_left", active=False, children=[
                  icon("icon", "icon_rocket", (28, 28), (10, 0), (0, 0.5)),
                  label("count", "0", 24, (0, 0), anchor="stretch", ident="rocket_count")]),
@@ -319,6 +323,9 @@ def notice_card():
     return panel
 
 
+# What hints and tips keep off: the HUD's panels and buttons, the mini map and the combat controls.
+KEEP_CLEAR = ["#ingame_penel", "#player/hud_combat"]
+
 TIPS = ["Take out every soldier to win the level.", "Each head shot earns 5 more coins.",
         "Only a rocket stops a humvee.", "An air strike brings down every helicopter in the sky.",
         "Low on health? A med kit heals you at once."]
@@ -327,13 +334,16 @@ TIPS = ["Take out every soldier to win the level.", "Each head shot earns 5 more
 def tips():
     """The first level's tip panel under what is left to fight: one tip of several (show_random_texts), and a
     call to arms that pulses once."""
-    tip = label("tip", TIPS[0], 24, (760, 60), ident="tip_text")
+    tip = label("tip", TIPS[0], 22, (540, 70), ident="tip_text")
     tip["components"].insert(2, {"type": "show_random_texts", "texts": TIPS, "my_text": "#tip_text"})
-    engage = label("engage", "ENGAGE!", 40, (300, 60), (0, -70), color=[0.95, 0.78, 0.3, 1])
+    engage = label("engage", "ENGAGE!", 40, (300, 60), (0, -80), color=[0.95, 0.78, 0.3, 1])
     engage["components"] += [{"type": "Animation", "clips": ["ui/new_level"]},
                              {"type": "on_enable_anim", "anim_name": "new_level"}]
-    return node("tips_panel", (760, 60), (0, -134), (0.5, 1),
-                [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8}],
+    # Narrow enough to sit between the mini map and the ammunition; it steps aside where a screen's shape
+    # brings them closer.
+    return node("tips_panel", (560, 70), (0, -134), (0.5, 1),
+                [{"type": "Image", "color": [0, 0, 0, 0.45]}, {"type": "diable_after", "disable_after": 8},
+                 {"type": "clear_of_controls", "keep_clear": KEEP_CLEAR}],
                 ident="tips_panel", active=False, children=[tip, engage])
 
 
@@ -480,11 +490,14 @@ def with_tutorial(objects):
 def soldier_marks():
     """What the hint manager copies for each soldier of levels 1 to 3: a turning marker over the head, and a
     spark that flies out from the camera to it."""
+    # Its origin is the point's tip, just over the head: far away or through a wide view it grows from there
+    # (keep_screen_size), so it never shrinks to a dot nor covers the soldier.
     mark = {"id": "soldier_mark", "name": "soldier_mark", "active": False,
-            "components": [{"type": "look_at_player"}, {"type": "Arrow_disable"}], "children": [
-                {"name": "diamond", "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
+            "components": [{"type": "look_at_player"}, {"type": "Arrow_disable"},
+                           {"type": "keep_screen_size", "height": 2.5, "min_share": 0.05}], "children": [
+                {"name": "diamond", "position": [0, 1.57, 0], "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
                  "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]},
-                {"name": "point", "position": [0, -1.25, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
+                {"name": "point", "position": [0, 0.32, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
                  "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]}]}
     flyer = {"id": "hint_flyer", "name": "hint_flyer", "active": False, "scale": [0.12, 0.12, 0.12],
              "components": [{"type": "MeshRenderer", "mesh": "sphere:4,6", "material": "#ffd060"},
@@ -494,17 +507,21 @@ def soldier_marks():
 
 def first_hints():
     """Level 1's hints for look, zoom and fire, each beside its control and gone once the player has done it."""
-    def hint(name, caption, box, pos, anchor, pivot=None):
+    def hint(name, caption, box, pos, anchor, pivot=None, arrow=False):
+        kids = [label("text", caption, 22, (box[0] - 16, box[1]))]
+        if arrow:  # placed and turned toward the control by first_time_hints
+            kids.append(label("arrow", "\u25b6", 26, (30, 30), color=ORANGE, translate=False))
         return node(name, box, pos, anchor, [{"type": "Image", "color": [0, 0, 0, 0.6], "raycast_target": False}],
-                    ident=name, active=False, pivot=pivot, children=[label("text", caption, 22, (box[0] - 16, box[1]))])
+                    ident=name, active=False, pivot=pivot, children=kids)
     return node("first_hints", (0, 0), anchor="stretch", comps=[{
         "type": "first_time_hints", "level": 1, "look_hint": "#look_hint", "zoom_hint": "#zoom_hint",
         "fire_hint": "#fire_hint", "zoom_target": "#player/hud_combat/zoom_btn",
-        "fire_target": "#player/hud_combat/fire_btn", "gap": 14}], children=[
+        "fire_target": "#player/hud_combat/fire_btn", "keep_clear": KEEP_CLEAR, "gap": 30}], children=[
         hint("look_hint", "\u25c0  DRAG TO LOOK AROUND  \u25b6", (420, 56), (410, 440), (0, 0), (0.5, 0.5)),
-        # Placed beside their buttons as the HUD lays them out: left of the scope button, above fire.
-        hint("zoom_hint", "ZOOM IN \u25b6", (160, 56), (0, 0), (0, 0), (1, 0.5)),
-        hint("fire_hint", "FIRE \u25bc", (150, 50), (0, 0), (0, 0), (0.5, 0))])
+        # Beside their buttons as the HUD lays them out: left of the scope button, left of fire (above it
+        # stands the scope button), or wherever is clear.
+        hint("zoom_hint", "ZOOM IN", (150, 50), (0, 0), (0, 0), (1, 0.5), arrow=True),
+        hint("fire_hint", "FIRE", (150, 50), (0, 0), (0, 0), (1, 0.5), arrow=True)])
 
 
 def weapon_badge():
@@ -531,7 +548,7 @@ def mini_map():
     return {"name": "mini_map", "position": [0, 150, 0], "rotation": [90, 0, 0], "components": [
         {"type": "Camera", "field_of_view": 90, "near_clip": 10, "far_clip": 400, "depth": 2, "culling_mask": -513,
          "clear_flags": "solid_color", "background": "#1b2418", "viewport": viewport},
-        {"type": "Mini_map_follow", "player": "#player"}]}
+        {"type": "Mini_map_follow", "player": "#player", "frame": "#mini_map_frame"}]}
 
 
 def mini_map_frame():
@@ -542,7 +559,7 @@ def mini_map_frame():
                                                        ((3, 0), (0, 0), (0, 0.5)), ((3, 0), (0, 0), (1, 0.5))])]
     for bar, (w, h) in zip(bars, [(180, 3), (180, 3), (3, 180), (3, 180)]):
         bar["components"][0]["size"] = [w, h]
-    frame = node("mini_map_frame", (179, 179), (MAP_LEFT, -MAP_TOP), (0, 1), children=bars)
+    frame = node("mini_map_frame", (179, 179), (MAP_LEFT, -MAP_TOP), (0, 1), children=bars, ident="mini_map_frame")
     frame["children"].append(node("caption", (56, 22), (3, -3), (0, 1), [{"type": "Image", "color": [0, 0, 0, 0.55]}],
                                   children=[label("text", "MAP", 15, (0, 0), anchor="stretch", color=SAND)]))
     # The player, at the middle of the map, heading up.

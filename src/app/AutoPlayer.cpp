@@ -213,7 +213,7 @@ void AutoPlayer::aim_at(const engine::Camera& camera, const Target& target) {
                                       pitch_of(to) - pitch_of(camera.object().forward()) + aim_error_.y));
 }
 
-void AutoPlayer::turn_toward(const engine::Camera& camera, const engine::Vec3& point, const engine::Object* object) {
+void AutoPlayer::turn_toward(const engine::Camera& camera, const engine::Vec3& point, engine::Object* object) {
   const engine::Vec3 forward = camera.object().forward();
   const engine::Vec3 to = point - camera.object().position();
   const float yaw = yaw_of(forward), pitch = pitch_of(forward);
@@ -224,7 +224,7 @@ void AutoPlayer::turn_toward(const engine::Camera& camera, const engine::Vec3& p
   const float pitch_speed = have_last_ ? pitch - last_pitch_ : 0;
   // How fast the line to the target turns by itself: from a moving ride, or
   // at a moving target, the view has to keep turning with it.
-  const bool same_target = have_last_ && object && object == last_target_;
+  const bool same_target = have_last_ && object && object == last_target_.get();
   const float sight_yaw_speed = same_target ? wrap_degrees(yaw_of(to) - last_sight_yaw_) : 0;
   const float sight_pitch_speed = same_target ? pitch_of(to) - last_sight_pitch_ : 0;
   last_yaw_ = yaw;

@@ -56,7 +56,7 @@ class AutoPlayer {
   void fight(const engine::Camera& camera);
   void aim_at(const engine::Camera& camera, const Target& target);
   // Turns the view toward a point; `object` is what is there (for its own motion), or none.
-  void turn_toward(const engine::Camera& camera, const engine::Vec3& point, const engine::Object* object);
+  void turn_toward(const engine::Camera& camera, const engine::Vec3& point, engine::Object* object);
   // Nothing in sight: a person watches where a target was last seen, then sweeps the battlefield.
   void search(const engine::Camera& camera);
   // The person's crosshair placing for a new target, and corrected every so often.
@@ -96,7 +96,9 @@ class AutoPlayer {
   float last_yaw_ = 0, last_pitch_ = 0;
   // The line of sight to the target last frame.
   float last_sight_yaw_ = 0, last_sight_pitch_ = 0;
-  const engine::Object* last_target_ = nullptr;
+  // A reference, not an address: a new soldier made where a fallen one's
+  // memory was is not the same target.
+  engine::Ref<engine::Object> last_target_;
   bool have_last_ = false;
   // Progress toward the current target.
   double aim_started_ = 0;

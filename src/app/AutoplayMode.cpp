@@ -9,6 +9,7 @@
 #include "app/HudView.h"
 #include "app/MissionRunner.h"
 #include "app/SoldierCrowd.h"
+#include "app/StateTrace.h"
 #include "core/DefaultWriters.h"
 #include "core/PrefKeys.h"
 #include "engine/base/Application.h"
@@ -99,13 +100,16 @@ std::vector<int> levels_to_play(const Options& o) {
 }
 
 int play_levels(const Options& o) {
-  const bool windowed = !o.headless;
-  const bool fixed = o.fixed_dt.has_value() || !windowed || !o.screenshot.empty();
+  const bool fixed = engine::application::fixed_step();
   MissionLimits limits;
   limits.game_seconds = o.seconds.value_or(kDefaultLevelSeconds);
   limits.step = static_cast<float>(o.fixed_dt.value_or(1.0 / 60.0));
   engine::FramePacer pacer;
-  if (!fixed) limits.run_frame = [&] { engine::world().frame(pacer.next_frame()); };
+  StateTrace trace(o.trace);
+  limits.run_frame = [&] {
+    engine::world().frame(fixed ? limits.step : pacer.next_frame());
+    trace.frame();
+  };
   const bool shot_by_frame = !o.screenshot.empty() && !o.screenshot_at_end;
   if (shot_by_frame) {
     engine::Screenshot::request(o.screenshot, o.screenshot_frame);
@@ -118,6 +122,7 @@ int play_levels(const Options& o) {
     AutoPlayerSettings settings;
     if (o.person) settings.person = PersonLimits{.seed = static_cast<std::uint32_t>(o.seed.value_or(1) + level)};
     AutoPlayer bot(settings);
+    trace.level(level);
     MissionResult r = MissionRunner::play(level, bot, limits);
     std::printf("%s\n", MissionRunner::summary(r).c_str());
     // What is now in the saved progress: a crash from here on must keep it.

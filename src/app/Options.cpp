@@ -32,6 +32,9 @@ void add_bot_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges
   cli.add_option("--levels", ranges, "With --autoplay: levels to play in a row, e.g. 1-10 (repeatable)");
   cli.add_flag("--person", o.person,
                "With --autoplay: the bot keeps to a person's limits (reaction time, turn speed, aim, what shows)");
+  cli.add_option("--trace", o.trace,
+                 "With --autoplay: write a fingerprint of the game's state each second of game time to this file "
+                 "(two runs with one seed and a fixed step write the same lines)");
   cli.add_flag("--balance-check", o.balance_check,
                "The bot plays every level in order from a fresh install with a person's limits (up to --level N) "
                "and prints the balance table; fails when a level is not won");
@@ -72,6 +75,8 @@ void add_options(CLI::App& cli, Options& o, std::vector<std::string>& ranges) {
       });
   cli.add_option("--level", o.level, "Level number for the mission scene (as the menu sets it)")
       ->check(CLI::PositiveNumber);
+  cli.add_flag("--dump-classes", o.dump_classes,
+               "Print every component class data files may name (fields, defaults, handlers) as JSON and quit");
   cli.add_flag("--demo", o.demo,
                "Headless, the bot plays level 1 and prints the result (as make run without a display)");
   add_window_options(cli, o);

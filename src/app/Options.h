@@ -20,8 +20,9 @@ struct Options {
   // Window options and the log level may also come from this file (empty:
   // the default one); the command line wins.
   std::string settings_file;
-  bool demo = false;         // --headless --autoplay of level 1
-  std::optional<int> level;  // the mission's level when its scene is opened directly
+  bool demo = false;          // --headless --autoplay of level 1
+  bool dump_classes = false;  // print the class registry as JSON and quit
+  std::optional<int> level;   // the mission's level when its scene is opened directly
   // A file of scripted input played from the first frame (docs/data-formats.md, "Scripted input").
   std::string input_script;
   // Messages sent at given frames: "FRAME:TAG:MESSAGE[:NUMBER or X,Y,Z]" (repeatable).
@@ -32,6 +33,7 @@ struct Options {
   bool autoplay = false;
   std::vector<int> levels;  // --seconds is then the game-time limit of each level
   bool person = false;      // the bot keeps to a person's limits (reaction, turn speed, aim, sight)
+  std::string trace;        // with autoplay: a fingerprint of the world each game second (StateTrace)
   // Plays level 10 (or --level, --levels) with the bot and prints the frame
   // cost, the time to the first frame and the peak memory; headless unless
   // `window`, which also prints the frames drawn per second.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/AutoplayMode.h"
 #include "app/BalanceCheck.h"
+#include "app/ClassDump.h"
 #include "app/GameWindow.h"
 #include "app/LevelCheck.h"
 #include "app/Options.h"
@@ -54,6 +56,8 @@ void open_log(const app::Options& o) {
                       engine::data_dir::path().string() + " to " + file.parent_path().string());
 }
 
+bool taking_screenshot(const app::Options& o) { return !o.screenshot.empty(); }
+
 void set_up(const app::Options& o) {
   engine::log::set_level(engine::log::parse_level(o.log_level, engine::log::Level::info));
   if (!o.data_dir.empty()) engine::data_dir::set(o.data_dir);
@@ -67,6 +71,9 @@ void set_up(const app::Options& o) {
   engine::log::info("farshot " FARSHOT_VERSION ": data " + engine::assets::root().string() + ", sounds " +
                     engine::AudioClipLibrary::folder().string() + ", progress " + engine::data_dir::path().string());
   engine::application::set_headless(o.headless);
+  // Headless, screenshot and measuring runs advance by a fixed step; a window by the clock.
+  engine::application::set_fixed_step(o.fixed_dt.has_value() || o.headless || taking_screenshot(o) || o.bench ||
+                                      o.balance_check);
   if (o.seed) engine::random().seed(*o.seed);
   if (o.level) game::GameManager::level_no = *o.level;
   engine::prefs::store();  // opens (or repairs) the saved progress now, not mid-game
@@ -81,14 +88,12 @@ std::string first_scene(const app::Options& o) {
   return build.front();
 }
 
-bool taking_screenshot(const app::Options& o) { return !o.screenshot.empty(); }
-
 // Runs frames until a limit is reached, the game quits or a requested
 // screenshot is written; returns frames run. Windowed runs advance by the
 // real time between frames, paced to the target frame rate; headless and
 // screenshot runs by a fixed step, as fast as they can.
 long run_loop(const app::Options& o) {
-  const bool fixed = o.fixed_dt.has_value() || o.headless || taking_screenshot(o);
+  const bool fixed = engine::application::fixed_step();
   const float fixed_dt = static_cast<float>(o.fixed_dt.value_or(1.0 / 60.0));
   // A screenshot that never comes (say, a frame that is never drawn) must not hang the run.
   const long screenshot_deadline = o.screenshot_frame + 60;
@@ -146,6 +151,10 @@ int main(int argc, char** argv) {
   } teardown;
   app::Options options;
   if (auto code = app::parse_options(argc, argv, options)) return *code;
+  if (options.dump_classes) {
+    app::dump_classes(std::cout);
+    return 0;
+  }
   if (options.demo) {
     options.headless = true;
     options.autoplay = true;

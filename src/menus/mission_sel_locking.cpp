@@ -3,6 +3,7 @@
 #include "core/PrefKeys.h"
 #include "core/Wiring.h"
 #include "engine/scene/Object.h"
+#include "menus/main_menu_1.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ FARSHOT_REGISTER(mission_sel_locking) {
   c.field<&Self::levels_unlocked>("levels_unlocked");
   c.field<&Self::mission_locked>("mission_locked");
   c.field<&Self::mission_unlocked>("mission_unlocked");
+  c.field<&Self::chosen_marks>("chosen_marks");
 }
 
 namespace {
@@ -25,6 +27,7 @@ void mission_sel_locking::on_enable() {
     const bool open = i <= reached;
     show(mission_unlocked, i, open);
     show(mission_locked, i, !open);
+    show(chosen_marks, i, i == main_menu_1::mission_no);
     if (engine::Object* cam = main_camera_object()) cam->send_message("Click");
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The mission list: mission i is open once the stored "levels_unlocked"
-// reaches 40 × i, checked whenever the list is enabled.
+// reaches 40 × i, checked whenever the list is enabled; the chosen mission
+// (main_menu_1::mission_no) shows its mark.
 #include <vector>
 
 #include "engine/scene/ClassBuilder.h"
@@ -17,6 +18,7 @@ class mission_sel_locking : public engine::Component {
   int levels_unlocked = 1;
   std::vector<engine::Ref<engine::Object>> mission_locked;    // by mission, 0 and 1
   std::vector<engine::Ref<engine::Object>> mission_unlocked;  // by mission, 0 and 1
+  std::vector<engine::Ref<engine::Object>> chosen_marks;      // by mission: shown on the chosen one
 
   void on_enable() override;
 };

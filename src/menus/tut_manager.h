@@ -20,7 +20,7 @@ namespace game {
 class tut_manager : public engine::Component {
   FARSHOT_COMPONENT(tut_manager, engine::Component)
  public:
-  static constexpr float kMarkHeight = 2.6f;  // above a soldier's feet
+  static constexpr float kMarkHeight = 2.05f;  // the mark's tip, above a soldier's feet (just over the head)
 
   bool should_show_help = false;
   engine::Ref<engine::Object> main_camera_obj;

@@ -1,5 +1,6 @@
 #include "player/FPSController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Random.h"
@@ -34,13 +35,14 @@ FARSHOT_REGISTER(FPSController) {
   c.handler<&Self::Jump>("Jump");
 }
 
-void noise_step(float& delta_x, float& delta_y, float noise_x, float noise_y) {
+void noise_step(float& delta_x, float& delta_y, float noise_x, float noise_y, float dt) {
   const float t = static_cast<float>(engine::time().time());
-  const float scale = engine::time().time_scale();
   const float r = static_cast<float>(engine::random().range(-10, 9));
   const float r2 = static_cast<float>(engine::random().range(-10, 9));
-  delta_x += scale * (noise_x * (std::cos(t) * r / 5) - delta_x) / 100;
-  delta_y += scale * (noise_y * (std::sin(t) * r2 / 5) - delta_y) / 100;
+  // A hundredth of the way per sixtieth of a second, whatever the frame rate.
+  const float k = 1 - std::pow(0.99f, dt * kNoiseFrameRate);
+  delta_x += (noise_x * (std::cos(t) * r / 5) - delta_x) * k;
+  delta_y += (noise_y * (std::sin(t) * r2 / 5) - delta_y) * k;
 }
 
 namespace {
@@ -77,10 +79,11 @@ void FPSController::update() {
   boost_factor += (1 - boost_factor) * dt;
   stunY += (0 - stunY) / 20;
   if (Noise) {
-    noise_step(noisedeltaX, noisedeltaY, noiseX, noiseY);
+    noise_step(noisedeltaX, noisedeltaY, noiseX, noiseY, dt);
   } else {
     noisedeltaX = noisedeltaY = 0;
   }
+  sway_step(dt);
   turn();
   breathHolderVal += (breathHolderValtarget - breathHolderVal) / 10;
   if (FPSCamera) {
@@ -92,10 +95,27 @@ void FPSController::update() {
   }
 }
 
+// The noise pushes the sway, which is pulled back toward the aim point all
+// the time: the scope wanders around where the player aims and never walks
+// away from it, so a move of the look always ends where its pixels say, give
+// or take the sway. The sway is measured in the scope's own view (a narrower
+// view swings by fewer degrees), so it shows as the same few pixels at
+// every zoom step; holding the breath (breathHolderVal 0) lets it settle.
+void FPSController::sway_step(float dt) {
+  const float push = dt * kNoiseFrameRate * breathHolderVal * field_of_view_share();
+  const float keep = std::exp(-dt / kSwayReturnSeconds);
+  swayX = engine::clamp((swayX + noisedeltaX * push) * keep, -kMaxSway, kMaxSway);
+  swayY = engine::clamp((swayY + noisedeltaY * push) * keep, -kMaxSway, kMaxSway);
+}
+
+float FPSController::field_of_view_share() const {
+  return FPSCamera ? std::min(FPSCamera->field_of_view / kScopeFieldOfView, 1.f) : 1.f;
+}
+
 void FPSController::turn() {
   const float scale = engine::time().time_scale();
-  rotationXtemp += mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
-  rotationYtemp += mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
+  rotationXtemp += mouseDirection.x * sensitivityX * sensitivityXMult;
+  rotationYtemp += mouseDirection.y * sensitivityY * sensitivityYMult;
   rotationX += (rotationXtemp - rotationX) / delayMouse * scale;
   rotationY += (rotationYtemp - rotationY) / delayMouse * scale;
   if (rotationX >= 360 || rotationX <= -360) rotationX = rotationXtemp = 0;
@@ -110,7 +130,7 @@ void FPSController::turn() {
   const engine::Vec3 rest = parent * originalRotation * engine::vec::forward;
   const float rest_yaw = std::atan2(rest.x, rest.z) * kDegreesPerRadian;
   const float rest_pitch = -std::asin(engine::clamp(rest.y, -1.f, 1.f)) * kDegreesPerRadian;
-  const engine::Quat world = engine::euler(rest_pitch - (rotationY + stunY), rest_yaw + rotationX, 0);
+  const engine::Quat world = engine::euler(rest_pitch - (rotationY + swayY + stunY), rest_yaw + rotationX + swayX, 0);
   main.set_local_rotation(glm::inverse(parent) * world);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player's first-person view controller: turns FPSmain by the aim input
-// with breathing noise and a decaying pitch kick (stun), eases the camera's
+// with the scope's breathing sway (a wander around the aim point) and a
+// decaying pitch kick (stun), eases the camera's
 // kick back and bobs it with the player's speed, and switches the gun-view
 // camera. The character motor it talks to is kept here as its speed source
 // (a Rigidbody on the player, when there is one) and the values handed to it.
@@ -32,6 +33,8 @@ class FPSController : public engine::Component {
   float rotationX = 0, rotationY = 0, rotationXtemp = 0, rotationYtemp = 0;
   engine::Quat originalRotation{1, 0, 0, 0};
   float noisedeltaX = 0, noisedeltaY = 0;
+  // The breathing sway now, degrees off the aim point (yaw, pitch).
+  float swayX = 0, swayY = 0;
   float stunY = 0;
   float breathHolderValtarget = 1, breathHolderVal = 1;
   engine::Vec3 direction{0.f};
@@ -59,11 +62,23 @@ class FPSController : public engine::Component {
   void fixed_update() override;
 
  private:
+  void sway_step(float dt);
+  // The camera's view as a share of the scope's widest (at most 1).
+  float field_of_view_share() const;
   void turn();
   void bob_camera();
 };
 
-// One step of the breathing noise shared by the look components.
-void noise_step(float& delta_x, float& delta_y, float noise_x, float noise_y);
+// The frame rate the noise's per-frame steps are written for.
+inline constexpr float kNoiseFrameRate = 60;
+// Seconds in which the sway falls back 63 % of the way to the aim point.
+inline constexpr float kSwayReturnSeconds = 0.8f;
+// The sway never leaves the aim point by more than this, in degrees.
+inline constexpr float kMaxSway = 1.5f;
+// The scope's widest view, degrees: the sway's size is set for it.
+inline constexpr float kScopeFieldOfView = 40;
+
+// One step of the breathing noise over dt seconds of game time.
+void noise_step(float& delta_x, float& delta_y, float noise_x, float noise_y, float dt);
 
 }  // namespace game

@@ -202,7 +202,16 @@ void Gun::read_rockets() {
 
 void Gun::reset_mission_statics() {
   head_shot_count = 0;
+  head_shot_soldiers.clear();
   flag_alarmed = false;
+}
+
+bool Gun::first_head_shot_on(Object& soldier) {
+  std::erase_if(head_shot_soldiers, [](const engine::Ref<Object>& s) { return !s; });
+  for (const auto& s : head_shot_soldiers)
+    if (s.get() == &soldier) return false;
+  head_shot_soldiers.emplace_back(&soldier);
+  return true;
 }
 
 void Gun::Reload() {
@@ -296,13 +305,16 @@ void Gun::Shoot() {
 // Head test, blocker, golden bullet and enemy hit; returns the projectile's target.
 Object* Gun::resolve_hit(Object* target, const engine::Ray& ray, const Vec3& point, float& damage, bool& projectile) {
   // A corpse's head is scenery: only a soldier alive when hit gives a head shot.
+  // An automatic weapon's later rounds into the same head are head hits too
+  // (their damage is the gun's, as for any head hit on a soldier), but the
+  // soldier gives one head shot: its sign, its line and its 5 coins.
   if (target->compare_tag(tags::kHead) && hit_owner(target)->compare_tag(tags::kEnemySoldier)) {
-    if (head_shot_obj) {
+    if (!head_shot_obj) {
+      engine::log::info("head shot blip is missing");
+    } else if (first_head_shot_on(*hit_owner(target))) {
       ++head_shot_count;
       head_shot_obj->set_active(true);
       announce("play_head_shot");
-    } else {
-      engine::log::info("head shot blip is missing");
     }
     target = hit_owner(target);
     cons_bullet_miss = 0;
@@ -396,12 +408,21 @@ void Gun::after_shot_ammo() {
   }
 }
 
+// A flick: the casing leaves to the right at about 2 m/s (the push acts over
+// one physics step) and tumbles at up to a few turns a second. The random
+// rotation's angles (each within -180..180, times 10) are its spin in degrees
+// per second; taken as a torque on a 20 g casing they spun it at millions of
+// radians a second, and its first touch of the ground flung it off at
+// hundreds of metres a second.
 void Gun::eject_shell() {
   if (!Shell || !ShellSpawn) return;
   Object* shell = engine::instantiate(Shell, ShellSpawn->position(), ShellSpawn->rotation());
   if (auto* body = shell->get<engine::Rigidbody>()) {
     body->add_force(ShellSpawn->right() * 2.f);
-    body->add_torque(engine::euler_angles(engine::random().rotation()) * 10.f);
+    const Vec3 turn = engine::euler_angles(engine::random().rotation());
+    const Vec3 signed_turn{engine::delta_angle(0, turn.x), engine::delta_angle(0, turn.y),
+                           engine::delta_angle(0, turn.z)};
+    body->set_angular_velocity(signed_turn * 10.f * engine::kDeg2Rad);
   }
   engine::destroy(shell, 5);
 }
@@ -563,8 +584,11 @@ void Gun::Zoom() {
   if (anim_controller) anim_controller->set_bool("zooming", true);
   zoom_pressed = true;
   if (is_machine_gun) return;
+  // The held weapon is put away while zoomed: without the lens's reticle the
+  // crosshair is the only aim point left, so only the lens replaces it.
+  if (SemiAuto || is_rocket_launcher) return;
   show(non_zoom_panel.get(), false);
-  if (!SemiAuto && !is_rocket_launcher) show(zoom_panel.get(), true);
+  show(zoom_panel.get(), true);
 }
 
 void Gun::ZoomDelta(int plus) {

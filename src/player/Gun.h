@@ -86,6 +86,8 @@ class Gun : public engine::Component {
   float gun_damage = 0;
   engine::Template player_bullet;
   engine::Ref<engine::Animator> anim_controller;
+  // Head shots this mission: one for each soldier hit in the head while alive,
+  // however many rounds of an automatic weapon found that head.
   static inline int head_shot_count = 0;
   bool hide_zoom = false;
   engine::Ref<engine::Object> muzzle;
@@ -95,9 +97,13 @@ class Gun : public engine::Component {
   engine::Vec3 temp_gun_view_original_pos{-0.114f, 0.156f, -0.311f};
   engine::Ref<engine::Object> rocket;
   engine::Ref<InGameGUI> in_game_gui;
+  // The soldiers already counted for a head shot this mission.
+  static inline std::vector<engine::Ref<engine::Object>> head_shot_soldiers;
 
   // The mission start clears the head-shot count and the alarm, once per mission.
   static void reset_mission_statics();
+  // True the first time this mission that `soldier` is hit in the head.
+  static bool first_head_shot_on(engine::Object& soldier);
 
   // Shooting and ammunition.
   void Shoot();

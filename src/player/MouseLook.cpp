@@ -47,6 +47,7 @@ void MouseLook::new_limits_set(engine::Vec3 v) {
 }
 
 void MouseLook::start() {
+  if (has(keys::sen_value.name)) sensitivity = get(keys::sen_value);
   x_max_limit = maximumX;
   x_min_limit = minimumX;
   y_min_limit = minimumY;

@@ -25,6 +25,9 @@ class MouseLook : public engine::Component {
   float sensitivityX = 15, sensitivityY = 15;
   float minimumX = -360, maximumX = 360;
   float minimumY = -60, maximumY = 60;
+  // The player's stored setting ("sen_value"), taken at every mission start
+  // (when there is one) as well as when the settings slider moves: a player
+  // who never opened the settings turns by the setting too.
   static inline float sensitivity = 1;
   float rotationY = 0, rotationX = 0;
   float rotationXtemp = 0, rotationYtemp = 0;

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "mission/InGameGUI.h"
 #include "player/Gun.h"
+#include "player/WeaponController.h"
+#include "player/WeaponLauncher.h"
 
 namespace game {
 
@@ -62,7 +64,26 @@ void combat_hud::late_update() {
   const bool playing = !hud_ || !hud_->ingame_penel || hud_->ingame_penel->active_in_hierarchy();
   if (canvas_ && canvas_->enabled() != playing) canvas_->set_enabled(playing);
   engine::Object* held = engine::find_with_tag(tags::kGun);
-  if (const Gun* g = held ? held->get<Gun>() : nullptr) show_gun(*g);
+  if (const Gun* g = held ? held->get<Gun>() : nullptr) {
+    show_gun(*g);
+  } else if (const WeaponController* mount = engine::world().find_component<WeaponController>()) {
+    show_mount(*mount);
+  }
+}
+
+// At a mounted post the player's guns are put away: the readout is the
+// mount's weapon in use, its rounds loaded and its magazine, and the reload
+// ring fills while it reloads.
+void combat_hud::show_mount(const WeaponController& mount) {
+  const int i = mount.CurrentWeapon;
+  const engine::Object* weapon =
+      i >= 0 && i < static_cast<int>(mount.WeaponLists.size()) ? mount.WeaponLists[i].get() : nullptr;
+  const WeaponLauncher* launcher = weapon ? weapon->get<WeaponLauncher>() : nullptr;
+  if (!launcher) return;
+  if (rounds_text) rounds_text->text = std::to_string(std::max(launcher->Ammo, 0));
+  if (reserve_text) reserve_text->text = "/ " + std::to_string(std::max(launcher->AmmoMax, 0));
+  if (reload_indicator) reload_indicator->set_active(launcher->Reloading);
+  if (reload_progress) reload_progress->fill_amount = std::clamp(1 - launcher->ReloadingProcess, 0.f, 1.f);
 }
 
 void combat_hud::show_gun(const Gun& g) {

@@ -1,7 +1,8 @@
 #pragma once
 // The combat HUD's own readouts, on its root: the rounds ready and what is
 // left before a reload, the reload indicator in FIRE's place while a reload
-// hides FIRE, SCOPE and WEAPON, and the weapon in hand on the WEAPON button.
+// hides FIRE, SCOPE and WEAPON, and the weapon in hand on the WEAPON button;
+// at a mounted post, the mount's weapon in use.
 // The combat canvas is drawn only while the mission is being played or about
 // to start: pause, results and their panels show without it.
 #include <vector>
@@ -20,6 +21,7 @@ namespace game {
 
 class Gun;
 class InGameGUI;
+class WeaponController;
 
 class combat_hud : public engine::Component {
   FARSHOT_COMPONENT(combat_hud, engine::Component)
@@ -42,6 +44,7 @@ class combat_hud : public engine::Component {
 
  private:
   void show_gun(const Gun& g);
+  void show_mount(const WeaponController& mount);
 
   engine::Ref<InGameGUI> hud_;
   engine::Ref<engine::Canvas> canvas_;

@@ -3,6 +3,11 @@
 // shows a banner, the house banner rotator (custom_banner_timer) on
 // `banner_rotator` runs; when the banner is hidden, the rotator stops and
 // hides its banners.
+//
+// The banner never covers a button: it stands at the bottom where it is laid
+// out, or as near there along the bottom as the buttons leave room, and
+// while no spot along the bottom is free it is not shown at all.
+#include "engine/base/Math.h"
 #include "engine/scene/ClassBuilder.h"
 #include "engine/scene/Ref.h"
 
@@ -13,11 +18,16 @@ class house_banner_slot : public engine::Component {
  public:
   engine::Ref<engine::Object> banner_rotator;
 
+  void start() override;
   void update() override;
   void on_disable() override;
 
  private:
+  // Moves the banner clear of every button; false when nowhere along the bottom is.
+  bool find_room();
+
   bool showing_ = false;
+  engine::Vec2 home_{0.f};
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/Tags.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
+#include "player/Gun.h"
 #include "player/MouseLook.h"
 #include "testing/GameWorld.h"
 
@@ -130,6 +132,51 @@ TEST_F(Aim, BackToBackDragsAddUpWithNothingSpilledOver) {
   }
   frames_level(kSettleFrames);
   expect_turn(view().yaw - start.yaw, expected, "yaw");
+  EXPECT_LT(max_roll_, 0.01f);
+}
+
+// Through the scope the breathing sway wanders around the aim point: held
+// still for half a minute the view stays near where the look points, at 60
+// and at 144 frames a second alike, and locked mouse moves still land by the
+// law, the same across as up and down.
+TEST_F(Aim, ThroughTheScopeTheSwayStaysNearTheAimAndMovesLandByTheLaw) {
+  engine::input::script().move_mouse_by({0, 0});
+  frames(2);
+  ASSERT_TRUE(engine::input::cursor_locked());
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
+  ASSERT_NE(player, nullptr);
+  const game::MouseLook& look = *player->get<game::MouseLook>();
+  const View view0 = view();
+  const float yaw0 = look.rotationX, pitch0 = look.rotationY;
+  // How far the view is off the aim, in degrees.
+  auto off = [&] {
+    const View v = view();
+    return std::hypot(v.yaw - view0.yaw - (look.rotationX - yaw0), v.pitch - view0.pitch - (look.rotationY - pitch0));
+  };
+  engine::input::script().mouse_down(1);
+  engine::input::script().mouse_up(1, engine::ScriptTime::after_frames(1));
+  frames(90);  // the scope is up and its view has narrowed
+  ASSERT_TRUE(game::Gun::Zooming);
+  for (float rate : {60.f, 144.f}) {
+    float worst = 0;
+    for (int i = 0; i < int(30 * rate); ++i) {
+      frames(1, 1 / rate);
+      worst = std::max(worst, off());
+    }
+    EXPECT_LT(worst, 1.2f) << "degrees off the aim at " << rate << " frames a second";
+  }
+  const Drag moves[] = {{{40, 0}, 1}, {{0, 40}, 1}, {{0, -40}, 1}, {{-140, 0}, 3}, {{140, 0}, 1}};
+  for (const Drag& d : moves) {
+    const View before = view();
+    const float k = degrees_per_pixel();
+    engine::input::script().move_mouse_by(d.pixels, d.frames);
+    frames_level(d.frames + kSettleFrames);
+    const View after = view();
+    SCOPED_TRACE(::testing::Message() << "move " << d.pixels.x << ", " << d.pixels.y);
+    // The sway goes on during the move: a few tenths of a degree either way.
+    EXPECT_NEAR(after.yaw - before.yaw, d.pixels.x * k, 0.3f);
+    EXPECT_NEAR(after.pitch - before.pitch, d.pixels.y * k, 0.3f);
+  }
   EXPECT_LT(max_roll_, 0.01f);
 }
 

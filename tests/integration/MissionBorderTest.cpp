@@ -147,6 +147,9 @@ TEST_F(MissionBorder, EachMissionListOpensItsOwnLevelsAndPressesCarryTheirNumber
     EXPECT_EQ(places, range(40 * c.mission + 1, 40 * c.mission + 40));
     EXPECT_EQ(shown("mission_1"), c.second_mission_open);
     EXPECT_NE(shown("mission_1_locked"), c.second_mission_open);
+    // The chosen mission is marked, and only that one.
+    EXPECT_EQ(shown("mission_0_chosen"), c.mission == 0);
+    EXPECT_EQ(shown("mission_1_chosen"), c.mission == 1 && c.second_mission_open);
     if (c.open.empty()) continue;
     const int newest = c.open.back();
     engine::world().find_object("level_" + std::to_string(newest))->get<engine::Button>()->click();

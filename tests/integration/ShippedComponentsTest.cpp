@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/base/DataNode.h"
 #include "engine/scene/ClassInfo.h"
@@ -85,8 +86,11 @@ TEST(ShippedComponents, EveryComponentIsPlacedInTheShippedGame) {
     return {};
   };
   std::cout << "component -> where the shipped game has it\n";
+  // Classes the test programs register for themselves are never shipped.
+  const std::string tests_folder = fs::path(__FILE__).parent_path().parent_path().string() + "/";
   for (const auto* c : classes) {
     const std::string& name = c->name();
+    if (std::string_view(c->source()).starts_with(tests_folder)) continue;
     std::string where;
     if (auto it = placed.first_file.find(name); it != placed.first_file.end())
       where = it->second;

@@ -5,10 +5,15 @@
 #include "core/PrefKeys.h"
 #include "core/Tags.h"
 #include "core/game_data.h"
+#include "engine/base/Assets.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "player/Gun.h"
+#include "player/WeaponController.h"
+#include "player/WeaponLauncher.h"
 #include "player/combat_hud.h"
+#include "player/mounted_post.h"
 
 using game::combat_hud;
 using game::Gun;
@@ -66,4 +71,37 @@ TEST_F(CombatHud, TheReloadIndicatorShowsWhileAReloadHidesFire) {
   }
   EXPECT_TRUE(seen);
   EXPECT_FALSE(fire_hidden_without_it) << "FIRE never vanishes without a word";
+}
+
+// At a mounted post the player's guns are put away and the post hides the
+// gun's own controls and round icons: the count that stays is the mount's
+// weapon in use, its belt loaded and its size.
+TEST_F(CombatHud, AtAMountedPostTheCountIsTheMountsWeapon) {
+  engine::assets::set_root(testing_support::repo_assets());
+  engine::Object* hud = engine::instantiate(engine::TemplateLibrary::instance().get("hud_combat"), {0, 0, 0},
+                                            engine::identity_rotation());
+  engine::Object* post = engine::create_object("weapon_mount");
+  auto* mount = post->add<game::WeaponController>();
+  for (const int belt : {80, 2}) {
+    auto* launcher = engine::create_object("mount_weapon", post)->add<game::WeaponLauncher>();
+    launcher->Ammo = launcher->AmmoMax = belt;
+    mount->WeaponLists.emplace_back(&launcher->object());
+  }
+  post->add<game::mounted_post>()->hide_buttons = {"fire_btn", "zoom_btn", "switch_btn", "rounds", "radial_zoom"};
+  mount->CurrentWeapon = 0;
+  frames(3);
+  const engine::Object* count = hud->find_child("ammo");
+  ASSERT_NE(count, nullptr);
+  EXPECT_TRUE(count->active_in_hierarchy());
+  auto* readout = hud->get<combat_hud>();
+  ASSERT_TRUE(readout->rounds_text && readout->reserve_text);
+  EXPECT_TRUE(readout->rounds_text->object().active_in_hierarchy()) << "the count is not the round icons";
+  mount->WeaponLists[0]->get<game::WeaponLauncher>()->Ammo = 37;
+  frames(1);
+  EXPECT_EQ(readout->rounds_text->text, "37");
+  EXPECT_EQ(readout->reserve_text->text, "/ 80");
+  mount->CurrentWeapon = 1;
+  frames(1);
+  EXPECT_EQ(readout->rounds_text->text, "2");
+  EXPECT_EQ(readout->reserve_text->text, "/ 2");
 }

@@ -4,6 +4,10 @@
 #include "core/PrefKeys.h"
 #include "core/Tags.h"
 #include "core/game_data.h"
+#include "engine/base/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/GameManager.h"
@@ -221,4 +225,85 @@ TEST_F(GunShots, RaisingAnotherWeaponKeepsTheMissionsHeadShotsAndAlarm) {
   frames(2);
   EXPECT_EQ(Gun::head_shot_count, 1);
   EXPECT_TRUE(Gun::flag_alarmed);
+}
+
+// An automatic rifle emptying rounds into one head: a head shot for that
+// soldier, one more for the next soldier's head, and none again for the first.
+TEST_F(GunShots, AnAutomaticRifleCountsOneHeadShotPerSoldier) {
+  engine::Object* first = soldier(40);
+  engine::Object* second = soldier(60);
+  second->set_position({0, 30, 60});
+  soldier(80)->set_position({30, 0, 80});  // a third: no golden bullet
+  Gun* g = gun(true);
+  g->head_shot_obj = engine::create_object("head shot");
+  frames(2);
+  for (int i = 0; i < 3; ++i) fire(g);
+  frames(30);
+  EXPECT_EQ(first->get<Receiver>()->damage.size(), 3u) << "every round lands";
+  EXPECT_EQ(Gun::head_shot_count, 1);
+  camera->set_position({0, 30, 0});
+  fire(g);
+  fire(g);
+  camera->set_position({0, 0, 0});
+  fire(g);
+  frames(30);
+  EXPECT_EQ(second->get<Receiver>()->damage.size(), 2u);
+  EXPECT_EQ(Gun::head_shot_count, 2);
+}
+
+// An ejected casing is a flick: it leaves at a couple of metres a second,
+// tumbles a few turns a second at most, and drops beside the gun (rolling
+// on the ground, a casing 12 mm across spins fast, as a real one does).
+TEST_F(GunShots, AnEjectedCasingFlicksOutAndDropsBesideTheGun) {
+  Gun* g = gun(true);
+  engine::assets::set_root(testing_support::repo_assets());
+  g->Shell = engine::TemplateLibrary::instance().get("shell_casing");
+  g->ShellSpawn = engine::create_object("shell_spawn");
+  g->ShellSpawn->set_position({0.2f, 1.2f, 0.4f});
+  engine::Object* ground = engine::create_object("ground");
+  ground->set_position({0, -0.5f, 0});
+  ground->add<engine::BoxCollider>()->size = {40, 1, 40};
+  frames(2);
+  fire(g);
+  float fastest = 0, spin = 0;
+  engine::Object* casing = nullptr;
+  for (int i = 0; i < 120; ++i) {
+    frames(1);
+    if (!casing) casing = engine::world().find_object("shell_casing");
+    ASSERT_NE(casing, nullptr);
+    const auto* body = casing->get<engine::Rigidbody>();
+    fastest = std::max(fastest, glm::length(body->velocity()));
+    if (i < 20) spin = std::max(spin, glm::length(body->angular_velocity()));  // in the air
+  }
+  EXPECT_LT(fastest, 8.f) << "m/s: a fall from 1.2 m is 5";
+  EXPECT_LT(spin, 60.f) << "rad/s as it leaves";
+  EXPECT_LT(glm::length(casing->position() - g->ShellSpawn->position()), 3.f);
+  EXPECT_LT(casing->position().y, 0.2f) << "on the ground";
+}
+
+// Zoomed, the held weapon is put away: the bolt-action rifle's lens brings its
+// reticle, and the weapons zoomed without a lens keep the crosshair.
+TEST_F(GunShots, AZoomWithoutTheLensKeepsTheCrosshair) {
+  struct Case {
+    const char* kind;
+    bool semi_auto, launcher, lens;
+  } cases[] = {{"bolt-action rifle", false, false, true},
+               {"automatic rifle", true, false, false},
+               {"launcher", false, true, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    Gun* g = gun(c.semi_auto, false, c.launcher);
+    g->zoom_panel = engine::create_object("scope");
+    g->non_zoom_panel = engine::create_object("crosshair");
+    g->zoom_panel->set_active(false);
+    frames(2);
+    Gun::Zooming = false;
+    g->Zoom();
+    EXPECT_EQ(g->zoom_panel->active_self(), c.lens) << c.kind;
+    EXPECT_NE(g->non_zoom_panel->active_self(), c.lens) << c.kind;
+    g->Zoom();
+    EXPECT_FALSE(g->zoom_panel->active_self()) << c.kind;
+    EXPECT_TRUE(g->non_zoom_panel->active_self()) << c.kind;
+    TearDown();
+  }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerProbes.h"
+#include "core/PrefKeys.h"
 #include "core/Tags.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -84,6 +85,21 @@ TEST_F(TouchLook, AtFiveDegreesTheViewTurnsAnEighthAsFastAsAtForty) {
   drag({300, 400}, {500, 400});
   EXPECT_NEAR(yaw_target() * 8, at_forty, 1e-4f);
   EXPECT_NEAR(at_forty, 200 * 40.f / 600, 1e-3f);
+}
+
+// The stored setting is the factor from the mission's start, whether or not
+// the settings screen was opened since the game started.
+TEST_F(TouchLook, ADragTurnsByTheStoredSensitivity) {
+  weapon->object().set_active(false);
+  camera->get<engine::Camera>()->field_of_view = 40;
+  for (const float stored : {0.1f, 0.5f, 2.f}) {
+    game::set(game::keys::sen_value, stored);
+    MouseLook::sensitivity = 1;  // as the static starts, or as a settings slider left it
+    look->object().set_local_rotation(engine::identity_rotation());
+    look->start();
+    drag({300, 400}, {500, 400});
+    EXPECT_NEAR(yaw_target(), 200 * 40.f / 600 * stored, 1e-3f) << stored;
+  }
 }
 
 TEST_F(TouchLook, TheRadialAmountSetsTheViewAndFallingUnderFivePercentEndsTheScope) {

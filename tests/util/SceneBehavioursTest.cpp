@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/PrefKeys.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -17,6 +20,7 @@
 #include "util/enable_after.h"
 #include "util/hint_mover.h"
 #include "util/infinite_object.h"
+#include "util/keep_screen_size.h"
 #include "util/rotate.h"
 #include "util/sprite_switch.h"
 #include "util/texture_no.h"
@@ -205,6 +209,33 @@ TEST_F(SceneBehaviours, MiniMapKeepsItsHeightOverThePlayer) {
   frames(1);
   EXPECT_TRUE(engine::same_point(map->object().position(), {4, 50, -2}));
   EXPECT_LT(engine::angle(map->object().rotation(), engine::euler(90, 30, 0)), 0.01f);
+}
+
+// A mark far away, or seen through a wide view, grows to keep its share of
+// the screen; near, or through a narrow scope, it keeps its own size.
+TEST_F(SceneBehaviours, AFarMarkKeepsItsShareOfTheScreen) {
+  Object* eye = engine::create_object("eye");
+  eye->set_tag(engine::kMainCamera);
+  auto* cam = eye->add<engine::Camera>();
+  auto* mark = dormant<game::keep_screen_size>("mark");
+  mark->height = 2.5f;
+  mark->min_share = 0.05f;
+  mark->object().set_local_scale({2, 2, 2});
+  mark->object().set_active(true);
+  struct Case {
+    float distance, field_of_view, scale;
+  } cases[] = {
+      {100, 60, 2 * 0.05f * 2 * 100 * std::tan(30 * engine::kDeg2Rad) / 2.5f},  // 2 x 4.62
+      {100, 40, 2 * 0.05f * 2 * 100 * std::tan(20 * engine::kDeg2Rad) / 2.5f},  // a scope: smaller
+      {20, 60, 2},                                                              // near: its own size
+      {100, 6, 2},                                                              // through a narrow zoom
+  };
+  for (const Case& c : cases) {
+    mark->object().set_position({0, 0, c.distance});
+    cam->field_of_view = c.field_of_view;
+    frames(1);
+    EXPECT_NEAR(mark->object().local_scale().x, c.scale, 1e-3f) << c.distance << " m at " << c.field_of_view;
+  }
 }
 
 TEST_F(SceneBehaviours, EnableAfterDetachesAndShowsItsMeshAfterAMoment) {

@@ -18,7 +18,7 @@ FARSHOT_REGISTER(AudioSource) {
   c.field<&Self::loop>("loop");
   c.field<&Self::play_on_awake>("play_on_awake");
   c.field<&Self::mute>("mute");
-  c.field<&Self::spatial_blend>("spatial_blend");
+  c.field<&Self::spatial_blend>("spatial_blend", "0 (2D) .. 1 (3D), clamped");
   c.field<&Self::min_distance>("min_distance");
   c.field<&Self::max_distance>("max_distance");
   c.handler<&Self::play>("play");

@@ -3,6 +3,7 @@
 namespace engine::application {
 namespace {
 bool g_headless = true;
+bool g_fixed_step = false;
 int g_target_fps = 60;
 bool g_quit = false;
 bool g_awake = false;
@@ -11,6 +12,8 @@ Orientation g_orientation = Orientation::any;
 
 bool headless() { return g_headless; }
 void set_headless(bool h) { g_headless = h; }
+bool fixed_step() { return g_fixed_step; }
+void set_fixed_step(bool fixed) { g_fixed_step = fixed; }
 int target_frame_rate() { return g_target_fps; }
 void set_target_frame_rate(int fps) { g_target_fps = fps; }
 void keep_screen_awake(bool awake) { g_awake = awake; }

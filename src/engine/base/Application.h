@@ -6,6 +6,13 @@ namespace engine::application {
 bool headless();
 void set_headless(bool headless);
 
+// Frames advance by a fixed step, not by the clock (headless runs, screenshots,
+// --fixed-dt, the bot's measuring runs): then nothing a frame does may hang
+// on the real clock or on another thread's speed, so that one seed gives one
+// run. Work handed to a thread is waited for in the frame that asks for it.
+bool fixed_step();
+void set_fixed_step(bool fixed);
+
 // Frames per second the loop aims for; 0 or less means as fast as possible.
 int target_frame_rate();
 void set_target_frame_rate(int fps);

@@ -17,10 +17,12 @@ Random::Random(std::uint64_t s) { seed(s); }
 
 void Random::seed(std::uint64_t s) {
   for (auto& v : s_) v = splitmix(s);
+  draws_ = 0;
 }
 
 // xoshiro256**: fast, and the same sequence on every machine.
 std::uint64_t Random::next() {
+  ++draws_;
   std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
   std::uint64_t t = s_[1] << 17;
   s_[2] ^= s_[0];

@@ -1,7 +1,5 @@
 #include "engine/input/Input.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
 
 #include "engine/input/InputSystem.h"
@@ -46,7 +44,7 @@ bool cursor_locked() { return cursor_locked_; }
 void set_cursor_locked(bool locked) {
   if (locked == cursor_locked_) return;
   cursor_locked_ = locked;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+  lock_sdl_pointer(locked);
 }
 
 }  // namespace engine::input

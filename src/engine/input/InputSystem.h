@@ -110,5 +110,7 @@ class InputSystem : public System {
 
 // Device events from SDL, when its event loop runs (see SdlEvents.cpp).
 void poll_sdl_events(std::vector<InputEvent>& out);
+// Hides and confines the cursor for mouse look, or frees it (see SdlEvents.cpp).
+void lock_sdl_pointer(bool locked);
 
 }  // namespace engine

@@ -1,18 +1,46 @@
 // Turns SDL's events into input events (the input system makes the mouse's
-// left button a finger while the pointer is free). Runs only while SDL's event
-// subsystem is up (the window module starts it); headless runs skip it.
+// left button a finger while the pointer is free), and locks the pointer for
+// mouse look. Runs only while SDL's event subsystem is up (the window module
+// starts it); headless runs skip it.
 #include <SDL.h>
 
 #include <algorithm>
 #include <string>
 
 #include "engine/base/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/LockedPointer.h"
 
 namespace engine {
 namespace {
 
 using Kind = InputEvent::Kind;
+
+// The browser locks the pointer itself and reports its motion; elsewhere the
+// game confines a hidden cursor and reads its positions.
+#ifdef __EMSCRIPTEN__
+constexpr bool kOwnLock = false;
+#else
+constexpr bool kOwnLock = true;
+#endif
+LockedPointer locked_pointer;
+
+SDL_Window* window() { return static_cast<SDL_Window*>(screen::native_window()); }
+
+// Motion in window pixels.
+Vec2 motion(const SDL_MouseMotionEvent& m) {
+  if (kOwnLock && input::cursor_locked()) return locked_pointer.moved_to({float(m.x), float(m.y)});
+  return {float(m.xrel), float(m.yrel)};
+}
+
+void recentre_locked_pointer() {
+  SDL_Window* w = window();
+  if (!kOwnLock || !w || !input::cursor_locked()) return;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  if (const auto to = locked_pointer.recentre({float(ww), float(wh)})) SDL_WarpMouseInWindow(w, int(to->x), int(to->y));
+}
 
 std::string key_name(SDL_Keycode sym) {
   std::string s = SDL_GetKeyName(sym);
@@ -23,7 +51,7 @@ std::string key_name(SDL_Keycode sym) {
 // Window coordinates (origin top-left) to screen pixels (origin bottom-left).
 Vec2 window_scale() {
   float sx = 1, sy = 1;
-  if (auto* w = static_cast<SDL_Window*>(screen::native_window())) {
+  if (SDL_Window* w = window()) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     if (ww > 0 && wh > 0) {
@@ -63,7 +91,7 @@ void convert(const SDL_Event& ev, std::vector<InputEvent>& out) {
       e.kind = Kind::mouse_move;
       e.position = from_window(float(ev.motion.x), float(ev.motion.y));
       e.has_delta = true;
-      e.delta = Vec2(float(ev.motion.xrel), -float(ev.motion.yrel)) * window_scale();
+      e.delta = motion(ev.motion) * Vec2(1, -1) * window_scale();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -102,6 +130,23 @@ void poll_sdl_events(std::vector<InputEvent>& out) {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) convert(ev, out);
+  recentre_locked_pointer();
+}
+
+void lock_sdl_pointer(bool locked) {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  locked_pointer.start({float(x), float(y)});
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (!kOwnLock) {
+    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    return;
+  }
+  if (SDL_Window* w = window()) {
+    SDL_SetWindowGrab(w, locked ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(locked ? SDL_DISABLE : SDL_ENABLE);
+  }
 }
 
 }  // namespace engine

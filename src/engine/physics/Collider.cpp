@@ -23,7 +23,7 @@ FARSHOT_REGISTER(SphereCollider) { c.field<&Self::radius>("radius"); }
 FARSHOT_REGISTER(CapsuleCollider) {
   c.field<&Self::radius>("radius");
   c.field<&Self::height>("height");
-  c.field<&Self::direction>("direction");
+  c.field<&Self::direction>("direction", "0 = X, 1 = Y, 2 = Z (clamped)");
 }
 
 FARSHOT_REGISTER(MeshCollider) { c.field<&Self::mesh>("mesh"); }

@@ -59,8 +59,28 @@ std::size_t ContactTracker::KeyHash::operator()(const Key& k) const {
   return h ^ static_cast<std::size_t>(k.trigger);
 }
 
+// The newer collider (by serial, the order colliders were made in) is a and
+// hears of the pair first: a missile meeting a helicopter blows up before the
+// helicopter, breaking, leaves the simulation and takes the pair with it.
+// Ordered by address, which side heard first changed from run to run.
 ContactTracker::Key ContactTracker::key(Collider& x, Collider& y, bool trigger) {
-  return &x < &y ? Key{&x, &y, trigger} : Key{&y, &x, trigger};
+  return x.serial() > y.serial() ? Key{&x, &y, trigger} : Key{&y, &x, trigger};
+}
+
+// Exits before enters, each by its colliders' serials: the same order from
+// run to run, whatever the map's. Every key's colliders are alive here: one
+// that goes is dropped from the pairs at once.
+ContactTracker::Event ContactTracker::event(const Key& k, const State& s, bool enter) {
+  return {k.a, k.b, k.a->serial(), k.b->serial(), k.trigger, enter, s};
+}
+
+void ContactTracker::sort(std::vector<Event>& events) {
+  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+    if (x.enter != y.enter) return !x.enter;
+    if (x.a_serial != y.a_serial) return x.a_serial > y.a_serial;
+    if (x.b_serial != y.b_serial) return x.b_serial > y.b_serial;
+    return x.trigger < y.trigger;
+  });
 }
 
 void ContactTracker::touch(Collider& a, Collider& b, const Vec3& point, const Vec3& normal, const Vec3& velocity) {
@@ -74,17 +94,12 @@ void ContactTracker::overlap(Collider& a, Collider& b) { next_.try_emplace(key(a
 void ContactTracker::finish_step() {
   std::vector<Event> events;
   for (auto& [k, s] : current_)
-    if (!next_.count(k)) events.push_back({k.a, k.b, k.trigger, false, s});
+    if (!next_.count(k)) events.push_back(event(k, s, false));
   for (auto& [k, s] : next_)
-    if (!current_.count(k)) events.push_back({k.a, k.b, k.trigger, true, s});
+    if (!current_.count(k)) events.push_back(event(k, s, true));
   current_.swap(next_);
   next_.clear();
-  // Handles are handed out in creation order, so the order is the same from run to run.
-  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-    if (x.enter != y.enter) return !x.enter;  // exits first
-    if (x.a.handle().index != y.a.handle().index) return x.a.handle().index < y.a.handle().index;
-    return x.b.handle().index < y.b.handle().index;
-  });
+  sort(events);
   deliver(events);
 }
 
@@ -92,13 +107,14 @@ void ContactTracker::drop(Collider& c, Rigidbody* body) {
   std::vector<Event> events;
   for (auto it = current_.begin(); it != current_.end();) {
     if (it->first.a == &c || it->first.b == &c) {
-      events.push_back({it->first.a, it->first.b, it->first.trigger, false, it->second});
+      events.push_back(event(it->first, it->second, false));
       it = current_.erase(it);
     } else {
       ++it;
     }
   }
   std::erase_if(next_, [&](auto& p) { return p.first.a == &c || p.first.b == &c; });
+  sort(events);
   deliver(events, &c, body);
 }
 

@@ -3,6 +3,7 @@
 // Enter and exit events are the difference between two steps and go out
 // after the step; a collider that leaves the simulation ends its pairs at
 // once.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -41,12 +42,15 @@ class ContactTracker {
   };
   struct Event {
     Ref<Collider> a, b;
+    std::uint64_t a_serial, b_serial;
     bool trigger, enter;
     State state;
   };
   using Pairs = std::unordered_map<Key, State, KeyHash>;
 
   static Key key(Collider& x, Collider& y, bool trigger);
+  static Event event(const Key& k, const State& s, bool enter);
+  static void sort(std::vector<Event>& events);
   static void deliver(const std::vector<Event>& events, Collider* dropped = nullptr, Rigidbody* dropped_body = nullptr);
 
   Pairs current_, next_;

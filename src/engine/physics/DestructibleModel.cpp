@@ -14,10 +14,10 @@ FARSHOT_REGISTER(DestructibleModel) {
   c.field<&Self::health>("health");
   c.field<&Self::size>("size");
   c.field<&Self::center>("center");
-  c.field<&Self::pieces>("pieces");
+  c.field<&Self::pieces>("pieces", "per axis, 1..6 (clamped)");
   c.field<&Self::debris_mass>("debris_mass");
   c.field<&Self::debris_lifetime>("debris_lifetime");
-  c.field<&Self::blast_radius>("blast_radius");
+  c.field<&Self::blast_radius>("blast_radius", "0 or less: twice the largest side");
   c.field<&Self::upwards_modifier>("upwards_modifier");
   c.field<&Self::debris_mesh>("debris_mesh");
   c.field<&Self::debris_colour>("debris_colour");

@@ -10,8 +10,8 @@ namespace engine {
 
 FARSHOT_REGISTER(Rigidbody) {
   c.field<&Self::mass>("mass");
-  c.field<&Self::drag>("drag");
-  c.field<&Self::angular_drag>("angular_drag");
+  c.field<&Self::drag>("drag", "a rate per second; below 0 counts as 0");
+  c.field<&Self::angular_drag>("angular_drag", "a rate per second; below 0 counts as 0");
   c.field<&Self::use_gravity>("use_gravity");
   c.field<&Self::is_kinematic>("is_kinematic");
   c.field<&Self::detect_collisions>("detect_collisions");

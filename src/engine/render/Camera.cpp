@@ -10,7 +10,7 @@
 namespace engine {
 
 FARSHOT_REGISTER(Camera) {
-  c.field<&Self::field_of_view>("field_of_view");
+  c.field<&Self::field_of_view>("field_of_view", "vertical degrees; drawn and cast within 1..179");
   c.field<&Self::near_clip>("near_clip");
   c.field<&Self::far_clip>("far_clip");
   c.field<&Self::depth>("depth");

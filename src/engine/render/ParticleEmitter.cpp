@@ -14,7 +14,7 @@ FARSHOT_REGISTER(ParticleEmitter) {
   c.field<&Self::lifetime>("lifetime");
   c.field<&Self::speed>("speed");
   c.field<&Self::direction>("direction");
-  c.field<&Self::spread>("spread");
+  c.field<&Self::spread>("spread", "degrees, 0..180 (clamped)");
   c.field<&Self::radius>("radius");
   c.field<&Self::gravity>("gravity");
   c.field<&Self::drag>("drag");

@@ -18,6 +18,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/FieldText.h"
 #include "engine/scene/HandlerThunk.h"
 #include "engine/scene/Routine.h"
 
@@ -48,13 +49,17 @@ class ClassBuilder {
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
   // A data field: loaded from scene and template files and copied with
-  // templates (references remapped into the copy).
+  // templates (references remapped into the copy). `limit` says what the
+  // class accepts, for the class reference ("1..6, clamped").
   template <auto Member>
-  ClassBuilder& field(const char* name) {
+  ClassBuilder& field(const char* name, const char* limit = nullptr) {
     using F = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
     FieldInfo f;
     f.name = name;
     f.type = FieldCodec<F>::type_name();
+    f.type_text = &FieldText<F>::type;
+    f.value_text = [](const Component& from) { return FieldText<F>::value(static_cast<const T&>(from).*Member); };
+    f.limit = limit;
     f.decode = [](Component& c, const DataNode& n, DecodeContext& ctx) {
       FieldCodec<F>::decode(n, static_cast<T&>(c).*Member, ctx);
     };
@@ -96,12 +101,13 @@ class ClassBuilder {
     return *this;
   }
 
-  static const ClassInfo& build(const char* name) {
+  static const ClassInfo& build(const char* name, const char* source = "") {
     ClassInfo::Factory factory = nullptr;
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
       factory = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     // The class is given to the registry for the life of the program.
     auto* info = new ClassInfo(name, &T::Super::static_class(), factory, hooks());
+    info->set_source(source);
     ClassBuilder b(*info);
     T::reflect(b);
     ClassRegistry::add(*info);
@@ -142,7 +148,7 @@ class ClassBuilder {
 
 #define FARSHOT_REGISTER(T)                                                                                     \
   const ::engine::ClassInfo& T::static_class() {                                                                \
-    static const ::engine::ClassInfo& info = ::engine::ClassBuilder<T>::build(#T);                              \
+    static const ::engine::ClassInfo& info = ::engine::ClassBuilder<T>::build(#T, __FILE__);                    \
     return info;                                                                                                \
   }                                                                                                             \
   [[maybe_unused]] static const ::engine::ClassInfo& FARSHOT_CONCAT(registered_, __LINE__) = T::static_class(); \

@@ -28,6 +28,12 @@ struct FieldInfo {
   Value (*read)(const Component& from) = nullptr;
   // False when the value cannot become the field's type.
   bool (*write)(Component& to, const Value& value) = nullptr;
+  // For the class reference: the type in full ("list of float") and a
+  // component's value as data would write it (empty when it has no text form).
+  std::string (*type_text)() = nullptr;
+  std::string (*value_text)(const Component& from) = nullptr;
+  // What the class accepts or does with a value out of range, when it says.
+  const char* limit = nullptr;
 };
 
 struct HandlerInfo {
@@ -70,6 +76,13 @@ class ClassInfo {
   // Base-class fields first, in declaration order.
   const std::vector<const FieldInfo*>& all_fields() const;
   const RoutineInfo* routine(Name name) const;
+  // What this class itself declares, in declaration order (its bases' apart).
+  const std::vector<FieldInfo>& own_fields() const { return fields_; }
+  const std::vector<HandlerInfo>& own_handlers() const { return handlers_; }
+  const std::vector<RoutineInfo>& own_routines() const { return routines_; }
+  // The source file that registers the class.
+  const char* source() const { return source_; }
+  void set_source(const char* file) { source_ = file; }
 
   void add_field(FieldInfo f);
   void add_handler(HandlerInfo h);
@@ -85,6 +98,7 @@ class ClassInfo {
   std::vector<FieldInfo> fields_;
   std::vector<HandlerInfo> handlers_;
   std::vector<RoutineInfo> routines_;
+  const char* source_ = "";
   mutable std::vector<const HandlerInfo*> table_;
   mutable unsigned table_generation_ = 0;
   mutable std::vector<const FieldInfo*> all_fields_;

@@ -13,7 +13,11 @@ const ClassInfo& Component::static_class() {
   return info;
 }
 
-Component::Component() : handle_(handles::acquire(static_cast<Component*>(this))) {}
+namespace {
+std::uint64_t g_components_made = 0;
+}  // namespace
+
+Component::Component() : handle_(handles::acquire(static_cast<Component*>(this))), serial_(++g_components_made) {}
 
 Component::~Component() { handles::release(handle_); }
 

@@ -5,6 +5,7 @@
 // scene) -> on_enable -> start (once, before its first frame or physics tick)
 // -> fixed_update / update / late_update while active and enabled ->
 // on_disable -> on_destroy. Disabled components still receive named messages.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/scene/ClassInfo.h"
@@ -33,6 +34,10 @@ class Component {
 
   Object& object() const { return *object_; }
   Handle handle() const { return handle_; }
+  // Counts up as components are made, never reused (handles are): the same
+  // from run to run, so what needs an order between components (contacts)
+  // takes it from here, never from addresses.
+  std::uint64_t serial() const { return serial_; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
@@ -70,10 +75,11 @@ class Component {
   Object* object_ = nullptr;
   const ClassInfo* class_ = nullptr;
   Handle handle_;
+  std::uint64_t serial_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;           // enabled hooks ran and it sits in the tick lists
+  bool live_ = false;  // enabled hooks ran and it sits in the tick lists
   bool destroy_pending_ = false;
   int tick_slot_[3] = {-1, -1, -1};
   Component* clone_target_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Cloner.h"
@@ -129,8 +130,10 @@ void SceneManager::frame_done() {
   SceneLoad& op = *async_;
   if (op.progress_ < 0.9f) {
     if (op.parsing_.valid()) {
-      // A deferred read (the browser build) runs in the get() below.
-      if (op.parsing_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+      // A deferred read (the browser build) runs in the get() below; in fixed
+      // steps the worker is waited for, so that the load takes as many frames
+      // however fast the machine reads.
+      if (!application::fixed_step() && op.parsing_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
         op.progress_ = 0.45f;  // the worker is reading and parsing the file
         return;
       }

@@ -13,7 +13,7 @@ namespace engine {
 
 FARSHOT_REGISTER(Canvas) {
   c.field<&Self::reference_resolution>("reference_resolution");
-  c.field<&Self::match>("match");
+  c.field<&Self::match>("match", "0 (width) .. 1 (height), clamped");
   c.field<&Self::sort_order>("sort_order");
 }
 

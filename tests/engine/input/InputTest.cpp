@@ -192,6 +192,30 @@ TEST_F(Input, SdlMouseActsAsOneFingerWithTheOriginBottomLeft) {
   SDL_Quit();
 }
 
+// A locked pointer moves by the pixels its cursor moved, whatever the device's
+// raw counts say (an absolute pointer's are in units of its own on each axis).
+TEST_F(Input, ALockedSdlMouseMovesByItsCursorsPixels) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  engine::screen::set_size(1280, 800);
+  auto move_to = [](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = x * 51;
+    e.motion.yrel = y * 82;
+    SDL_PushEvent(&e);
+  };
+  engine::input::set_cursor_locked(true);
+  move_to(640, 400);
+  frames(1);
+  for (int i = 1; i <= 10; ++i) move_to(640 + 4 * i, 400 - 14 * i);
+  frames(1);
+  EXPECT_EQ(engine::input::mouse_delta(), Vec2(40, 140)) << "screen y grows upwards";
+  engine::input::set_cursor_locked(false);
+  SDL_Quit();
+}
+
 TEST_F(Input, ScriptFilesPlayThroughTheSamePath) {
   write_asset("input/session.json", R"({
     "units": "reference",

@@ -67,3 +67,43 @@ TEST_F(Events, CollisionEventsReachBothSidesWithThePoint) {
   EXPECT_EQ(crate_log->events.back(), "collision_exit ground");
   EXPECT_EQ(ground_log->events.back(), "collision_exit crate");
 }
+
+namespace {
+// Breaks on the first blow, as a wrecked vehicle does: its collider leaves
+// the simulation from inside the contact's hook.
+class BreaksOnContact : public engine::Component {
+  FARSHOT_COMPONENT(BreaksOnContact, engine::Component)
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void on_collision_enter(const engine::Contact& c) override {
+    heard->push_back(object().name() + " hit by " + c.other_object->name());
+    object().get<engine::BoxCollider>()->set_enabled(false);
+  }
+};
+FARSHOT_REGISTER(BreaksOnContact) {}
+class NotesContact : public engine::Component {
+  FARSHOT_COMPONENT(NotesContact, engine::Component)
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void on_collision_enter(const engine::Contact& c) override {
+    heard->push_back(object().name() + " hit " + c.other_object->name());
+  }
+};
+FARSHOT_REGISTER(NotesContact) {}
+}  // namespace
+
+// The newer collider hears of a contact first, whatever the addresses: a
+// missile blows up on the helicopter it strikes before the helicopter,
+// breaking, takes the contact away.
+TEST_F(Events, TheNewerColliderHearsFirstSoABreakingTargetKeepsItsStrikersContact) {
+  std::vector<std::string> heard;
+  auto* wreck = box("wreck", {0, 0, 0}, Vec3(2));
+  wreck->add<BreaksOnContact>()->heard = &heard;
+  auto* missile = box("missile", {0, 3, 0}, Vec3(0.5f));
+  body(missile, 1, false)->set_velocity({0, -20, 0});
+  missile->add<NotesContact>()->heard = &heard;
+  auto* log = missile->add<EventLog>();
+  frames(30, 0.02f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"missile hit wreck", "wreck hit by missile"}));
+  EXPECT_EQ(log->events, (std::vector<std::string>{"collision_enter wreck", "collision_exit wreck"}));
+}

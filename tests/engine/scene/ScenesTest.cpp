@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Probes.h"
+#include "engine/base/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
@@ -98,6 +99,25 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_FLOAT_EQ(op->progress(), 1.f);
   EXPECT_TRUE(engine::find_with_tag(tags::kTool));
   EXPECT_FALSE(engine::find_with_tag(tags::kHero));
+}
+
+// In fixed steps a load takes as many frames however slowly the worker reads:
+// a scene of many objects is ready the frame after it was asked for.
+TEST_F(Scenes, InFixedStepsAnAsyncLoadIsReadyTheNextFrame) {
+  std::string many = R"({"objects": [)";
+  for (int i = 0; i < 20000; ++i) many += std::string(i ? "," : "") + R"({"name": "crate", "position": [1, 2, 3]})";
+  write_asset("scenes/many.json", many + "]}");
+  engine::scenes().load("first");
+  engine::application::set_fixed_step(true);
+  auto op = engine::scenes().load_async("many");
+  op->set_allow_activation(false);
+  frames(1);
+  engine::application::set_fixed_step(false);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  op->set_allow_activation(true);
+  frames(1);
+  EXPECT_TRUE(op->is_done());
+  EXPECT_EQ(engine::world().objects().size(), 20000u);
 }
 
 // {"objects": [ ... ]} around `depth` lists inside each other.
