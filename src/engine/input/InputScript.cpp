@@ -82,7 +82,7 @@ void InputScript::drag(Vec2 from, Vec2 to, int frames, When when, int finger) {
 void InputScript::press_key(std::string key, int frames, When when) {
   std::vector<Step> steps(static_cast<std::size_t>(std::max(frames, 1)) + 1);
   steps.front().push_back(key_event(Kind::key_down, key));
-  steps.back().push_back(key_event(Kind::key_up, key));
+  steps.back().push_back(key_event(Kind::key_up, std::move(key)));
   queue(when, std::move(steps));
 }
 
@@ -208,7 +208,10 @@ void InputScript::load_entry(const DataNode& e, bool reference) {
   std::string action;
   for (const std::string& k : e.keys()) {
     if (actions.count(k)) {
-      if (!action.empty()) e.fail("one action per event (found \"" + action + "\" and \"" + k + "\")");
+      if (!action.empty()) {
+        std::string found = "one action per event (found \"";
+        e.fail(found.append(action).append("\" and \"").append(k).append("\")"));
+      }
       action = k;
     } else if (!options.count(k)) {
       e[k].fail("unknown key \"" + k + "\"");
