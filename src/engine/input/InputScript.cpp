@@ -203,7 +203,7 @@ void InputScript::load_entry(const DataNode& e, bool reference) {
   if (!e.is_object()) e.expect("an event object");
   static const std::set<std::string> actions = {"tap",   "down",       "move",     "up",     "cancel", "hold",
                                                 "drag",  "key",        "key_down", "key_up", "mouse",  "mouse_by",
-                                                "click", "mouse_down", "mouse_up", "wheel",  "pad",  "quit"};
+                                                "click", "mouse_down", "mouse_up", "wheel",  "pad",    "quit"};
   static const std::set<std::string> options = {"frame", "time", "finger", "frames", "to", "button"};
   std::string action;
   for (const std::string& k : e.keys()) {
