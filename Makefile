@@ -8,9 +8,14 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 KILLS ?= 300
 PREFIX ?= /usr/local
+# WERROR=ON (as CI runs, .ci/run) makes every compiler warning an error in
+# the build folders configured here, and in one configured before.
+WERROR ?=
+werror = $(if $(WERROR),-DFARSHOT_WERROR=$(WERROR))
+rewerror = $(if $(WERROR),cmake -S . -B $(1) $(werror) > /dev/null,true)
 
 .PHONY: all setup configure build run test bench soak install clean format docs web serve-web test-web \
-	check-sanitize sanitize-bot fuzz
+	check-sanitize sanitize-bot fuzz format-check tidy check-tools
 
 all: build
 
@@ -18,7 +23,8 @@ setup:
 	@bash tools/setup.sh
 
 configure: setup
-	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(werror)
+	@$(call rewerror,$(BUILD_DIR))
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -51,7 +57,8 @@ install: build
 web:
 	@bash tools/web/setup.sh
 	@bash tools/web/build_deps.sh $(WEB_DIR) $(JOBS)
-	@test -f $(WEB_DIR)/build.ninja || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	@test -f $(WEB_DIR)/build.ninja || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(werror)
+	@NODE_PATH=/usr/share/nodejs $(call rewerror,$(WEB_DIR))
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
 
 serve-web: web
@@ -67,17 +74,32 @@ test-web: web
 SANITIZE_DIR ?= build-sanitize
 MISSIONS ?= 100
 check-sanitize: setup
-	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON $(werror)
+	@$(call rewerror,$(SANITIZE_DIR))
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ctest --output-on-failure --timeout 1800 -j $(JOBS)
 
 sanitize-bot: setup
-	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_SANITIZE=ON $(werror)
+	@$(call rewerror,$(SANITIZE_DIR))
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target farshot
 	@bash tools/sanitize_bot.sh $(SANITIZE_DIR) $(MISSIONS)
 
-format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# The layout of .clang-format: `make format` rewrites the C++ files under
+# src/, tests/ and bench/ that drift from it; `make format-check` lists them
+# and fails. `make tidy`: the checks of .clang-tidy over src/, with the
+# build's compile database (tools/run_tidy.sh).
+check-tools:
+	@bash tools/setup.sh tools/check-packages.txt
+
+format: check-tools
+	@bash tools/check_format.sh --fix
+
+format-check: check-tools
+	@bash tools/check_format.sh
+
+tidy: configure check-tools
+	@bash tools/run_tidy.sh $(BUILD_DIR) $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS on the seed corpus from assets/, built
 # with clang in a folder of its own; a crash or a hang fails the run.
@@ -85,7 +107,8 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: setup
 	@bash tools/setup.sh tools/fuzz-packages.txt
-	@test -f $(FUZZ_DIR)/build.ninja || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_FUZZ=ON
+	@test -f $(FUZZ_DIR)/build.ninja || CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFARSHOT_FUZZ=ON $(werror)
+	@$(call rewerror,$(FUZZ_DIR))
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
 	@bash tools/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 

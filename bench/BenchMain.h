@@ -50,8 +50,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
       auto a = medians_.find(q.subject), b = medians_.find(q.baseline);
       if (a == medians_.end() || b == medians_.end() || b->second <= 0) continue;
       double ratio = a->second / b->second;
-      std::printf("ratio %s / %s: %.2fx (target <= %.1fx) %s\n", q.subject.c_str(), q.baseline.c_str(), ratio,
-                  q.target, ratio <= q.target ? "ok" : "OVER");
+      std::printf("ratio %s / %s: %.2fx (target <= %.1fx) %s\n", q.subject.c_str(), q.baseline.c_str(), ratio, q.target,
+                  ratio <= q.target ? "ok" : "OVER");
     }
   }
 
@@ -66,11 +66,11 @@ class MedianReporter : public benchmark::ConsoleReporter {
 #define FARSHOT_BENCH_RATIO(subject, baseline, target) \
   static const bool FARSHOT_BENCH_CAT(ratio_, __LINE__) = ::bench::add_ratio(#subject, #baseline, target)
 
-#define FARSHOT_BENCH_MAIN()                                  \
-  int main(int argc, char** argv) {                           \
-    ::benchmark::Initialize(&argc, argv);                     \
-    ::bench::MedianReporter reporter;                         \
-    ::benchmark::RunSpecifiedBenchmarks(&reporter);           \
-    ::benchmark::Shutdown();                                  \
-    return 0;                                                 \
+#define FARSHOT_BENCH_MAIN()                        \
+  int main(int argc, char** argv) {                 \
+    ::benchmark::Initialize(&argc, argv);           \
+    ::bench::MedianReporter reporter;               \
+    ::benchmark::RunSpecifiedBenchmarks(&reporter); \
+    ::benchmark::Shutdown();                        \
+    return 0;                                       \
   }

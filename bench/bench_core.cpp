@@ -112,7 +112,8 @@ void BM_copy_20_object_template(benchmark::State& state) {
     children += std::string(i ? "," : "") + R"({"id": "p)" + std::to_string(i) +
                 R"(", "name": "part", "components": [{"type": "Mover"}, {"type": "Marker", "target": "#root"}]})";
   engine::TemplateLibrary::instance().define(
-      "twenty", R"({"id": "root", "name": "root", "components": [{"type": "Health"}], "children": [)" + children + "]}");
+      "twenty",
+      R"({"id": "root", "name": "root", "components": [{"type": "Health"}], "children": [)" + children + "]}");
   engine::Template t = engine::load_template("twenty");
   int made = 0;
   for (auto _ : state) {

@@ -35,7 +35,7 @@ find_library(RECAST_LIB Recast REQUIRED)
 find_library(DETOUR_LIB Detour REQUIRED)
 find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
 add_library(recastnavigation INTERFACE)
-target_include_directories(recastnavigation INTERFACE ${RECAST_INCLUDE_DIR})
+target_include_directories(recastnavigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 # Link order matters: DetourCrowd needs Detour, which needs Recast's helpers.
 target_link_libraries(recastnavigation INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
 set(FARSHOT_DETOUR ON)

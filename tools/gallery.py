@@ -3,7 +3,9 @@
 
 Each shot is a farshot run on a fresh data folder: its options, scripted input
 (the events of docs/data-formats.md, "Scripted input", in the 1280 x 800
-layout) and timed messages (--send), and the frame whose picture is kept.
+layout) and timed messages (--send), and the frame whose picture is kept. A
+shot may first set the player's settings through the menu's settings screen
+(`setup`: scripted input of a headless menu run in the same folder).
 Add a shot by adding an entry to SHOTS. Pictures of the game before a change
 can be kept beside the new ones in docs/gallery/before/ (take them with
 --binary pointing at the older build and --out docs/gallery/before); the
@@ -35,6 +37,7 @@ class Shot:
     events: list = field(default_factory=list)  # scripted input, reference units
     sends: list = field(default_factory=list)   # "FRAME:TAG:MESSAGE[:ARG]"
     group: str = "Screens"
+    setup: list = field(default_factory=list)   # scripted input of the menu run before the shot
 
 
 def tap(frame, x, y):
@@ -44,14 +47,39 @@ def tap(frame, x, y):
 MISSION = ["--scene", "assult_scene", "--level", "1", "--seed", "7"]
 MENU = ["--scene", "main_menu", "--seed", "7"]
 START = tap(3, 640, 310)  # the start panel's START
+# The settings screen, once the main menu's buttons have slid in: its tabs, and a row's ON (rows 58 apart).
+SETTINGS = tap(60, 640, 362)
+TABS = {"controls": 295, "sound": 525, "display": 755, "game": 985}
+
+
+def tab(frame, name):
+    return tap(frame, TABS[name], 652)
+
+
+def row_on(frame, row, off=False):
+    return tap(frame, 985 if off else 795, 568 - 58 * row)
+
+
+KEYS = tap(100, 890, 220)  # CHANGE KEYS, on the controls page
+# Left-handed controls, the colour-blind palette and subtitles, set on the screen.
+LEFT_HANDED_SAFE_SUBTITLED = [SETTINGS, row_on(100, 5), tab(110, "game"), row_on(130, 1), tab(140, "sound"),
+                              row_on(160, 5)]
 
 SHOTS = [
     Shot("boot_consent", "First start: the consent question over the title", ["--scene", "boot"], 40),
     Shot("menu_main", "The main menu", MENU, 40),
     Shot("menu_main_later", "The main menu four seconds later (the background moves)", MENU, 280),
-    Shot("menu_settings", "Settings: sliders and the music and sound toggles", MENU, 60, [tap(10, 640, 362)]),
-    Shot("menu_settings_music_off", "Settings after MUSIC OFF: the toggle shows its state", MENU, 80,
-         [tap(10, 640, 362), tap(50, 875, 350)]),
+    Shot("menu_settings", "Settings: the controls page", MENU, 100, [SETTINGS]),
+    Shot("menu_settings_sound", "Settings: the sound page", MENU, 130, [SETTINGS, tab(100, "sound")]),
+    Shot("menu_settings_music_off", "Settings after MUSIC OFF: the toggle shows its state", MENU, 150,
+         [SETTINGS, tab(100, "sound"), row_on(120, 3, off=True)]),
+    Shot("menu_settings_display", "Settings: the display page", MENU, 130, [SETTINGS, tab(100, "display")]),
+    Shot("menu_settings_game", "Settings: the game page", MENU, 130, [SETTINGS, tab(100, "game")]),
+    Shot("menu_keys", "The rebinding screen", MENU, 140, [SETTINGS, KEYS]),
+    Shot("menu_keys_waiting", "The rebinding screen waiting for fire's new key", MENU, 170,
+         [SETTINGS, KEYS, tap(140, 1025, 618)]),
+    Shot("menu_gamepad", "The gamepad's highlight on the main menu (d-pad down twice)", MENU, 110,
+         [{"frame": 60, "pad": "dpdown"}, {"frame": 80, "pad": "dpdown"}]),
     Shot("menu_levels", "Level selection on a fresh install", MENU, 80, [tap(10, 640, 470)]),
     Shot("menu_weapon_fresh", "The weapon screen on a fresh install", MENU, 110,
          [tap(10, 640, 470), tap(50, 140, 400)]),
@@ -70,6 +98,12 @@ SHOTS = [
     Shot("mission_hit_heavy", "A heavy hit (30 points) from behind on the right", MISSION, 64, [START],
          ["60:Player:hit_from:30,2,-30", "60:Player:make_damage:30"], group="Mission"),
     Shot("mission_pause", "Paused", MISSION, 80, [START, tap(40, 1210, 730)], group="Mission"),
+    Shot("mission_pause_settings", "The settings from the pause panel", MISSION, 110,
+         [START, tap(40, 1210, 730), tap(70, 640, 415)], group="Mission"),
+    Shot("mission_fps_counter", "The frames-per-second corner (F3)", MISSION, 90, [START, {"frame": 30, "key": "F3"}],
+         group="Mission"),
+    Shot("mission_left_handed", "Left-handed controls, the colour-blind palette and a subtitle", MISSION, 150, [START],
+         group="Mission", setup=LEFT_HANDED_SAFE_SUBTITLED),
     Shot("mission_failed", "A failed mission", MISSION, 160, [START], ["60:Player:make_damage:200"],
          group="Mission"),
     Shot("mission_failed_store", "The store opened from the failure panel", MISSION, 200,
@@ -87,6 +121,9 @@ def take(shot, binary, out_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
     png = out_dir / f"{shot.name}.png"
     with tempfile.TemporaryDirectory(prefix="farshot-gallery-") as tmp:
+        env = {**os.environ, "ALSOFT_DRIVERS": "null"}
+        if shot.setup and not set_up(shot, binary, Path(tmp), env):
+            return False
         cmd = [str(farshot(binary)), "--data-dir", tmp, *shot.args, "--screenshot", str(png),
                "--screenshot-frame", str(shot.frame), "--log-level", "warning"]
         if shot.events:
@@ -95,13 +132,25 @@ def take(shot, binary, out_dir):
             cmd += ["--input", str(script)]
         for s in shot.sends:
             cmd += ["--send", s]
-        env = {**os.environ, "ALSOFT_DRIVERS": "null"}
         result = subprocess.run(cmd, cwd=ROOT, capture_output=True, text=True, env=env)
     if result.returncode != 0:
         print(f"{shot.name}: farshot failed ({result.returncode}): {result.stderr.strip()}", file=sys.stderr)
         return False
     print(f"wrote {png.relative_to(ROOT) if png.is_relative_to(ROOT) else png}")
     return True
+
+
+def set_up(shot, binary, data, env):
+    """The shot's settings, pressed on the menu's settings screen in a headless run."""
+    script = data / "setup.json"
+    script.write_text(json.dumps({"units": "reference", "events": shot.setup}))
+    last = max(e["frame"] for e in shot.setup)
+    cmd = [str(farshot(binary)), "--headless", "--data-dir", str(data), *MENU, "--frames", str(last + 30),
+           "--input", str(script), "--log-level", "warning"]
+    result = subprocess.run(cmd, cwd=ROOT, capture_output=True, text=True, env=env)
+    if result.returncode != 0:
+        print(f"{shot.name}: the settings run failed ({result.returncode}): {result.stderr.strip()}", file=sys.stderr)
+    return result.returncode == 0
 
 
 def write_index():

@@ -5,7 +5,9 @@ The controls keep to the right-hand column and the left edge, clear of the weapo
 bottom right: WEAPON with the gun in hand and the ammunition under it, the scope, FIRE (repeats
 while held) with the reload indicator in its place while a reload hides it, and on the left the
 zoom strip between its - and + steps. The scope view is a round lens with a reticle; the hit
-direction points to where the last hit came from. The player template instances it and names its
+direction points to where the last hit came from. For a left-handed player the controls under the thumbs
+(fire, the scope, the zoom strip and its steps) take their mirror places; with the colour-blind palette the
+markers take its colours. The player template instances it and names its
 buttons (tools/make_mission_scene.py places the player).
 
     tools/make_hud_combat.py            # writes the template
@@ -28,6 +30,20 @@ SCOPE_BLUE = [0.16, 0.36, 0.62, 0.85]
 PANEL = [0.05, 0.06, 0.05, 0.55]
 BRASS = "#d9b650"
 BOTTOM_RIGHT, TOP_RIGHT, RIGHT, BOTTOM_LEFT = (1, 0), (1, 1), (1, 0.5), (0, 0)
+# The colour-blind palette's colours for markers (safe_colour).
+SAFE_YELLOW, SAFE_BLUE = [0.94, 0.89, 0.26, 1], [0.34, 0.71, 0.91, 1]
+# Under the player's thumbs: mirrored across the screen for a left-handed player.
+THUMB = {"type": "hand_side"}
+
+
+def thumb(control):
+    control["components"].append(dict(THUMB))
+    return control
+
+
+def safe(obj, colour):
+    obj["components"].append({"type": "safe_colour", "safe": colour})
+    return obj
 
 
 def image(color, sprite=None, **extra):
@@ -88,7 +104,7 @@ def scope():
         for k in (1, 2, 3):
             kids += [bar(f"dot_h_{sign}_{k}", (6, 6), (sign * 60 * k, 0)),
                      bar(f"dot_v_{sign}_{k}", (6, 6), (0, sign * 60 * k))]
-    kids.append(bar("centre", (6, 6), (0, 0), (0.95, 0.12, 0.1, 1)))
+    kids.append(safe(bar("centre", (6, 6), (0, 0), (0.95, 0.12, 0.1, 1)), SAFE_YELLOW))
     root = node("scope", (0, 0), anchor="stretch", children=kids, active=False)
     root["tag"] = "zoom_panel"
     return root
@@ -105,7 +121,7 @@ def zoom_strip():
                      node("knob", (96, 14), (0, 173), ident="radial_knob",
                           comps=[image([1, 1, 1, 0.95], raycast_target=False)]),
                      label("hint", "ZOOM", 18, (110, 40), (0, -150), color=[1, 1, 1, 0.8])])
-    return [strip, step_button("zoom_out", "-", (40, 540)), step_button("zoom_in", "+", (40, 104))]
+    return [thumb(strip), thumb(step_button("zoom_out", "-", (40, 540))), thumb(step_button("zoom_in", "+", (40, 104)))]
 
 
 def weapon_button():
@@ -141,12 +157,12 @@ def fire_and_scope():
                                                    fill_method="radial360", fill_origin=2, fill_amount=0,
                                                    raycast_target=False)], ident="reload_progress"),
         label("label", "RELOADING", 20, (170, 40), color=SAND)])
-    return [fire, scope_button, reload]
+    return [thumb(fire), thumb(scope_button), thumb(reload)]
 
 
 def hit_direction():
     """An arrow on a ring round the crosshair that turns toward the last hit's source."""
-    arrow = picture("arrow", (110, 55), (0, 190), "hit_arrow", [1, 0.2, 0.12, 1], ident="hit_arrow")
+    arrow = safe(picture("arrow", (110, 55), (0, 190), "hit_arrow", [1, 0.2, 0.12, 1], ident="hit_arrow"), SAFE_YELLOW)
     return node("hit_direction", (0, 0), (0, 0), ident="hit_direction_pivot", children=[arrow], comps=[
         {"type": "hit_direction", "pivot": "#hit_direction_pivot", "arrow": "#hit_arrow"}])
 
@@ -173,7 +189,7 @@ def hud():
         {"type": "popup_scaling", "curve": "ease_in_out", "initial_scale_factor": 0.4, "final_scale_factor": 1,
          "is_sound_depended": True, "hit_sound": "popup_star"},
         {"type": "Text", "text": "HEAD SHOT", "font_size": 44, "alignment": "middle_center", "color": "#ff4030"},
-        TRANSLATED],
+        TRANSLATED, {"type": "safe_colour", "safe": SAFE_YELLOW}],
         active=False)
     return {"id": "hud_root", "name": "hud_combat", "components": [
         {"type": "Canvas", "sort_order": 1},

@@ -15,10 +15,11 @@ import sys
 from pathlib import Path
 
 from make_mission_scene import (CARD, DARK, INK, MODAL, OLIVE, ORANGE, SAND, SHADE, escape, full, icon,
-                                interstitial_caps, label, language_manager, node, shade_fading_in, slide_in, text,
-                                texts)
+                                focus_first, interstitial_caps, label, language_manager, node, shade_fading_in,
+                                slide_in, text, texts)
 from promo_panels import (also_on_click, bound_button, banner_placeholder, house_ad_tile, house_banner, house_interstitial,
                           link_notice, more_games_panel, popup, rewarded_video_screen)
+from settings_panel import language_list, settings_panel
 from store_panel import nec_panel, store_panel
 from levels import LEVELS, LEVELS_IN_MISSION
 
@@ -26,9 +27,6 @@ ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "scenes"
 MADE_BY = "// Made by tools/make_menu_scenes.py: change the tool, not this file.\n"
 
-# Each language under its own name, by language number (the files' LANG names them the same way).
-LANGUAGE_NAMES = ["English", "Fran\u00e7ais", "Deutsch", "Espa\u00f1ol", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439",
-                  "\u0627\u0644\u0639\u0631\u0628\u064a\u0629"]
 MISSIONS = len(LEVELS) // LEVELS_IN_MISSION  # the mission scene's levels, forty to a mission
 LEVEL_SPACING = 230
 GREY = [0.3, 0.32, 0.3, 0.95]
@@ -161,6 +159,7 @@ def main_panel():
         kids.append(slide_in(menu_button(name, caption, method, (360, 78 if i else 92),
                                          (0, 70 - 100 * i - (8 if i else 0)), color=color, ink=ink,
                                          font=34 if i else 42), (-700, 0), speed=3.2 - 0.4 * i))
+    focus_first(next(k for k in kids if k["name"] == "play"))
     # The music icon wakes with the sound's state (its second choice wins): show the music's once it is up.
     also_on_click(next(k for k in kids if k["name"] == "settings"), "#music_icon", "sprite_swap")
     kids += promotion_column() + [slide_in(house_ad_tile(""), (340, 0), speed=2.5), *coins_video()]
@@ -194,100 +193,6 @@ def coins_video():
                                   "how_much_coins_to_give": 25, "panel_to_enable_for_reward": "#video_reward",
                                   "coins_text": "#video_reward_coins"}])
     return [button, reward]
-
-
-def setting_slider(ident, caption, component, y):
-    return node(f"{ident}_row", (640, 60), (0, y), children=[
-        label("caption", caption, 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-        node(ident, (360, 26), (0, 0), (1, 0.5), ident=ident, comps=[
-            {"type": "Image", "color": TRACK},
-            {"type": "Slider", "fill_rect": f"#{ident}/fill_area/fill", "handle_rect": f"#{ident}/handle_area/handle",
-             "on_value_changed": [{"target": f"#{ident}", "method": "on_slider_change"}]},
-            {"type": component, "sen_slider": f"#{ident}"}], children=[
-            node("fill_area", (-6, -6), anchor="stretch", children=[
-                node("fill", (0, 0), anchor="stretch", comps=[{"type": "Image", "color": FILL}])]),
-            node("handle_area", (-20, 0), anchor="stretch", children=[
-                {"name": "handle", "position": [0, 0, 0], "components": [
-                    {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 1], "size": [20, 16]},
-                    {"type": "Image", "color": SAND}]}])])])
-
-
-def toggle_row(caption, setting, on_method, off_method, y, sprite):
-    """ON and OFF, the one in force lit (setting_toggle), and an icon beside the caption that shows the stored
-    setting (sprite_swap / sprite_swap2)."""
-    row = caption.lower()
-    ident = f"{row}_toggle"
-    swap = "sprite_swap" if row == "music" else "sprite_swap2"
-    redraw = (f"#{row}_icon", swap)
-    return node(ident, (640, 60), (0, y), comps=[
-        {"type": "setting_toggle", "setting": setting, "on_button": f"#{ident}_on", "off_button": f"#{ident}_off"}],
-        children=[
-        label("caption", caption, 24, (190, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-        node("icon", (48, 48), (200, 0), (0, 0.5), ident=f"{row}_icon", comps=[
-            {"type": "Image", "color": [1, 1, 1, 1], "sprite": f"icons/{sprite}_on", "raycast_target": False},
-            {"type": "sprite_switch", "image_1": f"icons/{sprite}_on", "image_2": f"icons/{sprite}_off"}]),
-        bound_button("on", "ON", [("#menu", on_method), redraw], (170, 54), (-190, 0), (1, 0.5), font=24,
-                     ident=f"{ident}_on"),
-        bound_button("off", "OFF", [("#menu", off_method), redraw], (170, 54), (0, 0), (1, 0.5), color=OLIVE,
-                     ink=INK, font=24, ident=f"{ident}_off")])
-
-
-def language_row(y):
-    """The language in use under its own name; the button opens the list of languages."""
-    return node("language_row", (640, 60), (0, y), children=[
-        label("caption", "LANGUAGE", 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-        bound_button("choose", LANGUAGE_NAMES[0], [("#setting_menu_panel", "open_language_list")], (360, 54), (0, 0),
-                     (1, 0.5), color=OLIVE, ink=INK, font=24, translate=False, label_ident="current_language_label")])
-
-
-def network_row(y):
-    """ON lets the game use the network (country lookup, promotional link, web pages); OFF stops all of it."""
-    def choice(name, caption, method, x, color, ink):
-        return bound_button(name, caption, [("#network_row", method)], (170, 54), (x, 0), (1, 0.5), color=color,
-                            ink=ink, font=24, children=[
-                                node("chosen", (170, 6), (0, 0), (0.5, 0), ident=f"network_{name}_mark",
-                                     active=False, comps=[{"type": "Image", "color": SAND}])])
-    return node("network_row", (640, 60), (0, y), ident="network_row", comps=[
-        {"type": "network_setting", "on_mark": "#network_on_mark", "off_mark": "#network_off_mark"}], children=[
-        label("caption", "NETWORK", 24, (250, 60), (0, 0), (0, 0.5), color=SAND, align="middle_left"),
-        choice("on", "ON", "turn_network_on", -190, ORANGE, DARK),
-        choice("off", "OFF", "turn_network_off", 0, OLIVE, INK)])
-
-
-def language_list():
-    """Every language under its own name, the one in use marked; a choice changes every label at once."""
-    buttons = []
-    for n, name in enumerate(LANGUAGE_NAMES):
-        col, row = n % 2, n // 2
-        buttons.append(bound_button(f"language_{n}", name, [("#setting_menu_panel", "choose_language", n)], (300, 70),
-                                    (-160 + 320 * col, 110 - 90 * row), color=OLIVE, ink=INK, font=28,
-                                    ident=f"language_{n}", translate=False, children=[
-                                        node("chosen", (300, 6), (0, 0), (0.5, 0), ident=f"language_{n}_mark",
-                                             active=False, comps=[{"type": "Image", "color": ORANGE}])]))
-    return full("language_list", [{"type": "Image", "color": MODAL}], [
-        node("card", (720, 520), comps=[{"type": "Image", "color": CARD}, popup()], children=[
-            label("title", "LANGUAGE", 40, (600, 60), (0, 210), color=SAND), *buttons,
-            escape(bound_button("back", "BACK", [("#setting_menu_panel", "close_language_list")], (240, 64),
-                                (0, -200), color=OLIVE, ink=INK))])], ident="language_list", active=False)
-
-
-def settings_panel():
-    """One row a setting, above the menu's banner; a row is easily added (the rows are 62 apart)."""
-    rows = [language_row,
-            lambda y: setting_slider("sensitivity_slider", "AIM SENSITIVITY", "sensitivity_value", y),
-            lambda y: setting_slider("music_slider", "MUSIC VOLUME", "music_senstivity_value", y),
-            lambda y: setting_slider("sound_slider", "SOUND VOLUME", "sound_senstivity_value", y),
-            lambda y: toggle_row("MUSIC", "Music", "music_clicked_on", "music_clicked_off", y, "music"),
-            lambda y: toggle_row("SOUND", "Sound", "sound_clicked_on", "sound_clicked_off", y, "sound"),
-            network_row]
-    panel = card("setting_menu_panel", (780, 640), "SETTINGS", [row(190 - 62 * i) for i, row in enumerate(rows)] + [
-        escape(menu_button("back", "BACK", "back_of_setting_pressed", (260, 64), (0, -265), color=OLIVE, ink=INK))],
-        ident="setting_menu_panel", pos=(0, 45))
-    panel["components"].append({
-        "type": "language_choice", "list_panel": "#language_list", "current_name": "#current_language_label",
-        "language_buttons": [f"#language_{n}" for n in range(len(LANGUAGE_NAMES))],
-        "chosen_marks": [f"#language_{n}_mark" for n in range(len(LANGUAGE_NAMES))]})
-    return panel
 
 
 def mission_list():
@@ -392,14 +297,15 @@ def weapon_view(n):
         label("caption", "PRICE", 24, (160, 60), (-260, 0), color=SAND),
         icon("coin", "icon_coin", (40, 40), (-165, 0), color=SAND),
         label("price", str(price), 40, (200, 60), (-60, 0), ident=f"weapon_{n}_price"),
-        button("buy", "BUY", w, "buy_weapon", (220, 72), (170, 0), arg={"object": f"#weapon_{n}_price"})])
+        focus_first(button("buy", "BUY", w, "buy_weapon", (220, 72), (170, 0), arg={"object": f"#weapon_{n}_price"}))])
     owned = node("owned", (700, 110), (0, -120), ident=f"weapon_{n}_owned", active=False, children=[
         button("upgrade", "UPGRADE", w, "upgrade_weapon", (200, 72), (-240, 0), arg=n, color=OLIVE, ink=INK, font=26),
-        button("equip", "EQUIP", f"#weapon_{n}", "btn_equip", (200, 72), (0, 0), ident=f"weapon_{n}_equip", font=26),
+        focus_first(button("equip", "EQUIP", f"#weapon_{n}", "btn_equip", (200, 72), (0, 0), ident=f"weapon_{n}_equip",
+                           font=26)),
         node("equipped", (200, 72), (0, 0), ident=f"weapon_{n}_equipped", active=False,
              comps=[{"type": "Image", "color": [0, 0, 0, 0.35]}],
              children=[label("label", "EQUIPPED", 26, (0, 0), anchor="stretch", color=SAND)]),
-        menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34)])
+        focus_first(menu_button("play", "PLAY", "play_game", (200, 72), (240, 0), ident=f"weapon_{n}_play", font=34))])
     kids = [label("title", name, 44, (700, 60), (0, 160), color=SAND),
             label("number", f"WEAPON {n} OF {len(WEAPONS) - 1}", 20, (700, 30), (0, 115), color=INK),
             icon("picture", WEAPON_PICTURES[n], (240, 70), (0, 68), color=SAND),
@@ -588,7 +494,8 @@ def main_menu_scene():
           "components": [{"type": "Canvas", "reference_resolution": [1280, 800]}, {"type": "main_menu_1", **refs},
                          {"type": "GameManager1"}],
           # The banner lies under the pop-ups, whose shade dims it, and over the screens.
-          "children": [main_panel(), settings_panel(), level_selection_panel(), weapon_panel(), upgrade_panel(),
+          "children": [main_panel(), settings_panel(in_mission=False), level_selection_panel(), weapon_panel(),
+                       upgrade_panel(),
                        # The language list is a modal screen of the settings: over the banner.
                        house_banner(""), language_list(),
                        with_banner_placeholder(store_panel("", "PLAY", "loading_panel")),

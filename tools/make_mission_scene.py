@@ -61,6 +61,25 @@ def node(name, size, pos=(0, 0), anchor=(0.5, 0.5), comps=(), children=(), ident
 LANGUAGES = [("english", "en"), ("french", "fr"), ("german", "de"), ("spanish", "es"), ("russian", "ru"),
              ("arabic", "ar")]
 TRANSLATED = {"type": "Langauge_Changer_UI_Text"}
+# The colour-blind palette's colour for the player's health and the markers (safe_colour).
+SAFE_BLUE = [0.34, 0.71, 0.91, 1]
+
+
+def safe(obj, colour=SAFE_BLUE):
+    obj["components"].append({"type": "safe_colour", "safe": colour})
+    return obj
+
+
+def mirrored(obj, text=None, place=True):
+    """For a left-handed player the object takes its mirror place across the screen (hand_side); `text` is
+    what its label reads then."""
+    side = {"type": "hand_side"}
+    if text:
+        side["mirrored_text"] = text
+    if not place:
+        side["mirror_place"] = False
+    obj["components"].append(side)
+    return obj
 
 
 def interstitial_caps():
@@ -167,7 +186,7 @@ def start_panel():
             label("level_number", "1", 84, (480, 90), (0, 40), ident="level_number"),
             node("start_button", (300, 84), (0, -90), comps=[
                 {"type": "Image", "color": ORANGE},
-                {"type": "Button", "on_click": [{"target": "#starter", "method": "start_the_game"}]}],
+                {"type": "Button", "on_click": [{"target": "#starter", "method": "start_the_game"}], "focus_first": True}],
                 children=[full("label", texts("START", 38, DARK))], ident="start_button"),
             escape(button("home", "HOME", "home_btn_pressed", (120, 44), (16, -16), (0, 1), color=OLIVE, ink=INK,
                           font=20))])],
@@ -196,11 +215,11 @@ def hud():
     top_left = (0, 1)
     return full("ingame_penel", [], [
         node("health", (330, 40), (30, -30), top_left, [{"type": "Image", "color": PANEL}], children=[
-            icon("icon", "icon_health", (30, 30), (6, 0), (0, 0.5), color=[0.95, 0.3, 0.25, 1]),
+            safe(icon("icon", "icon_health", (30, 30), (6, 0), (0, 0.5), color=[0.95, 0.3, 0.25, 1])),
             node("bar", (280, 28), (42, 0), (0, 0.5), comps=[{"type": "Image", "color": [0.2, 0.05, 0.04, 0.8]}],
-                 children=[node("fill", (0, 0), anchor="stretch", comps=[
+                 children=[safe(node("fill", (0, 0), anchor="stretch", comps=[
                      {"type": "Image", "color": [0.78, 0.15, 0.12, 0.95], "image_type": "filled",
-                      "fill_method": "horizontal", "fill_origin": 0, "fill_amount": 1}], ident="health_bar")]),
+                      "fill_method": "horizontal", "fill_origin": 0, "fill_amount": 1}], ident="health_bar"))]),
             label("value", "100", 24, (90, 40), (-10, 0), (1, 0.5), ident="health_value", align="middle_right"),
             label("caption", "HEALTH", 16, (120, 40), (52, 0), (0, 0.5), align="middle_left")]),
         node("armour", (330, 30), (30, -76), top_left, [{"type": "Image", "color": [0.2, 0.3, 0.45, 0.6]}],
@@ -241,11 +260,22 @@ def hud():
     ], ident="ingame_penel")
 
 
+def focus_first(button_node):
+    """The button a pad's highlight starts on when its panel opens (of those shown)."""
+    next(c for c in button_node["components"] if c["type"] == "Button")["focus_first"] = True
+    return button_node
+
+
 def pause_panel():
-    return card("pause_panel", (460, 420), "PAUSED", [
-        escape(button("resume", "RESUME", "resume_pressed", (300, 70), (0, 60))),
-        button("restart", "RESTART", "restart_btn_pressed", (300, 70), (0, -30), color=OLIVE, ink=INK),
-        button("home", "HOME", "home_btn_pressed", (300, 70), (0, -120), color=OLIVE, ink=INK)],
+    """RESUME, the settings (over this panel, back to it), RESTART and HOME."""
+    resume = focus_first(escape(button("resume", "RESUME", "resume_pressed", (300, 66), (0, 95))))
+    settings = button("settings", "SETTINGS", "open_over", (300, 66), (0, 15), color=OLIVE, ink=INK,
+                      arg={"object": "#pause_panel"})
+    next(c for c in settings["components"] if c["type"] == "Button")["on_click"][0]["target"] = "#setting_menu_panel"
+    return card("pause_panel", (460, 500), "PAUSED", [
+        resume, settings,
+        button("restart", "RESTART", "restart_btn_pressed", (300, 66), (0, -65), color=OLIVE, ink=INK),
+        button("home", "HOME", "home_btn_pressed", (300, 66), (0, -145), color=OLIVE, ink=INK)],
         ident="pause_panel")
 
 
@@ -389,6 +419,7 @@ def won_panel(buttons):
 
 
 def gui():
+    from settings_panel import settings_panel
     won_buttons = [
         button("next", "NEXT", "next_button_pressed", (180, 66), (-200, -170)),
         button("restart", "RESTART", "restart_btn_pressed", (180, 66), (0, -170), color=OLIVE, ink=INK, font=24),
@@ -416,9 +447,11 @@ def gui():
                        {"type": "Canvas", "reference_resolution": [1280, 800], "sort_order": 2}],
         "children": [
             hud(),
+            subtitles(),
             start_panel(),
             full("tutorial_panel", ident="tutorial_panel", active=False),
             pause_panel(),
+            settings_panel(in_mission=True),
             won_panel(won_buttons),
             results("level_fail_panel", "MISSION FAILED", [0.9, 0.35, 0.3, 1], [], lost_buttons,
                     ident="level_fail_panel", extra=failure_reason()),
@@ -430,6 +463,26 @@ def gui():
                          {"type": "Image", "color": [0.55, 0.04, 0.04, 0.75], "image_type": "filled",
                           "fill_method": "horizontal", "fill_amount": 0}])]),
         ]}
+
+
+def announcer_lines():
+    """The lines the announcer speaks, by clip, as the sounds tool speaks them."""
+    from make_sounds import LINES
+    text = (ROOT / "assets" / "templates" / "interactive_sound.json").read_text()
+    used = json.dumps(json.loads(text[text.index("{"):]))
+    return {clip: line for clip, line in LINES.items() if f'"{clip}"' in used}
+
+
+def subtitles():
+    """The announcer's lines written out over the supplies while the player's subtitles setting is on."""
+    lines = announcer_lines()
+    return node("subtitles", (960, 52), (0, 190), (0.5, 0), ident="subtitles", comps=[
+        {"type": "announcer_subtitles", "clips": list(lines), "lines": list(lines.values()),
+         "panel": "#subtitle_panel", "line_text": "#subtitle_line"}], children=[
+        node("panel", (0, 0), anchor="stretch", ident="subtitle_panel",
+             comps=[{"type": "Image", "color": [0, 0, 0, 0.62], "raycast_target": False}],
+             children=[label("line", "", 28, (-24, 0), anchor="stretch", ident="subtitle_line",
+                             translate=False)])])
 
 
 def with_loading_panel(gui_root):
@@ -463,11 +516,14 @@ def with_tutorial(objects):
     """The move, zoom and shoot hints in the tutorial panel, and the hint manager the mission start wakes.
 
     The hints let touches through to the combat HUD buttons they point at."""
-    def hint(name, caption, box, pos, anchor, arrow, arrow_pos):
+    def hint(name, caption, box, pos, anchor, arrow, arrow_pos, left_handed=None, left_arrow=None):
+        """Mirrored for a left-handed player, with its text (`left_handed`) and arrow (`left_arrow`) then."""
         back = {"type": "Image", "color": [0, 0, 0, 0.55], "raycast_target": False}
-        return node(name, box, pos, anchor, [back], ident=name, active=False, children=[
-            label("text", caption, 26, (box[0] - 20, box[1])),
-            label("arrow", arrow, 40, (80, 50), arrow_pos, color=ORANGE)])
+        text = label("text", caption, 26, (box[0] - 20, box[1]))
+        if left_handed:
+            mirrored(text, left_handed, place=False)
+        return mirrored(node(name, box, pos, anchor, [back], ident=name, active=False, children=[
+            text, mirrored(label("arrow", arrow, 40, (80, 50), arrow_pos, color=ORANGE), left_arrow)]))
     gui_root = next(o for o in objects if o.get("id") == "gui")
     panel = next(o for o in gui_root["children"] if o.get("id") == "tutorial_panel")
     panel["tag"] = "tutorial"
@@ -475,9 +531,10 @@ def with_tutorial(objects):
                                 "zoom_btn_panel": "#zoom_btn_panel", "shoot_tut_panel": "#shoot_tut_panel"})
     panel["children"] = [
         hint("move_tut_panel", "Drag on the left half of the screen to look around", (600, 70), (-320, -80),
-             (0.5, 0.5), "\u25c0  \u25b6", (0, -60)),
+             (0.5, 0.5), "\u25c0  \u25b6", (0, -60), "Drag on the right half of the screen to look around"),
         # Left of the scope button, above the supplies bar.
-        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), "\u25b6", (255, 0)),
+        hint("zoom_btn_panel", "Press the scope button to zoom", (460, 70), (-390, 120), (1, 0), "\u25b6", (255, 0),
+             left_arrow="\u25c0"),
         hint("shoot_tut_panel", "Press FIRE to shoot", (340, 70), (-40, 300), (1, 0), "\u25bc", (85, -60))]
     objects.append({"name": "tut_manager", "tag": "tut_manager", "components": [{
         "type": "tut_manager", "should_show_help": True, "enemy_hint_obj": "#soldier_mark",
@@ -495,10 +552,10 @@ def soldier_marks():
     mark = {"id": "soldier_mark", "name": "soldier_mark", "active": False,
             "components": [{"type": "look_at_player"}, {"type": "Arrow_disable"},
                            {"type": "keep_screen_size", "height": 2.5, "min_share": 0.05}], "children": [
-                {"name": "diamond", "position": [0, 1.57, 0], "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
-                 "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]},
-                {"name": "point", "position": [0, 0.32, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
-                 "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]}]}
+                safe({"name": "diamond", "position": [0, 1.57, 0], "rotation": [0, 0, 45], "scale": [1.3, 1.3, 0.08],
+                      "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]}),
+                safe({"name": "point", "position": [0, 0.32, 0], "rotation": [0, 0, 45], "scale": [0.45, 0.45, 0.08],
+                      "components": [{"type": "MeshRenderer", "mesh": "box", "material": "#ffb41e"}]})]}
     flyer = {"id": "hint_flyer", "name": "hint_flyer", "active": False, "scale": [0.12, 0.12, 0.12],
              "components": [{"type": "MeshRenderer", "mesh": "sphere:4,6", "material": "#ffd060"},
                             {"type": "remove_parent"}, {"type": "enable_after"}, {"type": "hint_mover", "speed": 90}]}
@@ -516,8 +573,10 @@ def first_hints():
     return node("first_hints", (0, 0), anchor="stretch", comps=[{
         "type": "first_time_hints", "level": 1, "look_hint": "#look_hint", "zoom_hint": "#zoom_hint",
         "fire_hint": "#fire_hint", "zoom_target": "#player/hud_combat/zoom_btn",
-        "fire_target": "#player/hud_combat/fire_btn", "keep_clear": KEEP_CLEAR, "gap": 30}], children=[
-        hint("look_hint", "\u25c0  DRAG TO LOOK AROUND  \u25b6", (420, 56), (410, 440), (0, 0), (0.5, 0.5)),
+        "fire_target": "#player/hud_combat/fire_btn", "keep_clear": KEEP_CLEAR + ["#tips_panel"],
+        "gap": 30}], children=[
+        # The look finger's half is mirrored for a left-handed player.
+        mirrored(hint("look_hint", "\u25c0  DRAG TO LOOK AROUND  \u25b6", (420, 56), (410, 440), (0, 0), (0.5, 0.5))),
         # Beside their buttons as the HUD lays them out: left of the scope button, left of fire (above it
         # stands the scope button), or wherever is clear.
         hint("zoom_hint", "ZOOM IN", (150, 50), (0, 0), (0, 0), (1, 0.5), arrow=True),
@@ -538,8 +597,9 @@ def weapon_badge():
 
 
 # The mini map's square on the 1280 x 800 canvas: top left, beside the zoom strip and under the health bar,
-# clear of the weapon, the scope and FIRE on the right.
-MAP_LEFT, MAP_TOP, MAP_SIDE = 150, 118, 179.2
+# clear of the weapon, the scope and FIRE on the right, and of the scope when a left-handed player has it on
+# the left.
+MAP_LEFT, MAP_TOP, MAP_SIDE = 200, 118, 179.2
 
 
 def mini_map():
@@ -563,7 +623,7 @@ def mini_map_frame():
     frame["children"].append(node("caption", (56, 22), (3, -3), (0, 1), [{"type": "Image", "color": [0, 0, 0, 0.55]}],
                                   children=[label("text", "MAP", 15, (0, 0), anchor="stretch", color=SAND)]))
     # The player, at the middle of the map, heading up.
-    frame["children"].append(label("you", "\u25b2", 18, (24, 24), color=[0.95, 0.3, 0.2, 1]))
+    frame["children"].append(safe(label("you", "\u25b2", 18, (24, 24), color=[0.95, 0.3, 0.2, 1])))
     return frame
 
 
@@ -580,7 +640,10 @@ def with_promotion(gui_root):
     gui_root["children"].insert(0, fade)
     ingame = next(o for o in gui_root["children"] if o.get("id") == "ingame_penel")
     ingame["children"].append(mini_map_frame())
-    gui_root["children"] += [house_banner(""), link_notice(""), house_interstitial(""), rewarded_video_screen("")]
+    from settings_panel import language_list
+    # The settings' language list is a modal screen: over the banner.
+    gui_root["children"] += [house_banner(""), language_list(), link_notice(""), house_interstitial(""),
+                             rewarded_video_screen("")]
     return gui_root
 
 
@@ -625,7 +688,8 @@ def scene():
                                 "pause_button": "#pause_button", "ingame_panel": "#ingame_penel"},
             # The first alarm turns the music to the battle track.
             **{f"view/main_camera/gun_view/{gun}:Gun": {"ingame_music": "#music"} for gun in GUNS}}},
-        {"instance": "interactive_sound", "id": "announcer"},
+        {"instance": "interactive_sound", "id": "announcer",
+         "set": {"interactive_sound_player": {"subtitles": "#subtitles"}}},
         {"instance": "ingame_music", "id": "music"},
         {"id": "starter", "name": "game_starter", "components": [{
             "type": "game_starter", "env_array": env_array, "env_array_pos": ["#env_origin"] * (levels + 1),

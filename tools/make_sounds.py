@@ -109,6 +109,7 @@ def voice(text, voice_name="en-us+m3", pitch=38, speed=150):
     def make(job, dst):
         finish(job.speak(text, voice_name, pitch, speed), dst, VOICE_CHAIN)
 
+    make.line = text  # what the subtitles show
     return make
 
 
@@ -593,6 +594,9 @@ CLIPS = {
     "music_battle": music_battle,
     "music_menu": music_menu,
 }
+
+# The announcer's lines by clip, as spoken: the subtitles show them (tools/make_mission_scene.py).
+LINES = {name: make.line for name, make in CLIPS.items() if hasattr(make, "line")}
 
 
 def wav_length(path):

@@ -234,12 +234,9 @@ void AutoPlayer::turn_toward(const engine::Camera& camera, const engine::Vec3& p
   last_target_ = object;
   have_last_ = true;
 
-  const float degrees_per_pixel =
-      std::max(camera.field_of_view, 1.f) / 600 * std::max(game::MouseLook::sensitivity, 0.05f);
-  engine::Vec2 drag{
-      (sight_yaw_speed + kAimGain * yaw_error - kAimDamping * (yaw_speed - sight_yaw_speed)) / degrees_per_pixel,
-      (sight_pitch_speed + kAimGain * pitch_error - kAimDamping * (pitch_speed - sight_pitch_speed)) /
-          degrees_per_pixel};
+  engine::Vec2 drag = game::MouseLook::pixels_for_turn(
+      {sight_yaw_speed + kAimGain * yaw_error - kAimDamping * (yaw_speed - sight_yaw_speed),
+       sight_pitch_speed + kAimGain * pitch_error - kAimDamping * (pitch_speed - sight_pitch_speed)});
   float max_drag = kMaxDragPixels;
   if (settings_.person)
     max_drag = std::min(

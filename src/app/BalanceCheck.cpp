@@ -34,7 +34,7 @@ void open_menu() {
 // One try of a level with a person's limits; the lowest health it showed.
 MissionResult play_once(int level, unsigned long long seed, int attempt, int& min_health) {
   PersonLimits person;
-  person.seed = static_cast<std::uint32_t>(seed * 1000 + level * 10 + attempt);
+  person.seed = static_cast<std::uint32_t>(seed * 1000 + static_cast<unsigned long long>(level) * 10 + attempt);
   AutoPlayer bot({.person = person});
   MissionLimits limits;
   limits.game_seconds = BalanceCheck::kLevelSeconds;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,7 +28,7 @@ void FrameCostMeter::frame(float seconds) {
 double FrameCostMeter::percentile(double fraction) const {
   if (samples_ms_.empty()) return 0;
   std::vector<double> sorted = samples_ms_;
-  const auto k = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+  const auto k = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(sorted.size() - 1)));
   std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(k), sorted.end());
   return sorted[k];
 }

@@ -3,7 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/PlayerSettings.h"
+#include "engine/base/Application.h"
 #include "engine/base/Assets.h"
+#include "engine/base/UserDirs.h"
+#include "engine/input/Gamepads.h"
 #include "engine/render/VirtualDisplay.h"
 #include "engine/render/Window.h"
 
@@ -28,7 +32,20 @@ bool have_display() {
 }
 }  // namespace
 
-GameWindow::GameWindow(const Options& o) {
+Options with_stored_display(Options o) {
+  using namespace game;
+  if (!o.size_given && has(keys::window_width) && has(keys::window_height)) {
+    o.width = get(keys::window_width);
+    o.height = get(keys::window_height);
+  }
+  if (!o.fullscreen_given) o.fullscreen = settings::is_on(keys::fullscreen);
+  if (!o.vsync_given) o.vsync = settings::is_on(keys::vsync);
+  return o;
+}
+
+GameWindow::GameWindow(const Options& asked) {
+  const bool players_run = asked.screenshot.empty() && !asked.bench;
+  const Options o = players_run ? with_stored_display(asked) : asked;
   const bool measuring = o.bench && o.window;
   if (!have_display()) {
     if (o.screenshot.empty() && !measuring) {
@@ -48,9 +65,17 @@ GameWindow::GameWindow(const Options& o) {
   w.icon = window_icon();
   // A screenshot or measuring run should not wait for a display refresh.
   w.vsync = o.vsync && o.screenshot.empty() && !measuring;
-  if (!engine::window::open(w)) error_ = "cannot open the window (see the log above)";
+  if (!engine::window::open(w)) {
+    error_ = "cannot open the window (see the log above)";
+    return;
+  }
+  if (players_run) engine::application::set_target_frame_rate(game::settings::frame_rate_target());
+  engine::gamepads::start(engine::user_dirs::config() / "gamecontrollerdb.txt");
 }
 
-GameWindow::~GameWindow() { engine::window::close(); }
+GameWindow::~GameWindow() {
+  engine::gamepads::stop();
+  engine::window::close();
+}
 
 }  // namespace app

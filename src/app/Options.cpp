@@ -164,6 +164,9 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     return cli.exit(e);
   }
   if (!read_levels(ranges, o.levels)) return 2;
+  o.size_given = cli.count("--width") + cli.count("--height") > 0;
+  o.fullscreen_given = cli.count("--fullscreen") > 0;
+  o.vsync_given = cli.count("--vsync") > 0;
   if ((o.window || o.soldiers) && !o.bench) {
     std::fprintf(stderr, "--window and --soldiers go with --bench\n");
     return 2;

@@ -49,6 +49,8 @@ struct Options {
   int height = 800;
   bool fullscreen = false;
   bool vsync = true;
+  // Set on the command line or in the settings file (else the player's stored choice holds).
+  bool size_given = false, fullscreen_given = false, vsync_given = false;
   // Write a PNG of frame `screenshot_frame` and quit.
   std::string screenshot;
   long screenshot_frame = 5;

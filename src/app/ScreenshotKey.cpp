@@ -21,7 +21,7 @@ namespace {
 
 // The player's home as "~", so the note stays short.
 std::string shown_path(const std::filesystem::path& file) {
-  const std::string text = file.string();
+  std::string text = file.string();
   const char* home = std::getenv("HOME");
   if (!home || !*home) return text;
   const std::string prefix = std::string(home) + "/";

@@ -176,8 +176,8 @@ int TargetPicker::fighting_soldiers() {
 
 bool TargetPicker::under_crosshair(const engine::Camera& camera, const engine::Object& target) {
   // The crosshair is drawn where the gun's ray leaves: the middle pixel of the screen.
-  const engine::Vec2 centre{static_cast<float>(engine::screen::width() / 2),
-                            static_cast<float>(engine::screen::height() / 2)};
+  const int middle_x = engine::screen::width() / 2, middle_y = engine::screen::height() / 2;
+  const engine::Vec2 centre{static_cast<float>(middle_x), static_cast<float>(middle_y)};
   const engine::Ray ray = camera.screen_point_to_ray(centre);
   auto hit =
       engine::physics::raycast(ray.origin, ray.direction, kMaxRange, engine::physics::all_layers_except(kPlayerLayer));

@@ -33,6 +33,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/DataDirLock.h"
 #include "engine/store/KeyValueStore.h"
+#include "menus/SettingsApply.h"
 #include "mission/GameManager.h"
 
 namespace {
@@ -77,6 +78,7 @@ void set_up(const app::Options& o) {
   if (o.seed) engine::random().seed(*o.seed);
   if (o.level) game::GameManager::level_no = *o.level;
   engine::prefs::store();  // opens (or repairs) the saved progress now, not mid-game
+  game::settings::apply_all();
 }
 
 std::string first_scene(const app::Options& o) {

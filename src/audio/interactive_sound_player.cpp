@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/RandomClip.h"
+#include "audio/announcer_subtitles.h"
 #include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -47,6 +48,7 @@ FARSHOT_REGISTER(interactive_sound_player) {
   c.field<&Self::player_bullet_hit>("player_bullet_hit");
   c.field<&Self::player_blast_hit>("player_blast_hit");
   c.field<&Self::temp>("temp");
+  c.field<&Self::subtitles>("subtitles");
 
   c.handler<&Self::play_wave_sound>("play_wave_sound");
   c.handler<&Self::play_kill_them_all>("play_kill_them_all");
@@ -87,7 +89,9 @@ void interactive_sound_player::start() {
 bool interactive_sound_player::muted() { return GameManager1::isSoundMute; }
 
 void interactive_sound_player::play(const Clip& clip, float volume) {
-  if (audio_player && clip) audio_player->play_one_shot(clip, volume);
+  if (!audio_player || !clip) return;
+  audio_player->play_one_shot(clip, volume);
+  if (subtitles) subtitles->say(clip);
 }
 
 // ---- direct plays ----------------------------------------------------------

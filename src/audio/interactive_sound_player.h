@@ -5,6 +5,7 @@
 //
 // Every handler is silent while GameManager1::isSoundMute is set. Lines played
 // through generic_player wait for the line before them, with room for one.
+// Whatever it plays goes to `subtitles` (when set), which writes out its lines.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -15,6 +16,8 @@ class AudioSource;
 }
 
 namespace game {
+
+class announcer_subtitles;
 
 class interactive_sound_player : public engine::Component {
   FARSHOT_COMPONENT(interactive_sound_player, engine::Component)
@@ -43,6 +46,7 @@ class interactive_sound_player : public engine::Component {
   engine::Ref<engine::Object> main_menu_music;  // tag "ingame_music", ducked under the win line
   Clip player_bullet_hit, player_blast_hit;
   int temp = 0;  // play_fire_sound sounds on every second call
+  engine::Ref<announcer_subtitles> subtitles;
 
   // Direct plays.
   void play_wave_sound();

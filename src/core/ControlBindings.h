@@ -1,7 +1,10 @@
 #pragma once
-// The desktop controls: one table of the game's actions and their default
-// keys and mouse inputs ("back" leaves the open panel, or pauses a mission). The game reads actions only through the
-// map, so a rebinding screen (or a gamepad) can change what triggers each one.
+// The controls: one table of the game's actions and their default keys,
+// mouse inputs and gamepad buttons ("back" leaves the open panel, or pauses a
+// mission). The game reads actions only through the map, so the rebinding
+// screen can change what triggers each one. The player's keyboard and mouse
+// choices are stored (keys::key_bindings); the gamepad keeps its layout.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +27,30 @@ const std::vector<Default>& defaults();
 // The bindings in force (the defaults until something rebinds them).
 engine::ActionMap& bindings();
 void reset_to_defaults();
+
+// The stored choices over the defaults, read again. A stored input that is
+// not one (a hand-edited value) is skipped with a warning; its action keeps
+// its default.
+void load_stored();
+// `action` is triggered by `input` from now on in place of its keyboard and
+// mouse inputs (a gamepad button stays); any other action loses `input`. The
+// choice is stored. Nothing for an action that is not rebindable, a gamepad
+// input or a reserved key.
+void rebind(std::string_view action, const engine::InputBinding& input);
+// Every action back to its defaults, stored.
+void reset_stored();
+// The keyboard and mouse inputs as stored: "fire=mouse:0;scope=mouse:1,key:x".
+std::string stored_text();
+
+// Every action of the table but "back" (Escape and the gamepad's B).
+bool rebindable(std::string_view action);
+// Keys the game or the window keeps for itself (F3, F11, F12), and Escape,
+// which cancels a rebinding: never bound to an action.
+bool reserved(const engine::InputBinding& input);
+
+// While the rebinding screen waits for an input, the actions it could
+// trigger must not act (Escape cancels the wait, not the panel).
+bool listening();
+void set_listening(bool listening);
 
 }  // namespace game::actions

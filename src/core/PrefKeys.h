@@ -58,6 +58,33 @@ inline constexpr Key<std::string> Sound{"Sound"};
 inline constexpr Key<float> music_value{"music_value", 1.f, 0.f, 1.f};
 inline constexpr Key<float> sound_value{"sound_value", 1.f, 0.f, 1.f};
 inline constexpr Key<float> sen_value{"sen_value", 0.5f, 0.1f, 2.f};
+// The player's settings beyond the sliders above; each key's fallback is its
+// default too (settings::value_or_default), read while nothing is stored.
+// Aim: the scope's share of the look sensitivity, each axis's share, invert.
+inline constexpr Key<float> scope_sen_value{"scope_sen_value", 1.f, 0.1f, 2.f};
+inline constexpr Key<float> sen_x_value{"sen_x_value", 1.f, 0.25f, 2.f};
+inline constexpr Key<float> sen_y_value{"sen_y_value", 1.f, 0.25f, 2.f};
+inline constexpr Key<int> invert_y{"invert_y", 0, 0, 1};
+// Fire and scope on the left of the screen, the look on its right half.
+inline constexpr Key<int> left_handed{"left_handed", 0, 0, 1};
+// Sound: the volume of everything, under the music and sound volumes.
+inline constexpr Key<float> master_value{"master_value", 1.f, 0.f, 1.f};
+// Display: fullscreen, the window's size, vsync, the frame cap (0: none).
+inline constexpr Key<int> fullscreen{"fullscreen", 0, 0, 1};
+inline constexpr Key<int> window_width{"window_width", 1280, 64, 16384};
+inline constexpr Key<int> window_height{"window_height", 800, 64, 16384};
+inline constexpr Key<int> vsync{"vsync", 1, 0, 1};
+inline constexpr Key<int> frame_cap{"frame_cap", 60, 0, 1000};
+// The frames-per-second corner (F3 switches it; the counter reads the key by this name).
+inline constexpr Key<int> show_fps{"show_fps", 0, 0, 1};
+// The announcer's lines written out, the colour-blind-safe palette for
+// markers and health, less camera shake.
+inline constexpr Key<int> subtitles{"subtitles", 0, 0, 1};
+inline constexpr Key<int> colour_safe{"colour_safe", 0, 0, 1};
+inline constexpr Key<int> reduced_shake{"reduced_shake", 0, 0, 1};
+// The keys and mouse inputs the player chose, "action=input,input;..." with
+// each input in the control table's text form; absent actions keep their defaults.
+inline constexpr Key<std::string> key_bindings{"key_bindings"};
 // Tutorial and mission start.
 inline constexpr Key<int> tut{"tut", 0, 0, 100};
 inline constexpr Key<int> run{"run", 0, 0, 1};

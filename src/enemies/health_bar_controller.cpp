@@ -12,7 +12,7 @@ FARSHOT_REGISTER(health_bar_controller) {
 
 void health_bar_controller::change_health(int health) {
   if (!fg_object) return;
-  const float f = engine::clamp01(health / 100.f);
+  const float f = engine::clamp01(static_cast<float>(health) / 100.f);
   fg_object->set_local_scale({f, 1, 1});
   fg_object->set_local_position({-1.5f * (1 - f), 0, 0});
 }

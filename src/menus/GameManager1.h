@@ -13,6 +13,10 @@ class GameManager1 : public engine::Component {
   static inline float music_volume = 1.f;
   static inline float sound_volume = 1.f;
   static inline bool make_weapon_selection = false;
+
+  // The music and sound toggles: stored ("Music", "Sound": "yes" is muted) and in force.
+  static void set_music_mute(bool mute);
+  static void set_sound_mute(bool mute);
 };
 
 }  // namespace game

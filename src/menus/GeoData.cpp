@@ -70,7 +70,7 @@ std::string GeoData::country_in(std::string_view answer) {
   for (const char* key : {"country_name", "country"}) {
     const auto it = doc.find(key);
     if (it == doc.end() || !it->is_string()) continue;
-    const std::string name = it->get<std::string>();
+    std::string name = it->get<std::string>();
     // A name, not markup or a sentence: it is stored and compared, never shown raw.
     const bool sane = !name.empty() && name.size() <= 60 && std::all_of(name.begin(), name.end(), [](char c) {
       const auto u = static_cast<unsigned char>(c);

@@ -22,7 +22,7 @@ class GeoData : public engine::Component {
   FARSHOT_COMPONENT(GeoData, engine::Component)
  public:
   static constexpr const char* kDefaultService = "https://ipapi.co/json/";
-  static constexpr long long kAnswerKeptSeconds = 24 * 60 * 60;
+  static constexpr long long kAnswerKeptSeconds = 24LL * 60 * 60;
   // Tests set the clock (seconds since 1970, UTC); 0 reads the system's.
   static inline long long clock_override = 0;
 

@@ -29,9 +29,20 @@ inline constexpr const char* kTipRocket = "Tip: only a rocket stops a humvee. Sw
 inline constexpr const char* kTipMedKitLeft = "Tip: MED KIT heals you fully, and you still had one.";
 inline constexpr const char* kTipBuyMedKits = "Tip: buy med kits in SUPPLIES before the next try.";
 
-inline constexpr std::array<const char*, 19> kAll = {
-    kLoading,     kLoading1,        kLoading2,           kDone,   kRateUs,     kMoreGames,   kUpgraded, kLinkFailed,
-    kLinkOffline, kScreenshotSaved, kScreenshotNotSaved, kKilled, kRideFailed, kTipHeadShot, kTipScope, kTipAirStrike,
-    kTipRocket,   kTipMedKitLeft,   kTipBuyMedKits};
+// The settings: no frame cap, and the rebinding screen's names of mouse inputs.
+inline constexpr const char* kNoLimit = "NO LIMIT";
+inline constexpr const char* kMouseLeft = "MOUSE LEFT";
+inline constexpr const char* kMouseRight = "MOUSE RIGHT";
+inline constexpr const char* kMouseMiddle = "MOUSE MIDDLE";
+inline constexpr const char* kWheelUp = "WHEEL UP";
+inline constexpr const char* kWheelDown = "WHEEL DOWN";
+
+inline constexpr std::array<const char*, 25> kAll = {kLoading,     kLoading1,        kLoading2,           kDone,
+                                                     kRateUs,      kMoreGames,       kUpgraded,           kLinkFailed,
+                                                     kLinkOffline, kScreenshotSaved, kScreenshotNotSaved, kKilled,
+                                                     kRideFailed,  kTipHeadShot,     kTipScope,           kTipAirStrike,
+                                                     kTipRocket,   kTipMedKitLeft,   kTipBuyMedKits,      kNoLimit,
+                                                     kMouseLeft,   kMouseRight,      kMouseMiddle,        kWheelUp,
+                                                     kWheelDown};
 
 }  // namespace game::shown_texts

@@ -1,6 +1,7 @@
 #include "menus/main_menu_1.h"
 
 #include "core/DefaultWriters.h"
+#include "core/PlayerSettings.h"
 #include "core/PrefKeys.h"
 #include "core/Tags.h"
 #include "core/Wiring.h"
@@ -70,7 +71,8 @@ bool is_active(const engine::Ref<engine::Object>& o) { return o && o->active_sel
 }  // namespace
 
 void main_menu_1::awake() {
-  engine::application::set_target_frame_rate(60);
+  // The player's frame cap (60 unless changed in the settings).
+  engine::application::set_target_frame_rate(settings::frame_rate_target());
   game_data::is_game_end = false;
 }
 
@@ -150,15 +152,13 @@ void main_menu_1::play_game() {
 void main_menu_1::set_music_mute(bool mute) {
   click();
   isMusicMute = mute;
-  set(keys::Music, mute ? "yes" : "no");
-  GameManager1::isMusicMute = mute;
+  GameManager1::set_music_mute(mute);
 }
 
 void main_menu_1::set_sound_mute(bool mute) {
   click();
   isSoundMute = mute;
-  set(keys::Sound, mute ? "yes" : "no");
-  GameManager1::isSoundMute = mute;
+  GameManager1::set_sound_mute(mute);
 }
 
 void main_menu_1::music_clicked_on() { set_music_mute(false); }

@@ -3,9 +3,17 @@
 #include <charconv>
 
 #include "core/Wiring.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace game::menu_ui {
+
+void light(engine::Object* button, bool lit, const ChoiceLook& look) {
+  if (!button) return;
+  if (auto* face = button->get<engine::Image>()) face->color = lit ? look.chosen : look.other;
+  for (engine::Text* t : button->get_all_in_children<engine::Text>(false))
+    t->color = lit ? look.chosen_ink : look.other_ink;
+}
 
 void click() {
   if (engine::Object* cam = main_camera_object()) cam->send_message("Click");

@@ -8,6 +8,7 @@
 #include "core/Wiring.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 class Text;
@@ -16,6 +17,13 @@ class Text;
 namespace game::menu_ui {
 
 using game::show;
+
+// How a choice button looks lit (the choice in force) and not: its face and its labels.
+struct ChoiceLook {
+  engine::Color chosen{0.85f, 0.55f, 0.12f, 1.f}, other{0.22f, 0.25f, 0.2f, 0.9f};
+  engine::Color chosen_ink{0.1f, 0.08f, 0.04f, 1.f}, other_ink{0.6f, 0.62f, 0.58f, 1.f};
+};
+void light(engine::Object* button, bool lit, const ChoiceLook& look = {});
 
 // The interface click: "Click" to the main camera.
 void click();

@@ -14,7 +14,7 @@ FARSHOT_REGISTER(sensitivity_value) {}
 void sensitivity_value::set_value() {
   defaults::sensitivity_slider();
   const float v = get(keys::sen_value) * 0.5f;
-  show(v);
+  show(v, 2.f * v);
   MouseLook::sensitivity = 2.f * v;
 }
 

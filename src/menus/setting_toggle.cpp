@@ -2,8 +2,7 @@
 
 #include "core/PrefKeys.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "menus/menu_ui.h"
 
 namespace game {
 
@@ -26,9 +25,7 @@ void setting_toggle::update() {
 }
 
 void setting_toggle::paint(engine::Object* button, bool lit) const {
-  if (!button) return;
-  if (auto* face = button->get<engine::Image>()) face->color = lit ? chosen : other;
-  for (engine::Text* t : button->get_all_in_children<engine::Text>(false)) t->color = lit ? chosen_ink : other_ink;
+  menu_ui::light(button, lit, {chosen, other, chosen_ink, other_ink});
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ void volume_slider_base::set_value() {
   const Volume v = volume();
   v.write_default();
   const float value = get(v.stored);
-  show(value);
+  show(value, value);
   v.shared = value;
 }
 

@@ -458,14 +458,11 @@ void InGameGUI::yes_or_no(int answer) {
 void InGameGUI::check_is_heyzap_avail() {
   const int pressed = get(keys::rate_us_pressed);
   const int level = GameManager::level_no;
-  if (pressed == 0 && level == 1) {
-    show(rate_us_panel, true);
-  } else if (pressed != 0 || level % 2 != 0) {
-    show(rate_us_panel, false);
-    show(share_us_panel, false);
-  } else {
-    show(rate_us_panel, true);
-  }
+  // Until it is pressed, the rate-us panel shows on the first level and on
+  // every even one; otherwise the share panel goes with it.
+  const bool rate_us = pressed == 0 && (level == 1 || level % 2 == 0);
+  show(rate_us_panel, rate_us);
+  if (!rate_us) show(share_us_panel, false);
 }
 
 // The store links and the share sheet belong to the promotion layer: their

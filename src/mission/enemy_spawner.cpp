@@ -56,8 +56,10 @@ void enemy_spawner::awake() {
   defaults::wave_spawner();
   engine::Object* hud = engine::find_with_tag(tags::kInGameGui);
   gui_script = hud ? hud->get<InGameGUI>() : nullptr;
-  if (gui_script) gui_script->total_level_rockets = max_rockets;
-  else engine::log::info("enemy spawner::: issue in finding ingamegui script");
+  if (gui_script)
+    gui_script->total_level_rockets = max_rockets;
+  else
+    engine::log::info("enemy spawner::: issue in finding ingamegui script");
   max_rockets = engine::saturating_add(max_rockets, get(keys::saved_missiles));
 }
 
@@ -174,12 +176,12 @@ void enemy_spawner::make_humvee() {
 void enemy_spawner::invoke_humvees() {
   humvee_rand_pos = random_index(max_humvee_start_pos);
   const int humvees = level_entry(number_of_humvees, level_no);
-  for (int i = 1; i <= humvees; ++i) invoke("make_humvee", 10.f * i);
+  for (int i = 1; i <= humvees; ++i) invoke("make_humvee", 10.f * static_cast<float>(i));
 }
 
 void enemy_spawner::invoke_heli() {
   const int helis = level_entry(number_of_helis, level_no);
-  for (int i = 1; i <= helis; ++i) invoke("make_heli", 12.f * i);
+  for (int i = 1; i <= helis; ++i) invoke("make_heli", 12.f * static_cast<float>(i));
 }
 
 }  // namespace game

@@ -2,10 +2,12 @@
 
 #include "core/ControlBindings.h"
 #include "core/Tags.h"
+#include "engine/base/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "mission/InGameGUI.h"
 #include "player/Gun.h"
 #include "player/continous_clicked.h"
@@ -42,19 +44,24 @@ void DesktopControls::start() {
   if (!ingame_panel && hud_) ingame_panel = hud_->ingame_penel;
 }
 
-bool DesktopControls::wants_lock() const {
-  if (!engine::input::using_mouse() || engine::time().time_scale() <= 0) return false;
+bool DesktopControls::playing() const {
+  if (engine::time().time_scale() <= 0) return false;
   if (hud_ && hud_->Mode != 0) return false;
   return !ingame_panel || ingame_panel->active_in_hierarchy();
 }
 
+bool DesktopControls::wants_lock() const { return engine::input::using_mouse() && playing(); }
+
 void DesktopControls::update() {
+  pause_when_unfocused();
   const bool lock = wants_lock();
   if (lock != locked_) {
     engine::input::set_cursor_locked(lock);
     locked_ = lock;
   }
-  if (!locked_) {
+  const bool pad = engine::input::using_gamepad() && playing();
+  rest_menu_highlight(playing());
+  if ((!locked_ && !pad) || actions::listening()) {
     hold_breath(false);
     return;
   }
@@ -63,8 +70,22 @@ void DesktopControls::update() {
 
 void DesktopControls::on_disable() {
   hold_breath(false);
+  rest_menu_highlight(false);
   if (locked_) engine::input::set_cursor_locked(false);
   locked_ = false;
+}
+
+// Paused through the HUD's own pause button, so the pause is the player's:
+// RESUME ends it. A pause button hidden for the moment (the kill camera) is
+// pressed once it shows.
+void DesktopControls::pause_when_unfocused() {
+  if (!engine::application::focused() && playing()) press(pause_button);
+}
+
+void DesktopControls::rest_menu_highlight(bool rest) {
+  if (rest == highlight_resting_) return;
+  highlight_resting_ = rest;
+  engine::set_interface_focus_suspended(rest);
 }
 
 void DesktopControls::act() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PlayerSettings.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -134,6 +135,8 @@ void FPSController::turn() {
   main.set_local_rotation(glm::inverse(parent) * world);
 }
 
+float FPSController::shake_share() { return settings::reduced_shake() ? 0.2f : 1.f; }
+
 void FPSController::fixed_update() { bob_camera(); }
 
 void FPSController::bob_camera() {
@@ -150,6 +153,7 @@ void FPSController::bob_camera() {
   if (!FPSCamera) return;
   const float t = static_cast<float>(engine::time().time());
   engine::Object& cam = FPSCamera->object();
+  amplitude *= shake_share();
   const engine::Vec3 bob{amplitude * std::sin(frequency * t * 5) * 0.2f,
                          amplitude * std::cos(frequency * t * 10) * 0.3f, 0};
   cam.set_local_position(engine::lerp(cam.local_position(), localCameraPositionTemp + bob, step * 3));

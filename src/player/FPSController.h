@@ -47,8 +47,10 @@ class FPSController : public engine::Component {
   bool jumping = false;
 
   void Aim(engine::Vec2 v) { mouseDirection = v; }
-  void CameraForceRotation(engine::Vec3 v) { localCameraRotationOffset = v; }
-  void Stun(float v) { stunY = v; }
+  // Kicks, and the camera's bob, are a fifth as strong with the player's reduced camera shake.
+  void CameraForceRotation(engine::Vec3 v) { localCameraRotationOffset = v * shake_share(); }
+  void Stun(float v) { stunY = v * shake_share(); }
+  static float shake_share();
   void Holdbreath(float v) { breathHolderValtarget = v; }
   void HideGun(bool v);
   void Boost(float v) { boost_factor = v; }

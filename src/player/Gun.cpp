@@ -146,8 +146,9 @@ void Gun::start() {
   audiosource = object().get<engine::AudioSource>();
   if (NormalCamera) fovTemp = NormalCamera->field_of_view;
   compute_clip_size();
-  screen_width_mid = static_cast<float>(engine::screen::width() / 2);
-  screen_height_mid = static_cast<float>(engine::screen::height() / 2);
+  const int middle_x = engine::screen::width() / 2, middle_y = engine::screen::height() / 2;
+  screen_width_mid = static_cast<float>(middle_x);
+  screen_height_mid = static_cast<float>(middle_y);
   zoom_threshold = static_cast<float>(game_data::Instance()->zoom) * 5 + 20;
   if (is_machine_gun) {
     rot = object().get_in_children<rotate>(true);

@@ -11,15 +11,29 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "mission/InGameGUI.h"
+#include "player/Gun.h"
 
 namespace game {
 namespace {
 constexpr float kDegreesPerRadian = 57.2957795f;
 
-// The law's first factor: a narrower view turns more slowly.
-float field_of_view_share() {
+float field_of_view() {
   const engine::Camera* cam = engine::Camera::main();
-  return (cam ? cam->field_of_view : 60.f) / 600;
+  return cam ? cam->field_of_view : MouseLook::kUnscopedFieldOfView;
+}
+
+float tan_half(float degrees) { return std::tan(std::clamp(degrees, 0.1f, 179.f) * 0.5f / kDegreesPerRadian); }
+
+// The law's first factor: a narrower view turns more slowly. A pixel of the
+// screen spans an angle in proportion to the tangent of half the view, so
+// with the scope up the turn follows that tangent, matched to the unscoped
+// view's turn: the same drag moves a target the same distance on the screen
+// at every zoom step.
+float field_of_view_share() {
+  const float fov = field_of_view();
+  if (!Gun::Zooming) return fov / 600;
+  constexpr float unscoped = MouseLook::kUnscopedFieldOfView;
+  return unscoped / 600 * tan_half(fov) / tan_half(unscoped) * MouseLook::scope_sensitivity;
 }
 }  // namespace
 
@@ -34,12 +48,25 @@ FARSHOT_REGISTER(MouseLook) {
   c.field<&Self::noiseX>("noiseX");
   c.field<&Self::noiseY>("noiseY");
   c.field<&Self::ease_seconds>("ease_seconds");
+  c.field<&Self::pad_pixels_per_second>("pad_pixels_per_second");
+  c.field<&Self::pad_dead_zone>("pad_dead_zone");
   c.handler<&Self::do_not_move>("do_not_move");
   c.handler<&Self::now_move>("now_move");
   c.handler<&Self::new_limits_set>("new_limits_set");
 }
 
-float MouseLook::degrees_per_pixel() { return field_of_view_share() * sensitivity; }
+float MouseLook::degrees_per_pixel() { return degrees_per_pixel_xy().x; }
+
+engine::Vec2 MouseLook::degrees_per_pixel_xy() {
+  const float k = field_of_view_share() * sensitivity;
+  return {k * sensitivity_x, k * sensitivity_y * (invert_y ? -1.f : 1.f)};
+}
+
+engine::Vec2 MouseLook::pixels_for_turn(engine::Vec2 degrees) {
+  const engine::Vec2 k = degrees_per_pixel_xy();
+  auto over = [](float d, float per) { return std::abs(per) > 1e-6f ? d / per : 0.f; };
+  return {over(degrees.x, k.x), over(degrees.y, k.y)};
+}
 
 void MouseLook::new_limits_set(engine::Vec3 v) {
   minimumX = x_min_limit = v.y;
@@ -65,7 +92,7 @@ void MouseLook::start() {
 
 void MouseLook::late_update() {
   if (gui_script && gui_script->Mode != 0) return;
-  engine::Vec2 pixels = finger_moves();
+  engine::Vec2 pixels = finger_moves() + stick_moves();
   if (engine::input::cursor_locked()) pixels += engine::input::mouse_delta();
   if (pixels != engine::Vec2(0.f)) add_turn(pixels);
   clamp_targets();
@@ -77,10 +104,11 @@ engine::Vec2 MouseLook::finger_moves() {
   const auto& touches = engine::input::touches();
   if (touches.empty()) slider_finger_id = -1;
   const float half_width = static_cast<float>(engine::screen::width()) * 0.5f;
+  auto on_look_half = [&](engine::Vec2 p) { return look_on_right ? p.x >= half_width : p.x < half_width; };
   engine::Vec2 moved{0.f};
   for (const engine::Touch& t : touches) {
     if (t.finger_id == slider_finger_id_not_move) continue;
-    if (t.phase == engine::TouchPhase::began && slider_finger_id == -1 && t.position.x < half_width)
+    if (t.phase == engine::TouchPhase::began && slider_finger_id == -1 && on_look_half(t.position))
       slider_finger_id = t.finger_id;
     if (t.finger_id != slider_finger_id) continue;
     if (t.phase == engine::TouchPhase::moved) moved += t.delta_position;
@@ -89,11 +117,22 @@ engine::Vec2 MouseLook::finger_moves() {
   return moved;
 }
 
+// Pixels a second from the right stick (up is up, as with the mouse), eased
+// past the dead zone: a light tilt aims finely, a full one turns quickly.
+engine::Vec2 MouseLook::stick_moves() const {
+  const engine::Vec2 stick{engine::input::pad_axis("rightx"), -engine::input::pad_axis("righty")};
+  const float tilt = std::min(glm::length(stick), 1.f);
+  if (tilt <= pad_dead_zone) return engine::Vec2(0.f);
+  const float past = (tilt - pad_dead_zone) / (1 - pad_dead_zone);
+  return glm::normalize(stick) * (past * past * pad_pixels_per_second * engine::time().unscaled_delta_time());
+}
+
 void MouseLook::add_turn(engine::Vec2 pixels) {
   if (axes == RotationAxes::MouseXAndY) {
     sensitivityX = sensitivityY = field_of_view_share();
-    rotationXtemp += pixels.x * sensitivityX * sensitivity;
-    rotationYtemp += pixels.y * sensitivityY * sensitivity;
+    const engine::Vec2 k = degrees_per_pixel_xy();
+    rotationXtemp += pixels.x * k.x;
+    rotationYtemp += pixels.y * k.y;
   }
   if (get(keys::tut) == 1 && !once) {
     once = true;

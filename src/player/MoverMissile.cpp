@@ -78,7 +78,7 @@ void MoverMissile::search() {
   for (engine::Tag tag : TargetTag) {
     for (engine::Object* o : engine::find_all_with_tag(tag)) {
       const float d = engine::distance(o->position(), object().position());
-      if (facing(*o) < TargetLockDirection || d >= DistanceLock || d >= nearest) continue;
+      if (facing(*o) < TargetLockDirection || d >= static_cast<float>(DistanceLock) || d >= nearest) continue;
       nearest = d;
       Target = o;
       locked = true;

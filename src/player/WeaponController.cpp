@@ -43,7 +43,8 @@ void WeaponController::awake() {
   // animation may have woken first and suspended touch firing already.
   if (engine::Object* hud = engine::find_with_tag(tags::kInGameGui)) gui_script = hud->get<InGameGUI>();
   if (gui_script) gui_script->should_show_crosshair = true;
-  raycasting_screen_vector = {engine::screen::width() / 2.f, engine::screen::height() / 2.f, 0};
+  raycasting_screen_vector = {static_cast<float>(engine::screen::width()) / 2.f,
+                              static_cast<float>(engine::screen::height()) / 2.f, 0};
 }
 
 bool WeaponController::running() const { return !gui_script || (gui_script->Mode == 0 && gui_script->can_fire); }

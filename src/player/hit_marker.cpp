@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerSettings.h"
 #include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
@@ -16,6 +17,8 @@ FARSHOT_REGISTER(hit_marker) {
   c.field<&Self::body_color>("body_color");
   c.field<&Self::head_color>("head_color");
   c.field<&Self::kill_color>("kill_color");
+  c.field<&Self::safe_head_color>("safe_head_color");
+  c.field<&Self::safe_kill_color>("safe_kill_color");
   c.field<&Self::body_sound>("body_sound");
   c.field<&Self::head_sound>("head_sound");
   c.field<&Self::kill_sound>("kill_sound");
@@ -53,7 +56,10 @@ void hit_marker::update() {
 }
 
 void hit_marker::paint(float opacity, float scale) {
-  const engine::Color base = shown_ == hit_kind::kill ? kill_color : shown_ == hit_kind::head ? head_color : body_color;
+  const bool safe = settings::colour_safe();
+  const engine::Color base = shown_ == hit_kind::kill   ? (safe ? safe_kill_color : kill_color)
+                             : shown_ == hit_kind::head ? (safe ? safe_head_color : head_color)
+                                                        : body_color;
   for (auto& t : ticks) {
     engine::Image* tick = t.get();
     if (!tick) continue;

@@ -25,6 +25,8 @@ class hit_marker : public engine::Component {
   engine::Color body_color{1, 1, 1, 1};
   engine::Color head_color{1, 0.72f, 0.2f, 1};
   engine::Color kill_color{0.95f, 0.18f, 0.12f, 1};
+  // With the player's colour-blind palette: a head shot sky blue, a kill yellow.
+  engine::Color safe_head_color{0.34f, 0.71f, 0.91f, 1}, safe_kill_color{0.94f, 0.89f, 0.26f, 1};
   engine::AudioClip body_sound, head_sound, kill_sound;
   float show_time = 0.35f;
   float kill_scale = 1.5f;

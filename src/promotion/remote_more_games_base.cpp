@@ -20,7 +20,8 @@ std::vector<std::string> remote_more_games_base::prefixes(const std::string& ser
   std::vector<std::string> out;
   for (int i = 1; i <= count; ++i) {
     const std::string code = code_stem + std::to_string(i);
-    out.push_back(server + "/" + code + "/" + code + "_");
+    out.push_back(server);
+    out.back().append("/").append(code).append("/").append(code).append("_");
   }
   return out;
 }

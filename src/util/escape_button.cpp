@@ -19,8 +19,9 @@ escape_button* escape_button::top() {
 
 // Only the button on top acts. One it shows (RESUME shows the pause button
 // again) joins the frame ticks only from the next frame, when the press is over.
+// While the rebinding screen waits for a key, Escape is its own.
 void escape_button::update() {
-  if (!actions::bindings().pressed(actions::back) || top() != this) return;
+  if (actions::listening() || !actions::bindings().pressed(actions::back) || top() != this) return;
   if (auto* button = object().get<engine::Button>()) button->click();
 }
 

@@ -6,9 +6,12 @@
 #include <functional>
 
 #include "AudioProbes.h"
+#include "audio/announcer_subtitles.h"
+#include "core/PrefKeys.h"
 #include "core/Tags.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "menus/GameManager1.h"
 #include "testing/GameWorld.h"
 
@@ -217,4 +220,41 @@ TEST_F(Announcer, MutedNothingPlaysTheQueueHoldsAndTheMusicKeepsItsVolume) {
   EXPECT_FALSE(voice->is_queued);
   EXPECT_EQ(voice->temp, 0);
   EXPECT_EQ(music->get<AudioSource>()->volume, 0.6f);
+}
+
+// With the subtitles setting on, a line the announcer speaks is written out
+// for as long as it sounds and a little more; a cry has no line, and with the
+// setting off nothing shows.
+TEST_F(Announcer, SubtitlesWriteOutItsLinesWhileTheSettingIsOn) {
+  auto* subtitles = engine::create_object("subtitles")->add<game::announcer_subtitles>();
+  engine::Object* panel = engine::create_object("panel", &subtitles->object());
+  auto* line = engine::create_object("line", panel)->add<engine::Text>();
+  subtitles->panel = panel;
+  subtitles->line_text = line;
+  subtitles->clips = {"voice_head_shot"};
+  subtitles->lines = {"Head shot!"};
+  voice->subtitles = subtitles;
+  voice->head_shot = clip("voice_head_shot", 2.f);
+  voice->enemy_die_sound = {clip("voice_enemy_die_1", 0.5f)};
+  frames(1);
+  ASSERT_FALSE(panel->active_self());
+
+  say("play_head_shot");  // the setting is off on a fresh install
+  frames(1);
+  EXPECT_FALSE(panel->active_self());
+
+  game::set(game::keys::subtitles, 1);
+  say("play_head_shot");
+  frames(1);
+  EXPECT_TRUE(panel->active_self());
+  EXPECT_EQ(line->text, "Head shot!");  // no language manager here: the key as it stands
+  wait(2.4f);
+  EXPECT_TRUE(panel->active_self()) << "the line's 2 s and a little more";
+  wait(0.4f);
+  EXPECT_FALSE(panel->active_self());
+  EXPECT_EQ(subtitles->shown_line(), "");
+
+  say("enemy_die_play");
+  frames(1);
+  EXPECT_FALSE(panel->active_self()) << "a cry is no line";
 }

@@ -67,7 +67,7 @@ TEST_F(PersistedState, WeaponOneIsAlwaysOwned) {
 }
 
 TEST_F(PersistedState, StarsTotal) {
-  EXPECT_EQ(stars_total(), 0);  // three empty strings
+  EXPECT_EQ(stars_total(), 0);      // three empty strings
   set(keys::stars_value1, "9321");  // position 0 does not count
   set(keys::stars_value2, "x3");
   set(keys::stars_value3, std::string(40, '1'));  // only positions 1..30

@@ -8,6 +8,7 @@
 
 #include "core/Tags.h"
 #include "engine/base/Assets.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
+#include "player/FPSController.h"
 #include "player/Gun.h"
 #include "player/MouseLook.h"
 #include "testing/GameWorld.h"
@@ -168,16 +170,86 @@ TEST_F(Aim, ThroughTheScopeTheSwayStaysNearTheAimAndMovesLandByTheLaw) {
   const Drag moves[] = {{{40, 0}, 1}, {{0, 40}, 1}, {{0, -40}, 1}, {{-140, 0}, 3}, {{140, 0}, 1}};
   for (const Drag& d : moves) {
     const View before = view();
-    const float k = degrees_per_pixel();
+    const engine::Vec2 k = 1.f / game::MouseLook::pixels_for_turn({1, 1});  // degrees a pixel, scope up
     engine::input::script().move_mouse_by(d.pixels, d.frames);
     frames_level(d.frames + kSettleFrames);
     const View after = view();
     SCOPED_TRACE(::testing::Message() << "move " << d.pixels.x << ", " << d.pixels.y);
     // The sway goes on during the move: a few tenths of a degree either way.
-    EXPECT_NEAR(after.yaw - before.yaw, d.pixels.x * k, 0.3f);
-    EXPECT_NEAR(after.pitch - before.pitch, d.pixels.y * k, 0.3f);
+    EXPECT_NEAR(after.yaw - before.yaw, d.pixels.x * k.x, 0.3f);
+    EXPECT_NEAR(after.pitch - before.pitch, d.pixels.y * k.y, 0.3f);
   }
   EXPECT_LT(max_roll_, 0.01f);
 }
 
 }  // namespace
+
+namespace {
+
+// A point far along the line of sight, and where it is on the screen now.
+struct Mark {
+  engine::Vec3 world;
+  float from_centre() const {
+    const engine::Vec3 s = engine::Camera::main()->world_to_screen_point(world);
+    return glm::length(engine::Vec2(s.x - engine::screen::width() * 0.5f, s.y - engine::screen::height() * 0.5f));
+  }
+};
+
+}  // namespace
+
+// Through the scope the turn follows the field of view so that a drag moves
+// what is in view the same distance on the screen at every zoom step, and as
+// far as without the scope; the scope's own sensitivity scales it.
+TEST_F(Aim, ThroughTheScopeADragMovesATargetTheSameScreenDistanceAtEveryZoomStep) {
+  engine::Object* player = engine::find_with_tag(game::tags::kPlayer);
+  auto* sway = player->get_in_children<game::FPSController>();
+  ASSERT_NE(sway, nullptr);
+  sway->noiseX = sway->noiseY = 0;  // the scope's breathing would move the mark too
+  auto* gun = engine::find_with_tag(game::tags::kGun)->get<game::Gun>();
+  const engine::Vec2 drag{60, 40};
+  auto* look = player->get<game::MouseLook>();
+  // Each drag starts from a level view: a turn about the vertical moves the
+  // screen less the further the view looks up or down, at every zoom alike.
+  auto moved = [&](float amount) {
+    if (amount >= 0) gun->fov_radial_slider_value(amount);
+    look->rotationY = look->rotationYtemp = 0;
+    frames_level(kSettleFrames);
+    const Mark mark{camera().object().position() + camera().object().forward() * 300.f};
+    engine::input::script().drag({420, 420}, engine::Vec2(420, 420) + drag, 4);
+    frames_level(4 + 2 + kSettleFrames);
+    return mark.from_centre();
+  };
+  const float unscoped = moved(-1);
+  ASSERT_GT(unscoped, 50.f);
+  player->send_message("zoom_pressed");
+  ASSERT_TRUE(game::Gun::Zooming);
+  for (float amount : {0.f, 30.f, 60.f, 90.f}) {  // the strip's amount in per cent: 40 to 17.5 degrees
+    const float distance = moved(amount);
+    SCOPED_TRACE(::testing::Message() << "zoom " << amount << " %, field of view " << camera().field_of_view);
+    EXPECT_NEAR(camera().field_of_view, 40 - amount * 0.01f * gun->zoom_threshold, 0.01f);
+    EXPECT_NEAR(distance / unscoped, 1.f, 0.01f);
+  }
+  game::MouseLook::scope_sensitivity = 1.5f;
+  EXPECT_NEAR(moved(60) / unscoped, 1.5f, 0.015f);
+  EXPECT_LT(max_roll_, 0.01f);
+}
+
+// Invert turns vertical moves round; each axis has its own share of the sensitivity.
+TEST_F(Aim, InvertAndEachAxissShareTurnTheViewAsTheSettingsSay) {
+  struct Case {
+    bool invert;
+    float x, y;
+  };
+  for (const Case& c : {Case{false, 1, 1}, Case{true, 1, 1}, Case{false, 0.5f, 1.8f}, Case{true, 2, 0.25f}}) {
+    game::MouseLook::invert_y = c.invert;
+    game::MouseLook::sensitivity_x = c.x;
+    game::MouseLook::sensitivity_y = c.y;
+    const View before = view();
+    const float k = degrees_per_pixel();
+    engine::input::script().drag({420, 420}, {540, 500}, 4);
+    frames_level(4 + 2 + kSettleFrames);
+    SCOPED_TRACE(::testing::Message() << "invert " << c.invert << ", x " << c.x << ", y " << c.y);
+    expect_turn(view().yaw - before.yaw, 120 * k * c.x, "yaw");
+    expect_turn(view().pitch - before.pitch, 80 * k * c.y * (c.invert ? -1 : 1), "pitch");
+  }
+}

@@ -190,7 +190,9 @@ TEST_F(AutoPlay, APlayerWhoNeverShootsIsLeftAloneUntilTheAlarmAndThenLosesLevelO
       soldier->send_message("start_shooting", engine::Send::dont_require_receiver);
     alarmed = true;
   };
-  AutoPlayer passive({.fight = false});
+  app::AutoPlayerSettings quiet;
+  quiet.fight = false;
+  AutoPlayer passive(quiet);
   MissionResult r = MissionRunner::play(1, passive, l);
   EXPECT_TRUE(alarmed);
   EXPECT_EQ(damage_before_alarm, 0.f) << "hurt before any shot was fired";

@@ -1,12 +1,17 @@
 // The mouse and keyboard on the real mission scene: the pointer locks while
 // the mission is played with a mouse, the buttons and keys of the control
 // table press the HUD's own controls, and Escape pauses and backs out.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/PrefKeys.h"
 #include "core/Tags.h"
 #include "core/game_data.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/base/Assets.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "mission/GameManager.h"
 #include "player/Gun.h"
+#include "player/MouseLook.h"
 #include "player/radial_slider_zoom.h"
 #include "testing/GameWorld.h"
 
@@ -123,6 +129,93 @@ TEST_F(DesktopControls, AnAutomaticWeaponKeepsFiringWhileTheButtonIsHeldAndTheRi
     EXPECT_LE(shots, c.most) << "weapon " << c.weapon;
     TearDown();
   }
+}
+
+// The window loses the focus in play: the mission pauses through its own
+// pause button and nothing is heard; back, the sound returns and the pause
+// waits for the player's RESUME.
+TEST_F(DesktopControls, LosingTheFocusPausesAndSilencesAndComingBackWaitsForThePlayer) {
+  open();
+  engine::input::script().focus(false);
+  frames(3);
+  EXPECT_TRUE(shown("pause_panel"));
+  EXPECT_EQ(engine::time().time_scale(), 0.f);
+  EXPECT_EQ(engine::AudioListener::heard_volume(), 0.f);
+  EXPECT_FALSE(engine::input::cursor_locked()) << "the pointer is the desktop's again";
+  engine::input::script().focus(true);
+  frames(60);
+  EXPECT_TRUE(shown("pause_panel"));
+  EXPECT_EQ(engine::time().time_scale(), 0.f);
+  EXPECT_EQ(engine::AudioListener::heard_volume(), 1.f);
+  key("escape");  // RESUME
+  EXPECT_EQ(engine::time().time_scale(), 1.f);
+}
+
+// SDL's virtual joystick as the player's pad: A on the start panel first
+// shows the highlight on START, then presses it; the right stick turns the
+// view by the look's law per second; the triggers fire and raise the scope,
+// a shoulder zooms; START pauses and B resumes.
+TEST_F(DesktopControls, AVirtualPadStartsTheMissionAimsAndFires) {
+  engine::assets::set_root(testing_support::repo_assets());
+  game::GameManager::level_no = 1;
+  engine::scenes().load("assult_scene");
+  ASSERT_TRUE(engine::gamepads::start());
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  frames(2);
+  auto button = [&](SDL_GameControllerButton b) {
+    SDL_JoystickSetVirtualButton(pad, b, 1);
+    frames(2);
+    SDL_JoystickSetVirtualButton(pad, b, 0);
+    frames(3);
+  };
+  // SDL maps a virtual pad's trigger from the axis's whole range.
+  auto trigger = [&](SDL_GameControllerAxis t, bool pressed) {
+    SDL_JoystickSetVirtualAxis(pad, t, pressed ? 32767 : -32768);
+    frames(3);
+  };
+
+  button(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(engine::time().time_scale(), 0.f) << "the first press only shows where the highlight is";
+  button(SDL_CONTROLLER_BUTTON_A);
+  frames(20);
+  ASSERT_EQ(engine::time().time_scale(), 1.f) << "START";
+
+  engine::Camera& cam = *engine::Camera::main();
+  const engine::Vec3 f0 = cam.object().forward();
+  const float per_pixel = game::MouseLook::degrees_per_pixel();
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+  frames(15);  // a quarter of a second at full tilt
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0);
+  frames(20);
+  const engine::Vec3 f1 = cam.object().forward();
+  const float turned = (std::atan2(f1.x, f1.z) - std::atan2(f0.x, f0.z)) * 57.2957795f;
+  EXPECT_NEAR(turned, 1000.f * 0.25f * per_pixel, 0.5f);
+
+  const int loaded = gun()->AmmoIn;
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, true);
+  EXPECT_EQ(gun()->AmmoIn, loaded - 1) << "the right trigger fires";
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, false);
+  frames(120);  // the rifle's cool-down and bolt
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, true);
+  EXPECT_TRUE(Gun::Zooming) << "the left trigger raises the scope";
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, false);
+  button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_FLOAT_EQ(engine::world().find_object("radial_zoom")->get<game::radial_slider_zoom>()->_value,
+                  game::radial_slider_zoom::kStep);
+
+  button(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(shown("pause_panel"));
+  button(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(shown("pause_panel"));
+  EXPECT_EQ(engine::time().time_scale(), 1.f);
+
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  engine::gamepads::stop();
+  SDL_Quit();
 }
 
 }  // namespace

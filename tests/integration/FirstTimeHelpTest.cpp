@@ -145,9 +145,11 @@ TEST_F(FirstTimeHelp, HintsAndTheTipCoverNoControlOnAnyShapeOfScreen) {
       const auto& [name, r] = help[i];
       EXPECT_TRUE(screen.contains(r.min) && screen.contains(r.max())) << name << " leaves the screen";
       for (const auto& [control, c] : all) EXPECT_FALSE(engine::overlaps(r, c)) << name << " covers " << control;
-      for (std::size_t j = i + 1; j < help.size(); ++j)
-        if (name != "tips_panel" || help[j].first != "engage")  // the call to arms belongs to the tip
+      for (std::size_t j = i + 1; j < help.size(); ++j) {
+        if (name != "tips_panel" || help[j].first != "engage") {  // the call to arms belongs to the tip
           EXPECT_FALSE(engine::overlaps(r, help[j].second)) << name << " covers " << help[j].first;
+        }
+      }
     }
     for (auto [hint, button] : {std::pair{"zoom_hint", "zoom_btn"}, std::pair{"fire_hint", "fire_btn"}}) {
       const engine::Rect a = *HudView::rect_of(hint), b = *HudView::rect_of(button);

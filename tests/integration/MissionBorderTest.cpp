@@ -81,7 +81,9 @@ TEST_F(MissionBorder, TheMissionStartKeepsEveryLevelOfTheTableAndSendsOthersToLe
     open_level(c.asked);
     EXPECT_EQ(GameManager::level_no, c.played);
     EXPECT_FALSE(battlefield().empty());
-    if (c.played == 1) EXPECT_EQ(battlefield(), first);
+    if (c.played == 1) {
+      EXPECT_EQ(battlefield(), first);
+    }
   }
   EXPECT_EQ(game::InGameGUI::levels_in_game(), kLevels);
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/AutoPlayer.h"
 #include "app/MissionRunner.h"
@@ -26,8 +25,6 @@
 
 namespace {
 
-constexpr float kRadToDeg = 57.29578f;
-
 class PersonLimits : public testing_support::GameWorld {
  protected:
   void SetUp() override {
@@ -36,8 +33,6 @@ class PersonLimits : public testing_support::GameWorld {
     game::set(game::keys::levels_unlocked, 1);
   }
 };
-
-float yaw_of(const engine::Vec3& d) { return std::atan2(d.x, d.z) * kRadToDeg; }
 
 }  // namespace
 

@@ -68,8 +68,8 @@ TEST(ScreenshotRun, WritesThePictureOfTheDemoSceneAtTheWindowSize) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     // Its own folder: other builds on this machine run the same test, and a
     // data folder is held by one game at a time.
-    fs::path dir = fs::path(testing::TempDir()) /
-                   ("farshot_shot_" + std::to_string(::getpid()) + "_" + std::to_string(c.width));
+    fs::path dir =
+        fs::path(testing::TempDir()) / ("farshot_shot_" + std::to_string(::getpid()) + "_" + std::to_string(c.width));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path png = dir / "shot.png";

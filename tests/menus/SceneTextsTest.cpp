@@ -99,16 +99,29 @@ class FileTexts {
     auto it = referenced_.find((*object)["id"].as_string());
     return it != referenced_.end() && (!field || it->second.count(field));
   }
+  // The keys of a field (a string or a list of them) of a component of that class.
+  void add_keys(const DataNode& c, const char* type, const char* field) {
+    if (!c.has("type") || c["type"].as_string() != type || !c.has(field)) return;
+    const DataNode keys = c[field];
+    if (keys.is_string()) {
+      labels.push_back({doc_->root().file(), keys.path(), keys.as_string(), true});
+      return;
+    }
+    for (std::size_t t = 0; t < keys.size(); ++t)
+      labels.push_back({doc_->root().file(), keys.at(t).path(), keys.at(t).as_string(), true});
+  }
   void walk(const DataNode& object, const DataNode* parent) {
     if (!object.is_object() || object.has("instance")) return;  // a template is checked in its own file
     if (object.has("components")) {
       DataNode comps = object["components"];
       for (std::size_t i = 0; i < comps.size(); ++i) {
         DataNode c = comps.at(i);
-        // A label that shows one of several texts takes each as its key.
-        if (c.has("type") && c["type"].as_string() == "show_random_texts" && c.has("texts"))
-          for (std::size_t t = 0; t < c["texts"].size(); ++t)
-            labels.push_back({doc_->root().file(), c["texts"].at(t).path(), c["texts"].at(t).as_string(), true});
+        // Texts that code shows from a list of keys: a label's several texts, the announcer's lines, the
+        // rebinding screen's captions; and a translated label's text for a left-handed player.
+        add_keys(c, "show_random_texts", "texts");
+        add_keys(c, "announcer_subtitles", "lines");
+        add_keys(c, "key_bindings_screen", "captions");
+        if (carries(object, "Langauge_Changer_UI_Text")) add_keys(c, "hand_side", "mirrored_text");
         if (!c.has("type") || c["type"].as_string() != "Text" || !c.has("text")) continue;
         Label l{doc_->root().file(), c.path(), c["text"].as_string()};
         l.translated = carries(object, "Langauge_Changer_UI_Text");

@@ -65,6 +65,16 @@ TEST_F(TouchLook, OnlyATouchThatBeginsOnTheLeftHalfTurnsTheView) {
   EXPECT_GT(yaw_target(), 0);
 }
 
+// A left-handed player's fire and scope are on the left: the look is the right half's.
+TEST_F(TouchLook, ForALeftHandedPlayerOnlyATouchThatBeginsOnTheRightHalfTurnsTheView) {
+  MouseLook::look_on_right = true;
+  drag({400, 400}, {700, 400});
+  EXPECT_EQ(yaw_target(), 0);
+  drag({900, 400}, {700, 400});
+  EXPECT_LT(yaw_target(), 0);
+  MouseLook::look_on_right = false;
+}
+
 TEST_F(TouchLook, TheRadialSlidersFingerNeverTurnsTheViewUntilItIsReleased) {
   drag({100, 600}, {300, 300});  // on the slider: drags the zoom amount
   EXPECT_EQ(yaw_target(), 0);

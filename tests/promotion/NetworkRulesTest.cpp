@@ -148,7 +148,9 @@ TEST_F(NetworkRules, ALinkThatCannotOpenTellsThePlayerWhy) {
     frames(1);
     EXPECT_EQ(opened().size(), c.off ? 0u : 1u);
     EXPECT_EQ(shown("panel"), *c.notice != '\0');
-    if (*c.notice) EXPECT_EQ(any_named("message")->get<engine::Text>()->text, c.notice);
+    if (*c.notice) {
+      EXPECT_EQ(any_named("message")->get<engine::Text>()->text, c.notice);
+    }
     frames(300, 1.f / 60);  // 5 s: the notice has gone
     EXPECT_FALSE(shown("panel"));
   }

@@ -1,10 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,8 +81,8 @@ TEST_F(PromoFetch, AValidAnswerBecomesTheSecondMoreGamesLink) {
   EXPECT_EQ(links::more_games_link1, "https://promo.example/next-game");
   EXPECT_EQ(game::PromoFetch::fetches_started, before + 1);
   ASSERT_EQ(server->asked.size(), 1u);
-  EXPECT_TRUE(std::regex_match(server->asked[0], std::regex(R"(https://p\.example/c/c_[123]\.html)")))
-      << server->asked[0];
+  EXPECT_THAT(server->asked[0], testing::AnyOf("https://p.example/c/c_1.html", "https://p.example/c/c_2.html",
+                                               "https://p.example/c/c_3.html"));
   EXPECT_EQ(promoter()->serverUrl, server->asked[0]);
   EXPECT_FALSE(promoter()->once_in_life);
   EXPECT_FALSE(promoter()->can_fetch_url);

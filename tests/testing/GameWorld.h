@@ -4,8 +4,11 @@
 // the test battlefields are made of.
 #include <string>
 
+#include "core/ControlBindings.h"
 #include "core/Tags.h"
 #include "core/game_data.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/base/Application.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/AdService.h"
@@ -15,6 +18,7 @@
 #include "mission/GameManager.h"
 #include "mission/enemy_spawner.h"
 #include "player/Gun.h"
+#include "player/MouseLook.h"
 #include "player/golden_effect_controller.h"
 #include "testing/TestWorld.h"
 
@@ -41,6 +45,14 @@ inline void reset_game_statics() {
   game::main_menu_1::mission_no = 0;
   engine::ads::reset();
   engine::input::set_cursor_locked(false);
+  // The player's settings as a fresh install has them.
+  game::MouseLook::sensitivity = game::MouseLook::scope_sensitivity = 1;
+  game::MouseLook::sensitivity_x = game::MouseLook::sensitivity_y = 1;
+  game::MouseLook::invert_y = game::MouseLook::look_on_right = false;
+  game::actions::reset_to_defaults();
+  game::actions::set_listening(false);
+  engine::application::set_focused(true);
+  engine::AudioListener::set_volume(1);
 }
 
 class GameWorld : public TestWorld {

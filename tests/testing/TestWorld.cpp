@@ -1,9 +1,10 @@
 #include "testing/TestWorld.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
+#include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -30,6 +31,7 @@ void TestWorld::SetUp() {
   engine::reset_world();
   engine::TemplateLibrary::instance().clear();
   engine::random().seed(1234);
+  engine::application::set_focused(true);
   auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   assets_ = std::filesystem::temp_directory_path() /
             ("farshot-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());

@@ -19,10 +19,12 @@
 #include "engine/base/DataError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/Gamepads.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "menus/SettingsApply.h"
 #include "mission/GameManager.h"
 
 extern "C" {  // engine/platform/web/web_library.js: the page's side
@@ -77,6 +79,7 @@ void set_up(const app::Options& o) {
   if (o.seed) engine::random().seed(*o.seed);
   if (o.level) game::GameManager::level_no = *o.level;
   engine::prefs::store();
+  game::settings::apply_all();
 }
 
 }  // namespace
@@ -96,6 +99,7 @@ int main(int argc, char** argv) {
       fail("farshot: cannot open WebGL 2 (see the log above)");
       return 1;
     }
+    engine::gamepads::start();
     std::string scene = options.scene;
     if (scene.empty()) scene = engine::scenes().build_list().at(0);
     engine::scenes().load(scene);

@@ -15,6 +15,9 @@ class AudioListener : public Component {
   // Gain of everything heard, 0..1, for the whole run.
   static float volume();
   static void set_volume(float volume);
+  // What is heard now: the volume, or nothing while the window has lost the
+  // focus (a game in the background is silent).
+  static float heard_volume();
 
   ~AudioListener() override;
   void on_enable() override;

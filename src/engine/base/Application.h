@@ -25,6 +25,11 @@ enum class Orientation { any, landscape_left, landscape_right, portrait };
 void set_orientation(Orientation orientation);
 Orientation orientation();
 
+// Whether the window has the keyboard focus (always true without one). Input
+// reports the window's focus events; the sound is silent while it is lost.
+bool focused();
+void set_focused(bool focused);
+
 void quit();
 bool quit_requested();
 void clear_quit();

@@ -20,7 +20,7 @@ std::filesystem::path discover() {
   namespace fs = std::filesystem;
   if (const char* env = std::getenv("FARSHOT_ASSETS"); env && *env) return env;
   std::error_code ec;
-  const fs::path installed = installed_share_dir() / "farshot" / "assets";
+  fs::path installed = installed_share_dir() / "farshot" / "assets";
   if (fs::is_directory(installed / "scenes", ec)) return installed;
   const fs::path program = program_dir();
   for (fs::path dir = program; !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
@@ -40,11 +40,11 @@ std::filesystem::path generated_dir(std::string_view name, const char* variable)
   namespace fs = std::filesystem;
   if (const char* env = std::getenv(variable); env && *env) return env;
   std::error_code ec;
-  const fs::path installed = installed_share_dir() / "farshot" / name;
+  fs::path installed = installed_share_dir() / "farshot" / name;
   if (fs::is_directory(installed, ec)) return installed;
   const fs::path program = program_dir();
   if (!program.empty()) {
-    const fs::path beside = (program / ".." / name).lexically_normal();
+    fs::path beside = (program / ".." / name).lexically_normal();
     if (fs::is_directory(beside, ec)) return beside;
   }
   return fs::current_path(ec) / name;

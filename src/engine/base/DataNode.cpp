@@ -12,7 +12,8 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-struct DataDocument::Impl {
+// json's move is noexcept, which the check does not take at its word.
+struct DataDocument::Impl {  // NOLINT(bugprone-exception-escape)
   Json json;
 };
 

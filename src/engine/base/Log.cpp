@@ -67,7 +67,7 @@ void debug(std::string_view line) { write(Level::debug, line); }
 
 namespace {
 
-constexpr std::size_t kMaxLogBytes = 5 * 1024 * 1024;
+constexpr std::size_t kMaxLogBytes = std::size_t{5} * 1024 * 1024;
 
 // The open log file, for the crash note (a signal handler cannot use spdlog).
 volatile sig_atomic_t crash_fd = -1;

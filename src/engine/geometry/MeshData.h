@@ -12,7 +12,7 @@ namespace engine {
 struct MeshData {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
-  std::vector<Color> colors;       // per vertex, multiplied with the material colour
+  std::vector<Color> colors;           // per vertex, multiplied with the material colour
   std::vector<std::uint32_t> indices;  // triangles
 
   std::size_t triangle_count() const { return indices.size() / 3; }

@@ -33,7 +33,9 @@ std::shared_ptr<const MeshData> MeshLibrary::get(const std::string& name) {
 }
 
 void MeshLibrary::register_maker(const std::string& prefix, Maker maker) { store().makers[prefix] = std::move(maker); }
-void MeshLibrary::add(const std::string& name, std::shared_ptr<const MeshData> mesh) { store().meshes[name] = std::move(mesh); }
+void MeshLibrary::add(const std::string& name, std::shared_ptr<const MeshData> mesh) {
+  store().meshes[name] = std::move(mesh);
+}
 void MeshLibrary::clear_cache() { store().meshes.clear(); }
 
 MeshData MeshLibrary::box(const Vec3& size) {
@@ -69,9 +71,9 @@ MeshData MeshLibrary::plane(float size) {
 MeshData MeshLibrary::sphere(int rings, int segments) {
   MeshData m;
   for (int r = 0; r <= rings; ++r) {
-    float phi = kPi * r / rings;
+    float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);
     for (int s = 0; s <= segments; ++s) {
-      float theta = 2 * kPi * s / segments;
+      float theta = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
       Vec3 p(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
       m.positions.push_back(p * 0.5f);
       m.normals.push_back(p);

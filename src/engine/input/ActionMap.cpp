@@ -15,7 +15,36 @@ bool wheel_turned(const InputBinding& b) {
   return (b.kind == Kind::wheel_up && w > 0) || (b.kind == Kind::wheel_down && w < 0);
 }
 
+constexpr std::string_view kPadButtons[] = {"a",
+                                            "b",
+                                            "x",
+                                            "y",
+                                            "back",
+                                            "guide",
+                                            "start",
+                                            "leftstick",
+                                            "rightstick",
+                                            "leftshoulder",
+                                            "rightshoulder",
+                                            "dpup",
+                                            "dpdown",
+                                            "dpleft",
+                                            "dpright",
+                                            "lefttrigger",
+                                            "righttrigger"};
+
 }  // namespace
+
+bool is_pad_button_name(std::string_view name) {
+  return std::find(std::begin(kPadButtons), std::end(kPadButtons), name) != std::end(kPadButtons);
+}
+
+InputBinding InputBinding::pad(std::string button) {
+  InputBinding b;
+  b.kind = Kind::pad_button;
+  b.key = std::move(button);
+  return b;
+}
 
 InputBinding InputBinding::key_named(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -44,6 +73,7 @@ std::optional<InputBinding> InputBinding::parse(std::string_view text) {
   if (kind == "key" && !value.empty()) return key_named(std::string(value));
   if (kind == "mouse" && value.size() == 1 && value[0] >= '0' && value[0] <= '2') return mouse(value[0] - '0');
   if (kind == "wheel" && (value == "up" || value == "down")) return wheel(value == "up");
+  if (kind == "pad" && is_pad_button_name(value)) return pad(std::string(value));
   return std::nullopt;
 }
 
@@ -57,6 +87,8 @@ std::string InputBinding::text() const {
       return "wheel:up";
     case Kind::wheel_down:
       return "wheel:down";
+    case Kind::pad_button:
+      return "pad:" + key;
   }
   return {};
 }
@@ -81,6 +113,7 @@ bool ActionMap::held(std::string_view action) const {
   return std::any_of(inputs(action).begin(), inputs(action).end(), [](const InputBinding& b) {
     if (b.kind == Kind::key) return input::key(b.key);
     if (b.kind == Kind::mouse_button) return input::mouse_button(b.button);
+    if (b.kind == Kind::pad_button) return input::pad_button(b.key);
     return wheel_turned(b);
   });
 }
@@ -89,6 +122,7 @@ bool ActionMap::pressed(std::string_view action) const {
   return std::any_of(inputs(action).begin(), inputs(action).end(), [](const InputBinding& b) {
     if (b.kind == Kind::key) return input::key_down(b.key);
     if (b.kind == Kind::mouse_button) return input::mouse_button_down(b.button);
+    if (b.kind == Kind::pad_button) return input::pad_button_down(b.key);
     return wheel_turned(b);
   });
 }
@@ -97,6 +131,7 @@ bool ActionMap::released(std::string_view action) const {
   return std::any_of(inputs(action).begin(), inputs(action).end(), [](const InputBinding& b) {
     if (b.kind == Kind::key) return input::key_up(b.key);
     if (b.kind == Kind::mouse_button) return input::mouse_button_up(b.button);
+    if (b.kind == Kind::pad_button) return input::pad_button_up(b.key);
     return false;
   });
 }

@@ -28,6 +28,11 @@ Vec2 mouse_position() { return system().mouse_position(); }
 Vec2 mouse_delta() { return system().mouse_delta(); }
 float wheel() { return system().wheel(); }
 bool using_mouse() { return system().using_mouse(); }
+bool pad_button(std::string_view name) { return system().pad_button(name); }
+bool pad_button_down(std::string_view name) { return system().pad_button_down(name); }
+bool pad_button_up(std::string_view name) { return system().pad_button_up(name); }
+float pad_axis(std::string_view name) { return system().pad_axis(name); }
+bool using_gamepad() { return system().using_gamepad(); }
 float axis(std::string_view name) { return system().axis(name); }
 bool button(std::string_view name) { return system().button(name); }
 bool button_down(std::string_view name) { return system().button_down(name); }

@@ -33,6 +33,12 @@ Vec2 mouse_delta();
 float wheel();
 // The player last pointed with a mouse rather than a touch screen.
 bool using_mouse();
+// Gamepads (see InputSystem): buttons by SDL's names, axes by SDL's names.
+bool pad_button(std::string_view name);
+bool pad_button_down(std::string_view name);
+bool pad_button_up(std::string_view name);
+float pad_axis(std::string_view name);
+bool using_gamepad();
 float axis(std::string_view name);
 bool button(std::string_view name);
 bool button_down(std::string_view name);

@@ -20,6 +20,11 @@ struct InputEvent {
     mouse_down,
     mouse_up,
     wheel,
+    pad_button_down,
+    pad_button_up,
+    pad_axis,
+    focus_lost,
+    focus_gained,
     quit
   };
   // Where a touch comes from; each source numbers its own fingers.
@@ -35,6 +40,10 @@ struct InputEvent {
   std::string key;  // key name, lower case ("f", "space", "left shift")
   int button = 0;   // mouse button: 0 left, 1 right, 2 middle
   float wheel = 0;
+  // Gamepads: the button or axis by SDL's name ("a", "dpup", "rightshoulder",
+  // "righttrigger"; "leftx", "righty", "lefttrigger") in `key`, and an axis's
+  // position in `value` (sticks -1..1 with y down, triggers 0..1).
+  float value = 0;
 };
 
 }  // namespace engine

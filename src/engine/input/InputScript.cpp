@@ -5,6 +5,7 @@
 
 #include "engine/base/DataNode.h"
 #include "engine/base/Screen.h"
+#include "engine/input/ActionMap.h"
 
 namespace engine {
 namespace {
@@ -81,7 +82,7 @@ void InputScript::drag(Vec2 from, Vec2 to, int frames, When when, int finger) {
 void InputScript::press_key(std::string key, int frames, When when) {
   std::vector<Step> steps(static_cast<std::size_t>(std::max(frames, 1)) + 1);
   steps.front().push_back(key_event(Kind::key_down, key));
-  steps.back().push_back(key_event(Kind::key_up, key));
+  steps.back().push_back(key_event(Kind::key_up, std::move(key)));
   queue(when, std::move(steps));
 }
 
@@ -139,6 +140,34 @@ void InputScript::wheel(float notches, When when) {
   queue(when, {{e}});
 }
 
+void InputScript::press_pad(std::string button, int frames, When when) {
+  std::vector<Step> steps(static_cast<std::size_t>(std::max(frames, 1)) + 1);
+  InputEvent e;
+  e.source = InputEvent::Source::script;
+  e.key = std::move(button);
+  e.kind = Kind::pad_button_down;
+  steps.front().push_back(e);
+  e.kind = Kind::pad_button_up;
+  steps.back().push_back(e);
+  queue(when, std::move(steps));
+}
+
+void InputScript::pad_axis(std::string axis, float value, When when) {
+  InputEvent e;
+  e.kind = Kind::pad_axis;
+  e.source = InputEvent::Source::script;
+  e.key = std::move(axis);
+  e.value = value;
+  queue(when, {{e}});
+}
+
+void InputScript::focus(bool gained, When when) {
+  InputEvent e;
+  e.kind = gained ? Kind::focus_gained : Kind::focus_lost;
+  e.source = InputEvent::Source::script;
+  queue(when, {{e}});
+}
+
 void InputScript::quit(When when) {
   InputEvent e;
   e.kind = Kind::quit;
@@ -174,12 +203,15 @@ void InputScript::load_entry(const DataNode& e, bool reference) {
   if (!e.is_object()) e.expect("an event object");
   static const std::set<std::string> actions = {"tap",   "down",       "move",     "up",     "cancel", "hold",
                                                 "drag",  "key",        "key_down", "key_up", "mouse",  "mouse_by",
-                                                "click", "mouse_down", "mouse_up", "wheel",  "quit"};
+                                                "click", "mouse_down", "mouse_up", "wheel",  "pad",    "quit"};
   static const std::set<std::string> options = {"frame", "time", "finger", "frames", "to", "button"};
   std::string action;
   for (const std::string& k : e.keys()) {
     if (actions.count(k)) {
-      if (!action.empty()) e.fail("one action per event (found \"" + action + "\" and \"" + k + "\")");
+      if (!action.empty()) {
+        std::string found = "one action per event (found \"";
+        e.fail(found.append(action).append("\" and \"").append(k).append("\")"));
+      }
       action = k;
     } else if (!options.count(k)) {
       e[k].fail("unknown key \"" + k + "\"");
@@ -188,7 +220,7 @@ void InputScript::load_entry(const DataNode& e, bool reference) {
   if (action.empty())
     e.fail(
         "an action: tap, down, move, up, cancel, hold, drag, key, key_down, key_up, mouse, mouse_by, click, "
-        "mouse_down, mouse_up, wheel or quit");
+        "mouse_down, mouse_up, wheel, pad or quit");
   if (e.has("frame") == e.has("time")) e.fail("exactly one of \"frame\" or \"time\"");
   When when = e.has("frame") ? When::after_frames(read_frames(e["frame"])) : When::after_seconds(e["time"].as_double());
   if (e.has("time") && e["time"].as_double() < 0) e["time"].expect("seconds of 0 or more");
@@ -236,7 +268,10 @@ void InputScript::load_entry(const DataNode& e, bool reference) {
     if (a.as_bool()) mouse_up(button, when);
   } else if (action == "wheel")
     wheel(a.as_float(), when);
-  else if (action == "quit") {
+  else if (action == "pad") {
+    if (!is_pad_button_name(a.as_string())) a.expect("a gamepad button such as \"a\", \"dpup\" or \"start\"");
+    press_pad(a.as_string(), need_frames(1), when);
+  } else if (action == "quit") {
     if (a.as_bool()) quit(when);
   }
   if (e.has("to") && action != "drag") e["to"].fail("\"to\" belongs to a drag");

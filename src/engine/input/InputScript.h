@@ -55,6 +55,12 @@ class InputScript {
   void click(Vec2 at, int button = 0, When when = {});
   // Wheel notches, positive away from the player.
   void wheel(float notches, When when = {});
+  // A gamepad's button (SDL's name: "a", "dpup", "righttrigger"...) down, held
+  // for `frames` frames, then up; an axis moved to a position and held there.
+  void press_pad(std::string button, int frames = 1, When when = {});
+  void pad_axis(std::string axis, float value, When when = {});
+  // The window loses or regains the focus.
+  void focus(bool gained, When when = {});
   void quit(When when = {});
 
   // Queues every event of a script file; throws DataError on bad content.

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -43,6 +44,21 @@ bool is_mouse(Kind k) {
   return k == Kind::mouse_move || k == Kind::mouse_down || k == Kind::mouse_up || k == Kind::wheel;
 }
 
+bool is_button(Kind k) {
+  return k == Kind::key_down || k == Kind::key_up || k == Kind::pad_button_down || k == Kind::pad_button_up;
+}
+
+// Keys and pad buttons wait in one set: a pad's "a" is not the key "a".
+std::string waiting_name(const InputEvent& e) {
+  return e.kind == Kind::pad_button_down || e.kind == Kind::pad_button_up ? "pad:" + e.key : e.key;
+}
+
+// A stick moved this far (or a trigger pressed this far) means the player uses the gamepad; less is drift.
+constexpr float kPadInUse = 0.35f;
+// A trigger counts as held from half way, and as let go below this.
+constexpr float kTriggerDown = 0.5f, kTriggerUp = 0.3f;
+constexpr const char* kTriggers[] = {"lefttrigger", "righttrigger"};
+
 // The mouse's own finger number among the touches of its source.
 constexpr std::int64_t kMouseFinger = 0;
 
@@ -68,7 +84,7 @@ void InputSystem::begin_frame() {
       carried_.push_back(std::move(e));
       continue;
     }
-    if ((e.kind == Kind::key_down || e.kind == Kind::key_up) && waiting_keys.count(e.key)) {
+    if (is_button(e.kind) && waiting_keys.count(waiting_name(e))) {
       carried_.push_back(std::move(e));
       continue;
     }
@@ -78,9 +94,10 @@ void InputSystem::begin_frame() {
     else if (is_mouse(e.kind))
       mouse_waiting = true;
     else
-      waiting_keys.insert(e.key);
+      waiting_keys.insert(waiting_name(e));
     carried_.push_back(std::move(e));
   }
+  update_trigger_buttons();
 }
 
 void InputSystem::roll_forward() {
@@ -99,6 +116,10 @@ void InputSystem::roll_forward() {
     it->second.down = it->second.up = false;
     it = it->second.held ? std::next(it) : keys_.erase(it);
   }
+  for (auto it = pad_buttons_.begin(); it != pad_buttons_.end();) {
+    it->second.down = it->second.up = false;
+    it = it->second.held ? std::next(it) : pad_buttons_.erase(it);
+  }
   for (KeyState& m : mouse_) m.down = m.up = false;
   mouse_delta_ = Vec2(0.f);
   wheel_ = 0;
@@ -114,6 +135,14 @@ bool InputSystem::apply(const InputEvent& e) {
     case Kind::key_down:
     case Kind::key_up:
       return apply_key(e);
+    case Kind::pad_button_down:
+    case Kind::pad_button_up:
+    case Kind::pad_axis:
+      return apply_pad(e);
+    case Kind::focus_lost:
+    case Kind::focus_gained:
+      application::set_focused(e.kind == Kind::focus_gained);
+      return true;
     case Kind::quit:
       application::quit();
       return true;
@@ -141,6 +170,7 @@ int InputSystem::free_finger_id() const {
 
 bool InputSystem::apply_touch(const InputEvent& e) {
   if (e.source != InputEvent::Source::mouse) using_mouse_ = false;
+  using_gamepad_ = false;
   int i = find_slot(e.source, e.finger);
   if (e.kind == Kind::touch_down) {
     if (i >= 0) return touches_[i].is_down();  // lifted this frame: down again next frame
@@ -177,9 +207,9 @@ bool InputSystem::apply_touch(const InputEvent& e) {
   return true;
 }
 
-bool InputSystem::apply_key(const InputEvent& e) {
-  KeyState& k = keys_[e.key];
-  if (e.kind == Kind::key_down) {
+// False when the change would hide one made earlier this frame.
+bool InputSystem::press(KeyState& k, bool down) {
+  if (down) {
     if (k.up) return false;
     if (!k.held) k.held = k.down = true;
     return true;
@@ -192,9 +222,35 @@ bool InputSystem::apply_key(const InputEvent& e) {
   return true;
 }
 
+bool InputSystem::apply_key(const InputEvent& e) { return press(keys_[e.key], e.kind == Kind::key_down); }
+
+bool InputSystem::apply_pad(const InputEvent& e) {
+  if (e.kind == Kind::pad_axis) {
+    pad_axes_[e.key] = e.value;
+    if (std::abs(e.value) < kPadInUse) return true;
+  } else if (!press(pad_buttons_[e.key], e.kind == Kind::pad_button_down)) {
+    return false;
+  }
+  using_gamepad_ = true;
+  using_mouse_ = false;
+  return true;
+}
+
+// The triggers are axes; as buttons they are held past half way, with a
+// margin so that a trigger resting near the mark does not chatter.
+void InputSystem::update_trigger_buttons() {
+  for (const char* name : kTriggers) {
+    const bool was = pad_button(name);
+    const float at = pad_axis(name);
+    const bool now = was ? at > kTriggerUp : at >= kTriggerDown;
+    if (now != was) press(pad_buttons_[name], now);
+  }
+}
+
 bool InputSystem::apply_mouse(const InputEvent& e) {
   if (!mouse_as_touch(e)) return false;
   using_mouse_ = true;
+  using_gamepad_ = false;
   if (e.kind == Kind::mouse_move) {
     const Vec2 to = e.has_position ? e.position : mouse_position_ + e.delta;
     mouse_delta_ += e.has_delta ? e.delta : to - mouse_position_;
@@ -267,6 +323,37 @@ bool InputSystem::key_down(std::string_view name) const {
 bool InputSystem::key_up(std::string_view name) const {
   auto* k = key_state(name);
   return k && k->up;
+}
+
+bool InputSystem::pad_button(std::string_view name) const {
+  auto it = pad_buttons_.find(name);
+  return it != pad_buttons_.end() && it->second.held;
+}
+bool InputSystem::pad_button_down(std::string_view name) const {
+  auto it = pad_buttons_.find(name);
+  return it != pad_buttons_.end() && it->second.down;
+}
+bool InputSystem::pad_button_up(std::string_view name) const {
+  auto it = pad_buttons_.find(name);
+  return it != pad_buttons_.end() && it->second.up;
+}
+float InputSystem::pad_axis(std::string_view name) const {
+  auto it = pad_axes_.find(name);
+  return it == pad_axes_.end() ? 0.f : it->second;
+}
+
+std::vector<std::string> InputSystem::keys_pressed() const {
+  std::vector<std::string> out;
+  for (const auto& [name, k] : keys_)
+    if (k.down) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> InputSystem::pad_buttons_pressed() const {
+  std::vector<std::string> out;
+  for (const auto& [name, k] : pad_buttons_)
+    if (k.down) out.push_back(name);
+  return out;
 }
 
 float InputSystem::axis(std::string_view name) const {

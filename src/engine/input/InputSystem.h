@@ -14,7 +14,12 @@
 // that finger. Whether the player last pointed with a mouse or a touch
 // screen is kept for the game (using_mouse).
 //
-// Headless runs have no SDL: only scripted input arrives.
+// Gamepads (SDL game controllers, every connected one counts) give buttons
+// by SDL's names, their triggers also as buttons held past half way, and
+// axes. The window's focus events set application::focused().
+//
+// Headless runs have no SDL: only scripted input arrives (a test may start
+// SDL's game controllers itself; their events then arrive too).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,6 +59,22 @@ class InputSystem : public System {
   // The last pointing came from a mouse (true) or a touch screen or scripted finger.
   bool using_mouse() const { return using_mouse_; }
 
+  // Gamepad buttons ("a", "b", "x", "y", "back", "start", "leftstick",
+  // "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft",
+  // "dpright", and "lefttrigger", "righttrigger" held past half way).
+  bool pad_button(std::string_view name) const;
+  bool pad_button_down(std::string_view name) const;
+  bool pad_button_up(std::string_view name) const;
+  // "leftx", "lefty", "rightx", "righty" (-1..1, y down), "lefttrigger",
+  // "righttrigger" (0..1); 0 without a gamepad.
+  float pad_axis(std::string_view name) const;
+  // The last input that points or aims came from a gamepad.
+  bool using_gamepad() const { return using_gamepad_; }
+  // Keys and gamepad buttons pressed this frame, by name (a rebinding screen
+  // waits for one).
+  std::vector<std::string> keys_pressed() const;
+  std::vector<std::string> pad_buttons_pressed() const;
+
   // "Horizontal", "Vertical" (-1..1 from the arrow keys and WASD), "Mouse X",
   // "Mouse Y" (mouse movement this frame x 0.1), "Mouse ScrollWheel".
   float axis(std::string_view name) const;
@@ -83,6 +104,9 @@ class InputSystem : public System {
   bool apply_touch(const InputEvent& e);
   bool apply_key(const InputEvent& e);
   bool apply_mouse(const InputEvent& e);
+  bool apply_pad(const InputEvent& e);
+  static bool press(KeyState& k, bool down);
+  void update_trigger_buttons();
   // The left button as a finger while the pointer is free; false: wait a frame.
   bool mouse_as_touch(const InputEvent& e);
   void lift_mouse_finger_when_locked();
@@ -95,6 +119,9 @@ class InputSystem : public System {
   std::vector<Touch> touches_;
   std::vector<TouchSlot> slots_;  // parallel to touches_
   std::map<std::string, KeyState, std::less<>> keys_;
+  std::map<std::string, KeyState, std::less<>> pad_buttons_;
+  std::map<std::string, float, std::less<>> pad_axes_;
+  bool using_gamepad_ = false;
   KeyState mouse_[3];
   Vec2 mouse_position_{0.f};
   Vec2 mouse_delta_{0.f};

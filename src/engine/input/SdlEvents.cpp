@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Screen.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/LockedPointer.h"
@@ -67,6 +68,9 @@ Vec2 from_window(float x, float y) {
   return {x * s.x, float(screen::height()) - y * s.y};
 }
 
+// Sticks -1..1 (y down, as SDL gives them), triggers 0..1.
+float axis_value(Sint16 v) { return std::max(float(v) / 32767.f, -1.f); }
+
 int mouse_button(Uint8 b) {
   if (b == SDL_BUTTON_LEFT) return 0;
   if (b == SDL_BUTTON_RIGHT) return 1;
@@ -80,6 +84,32 @@ void convert(const SDL_Event& ev, std::vector<InputEvent>& out) {
     case SDL_QUIT:
       e.kind = Kind::quit;
       break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event != SDL_WINDOWEVENT_FOCUS_LOST && ev.window.event != SDL_WINDOWEVENT_FOCUS_GAINED) return;
+      e.kind = ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ? Kind::focus_lost : Kind::focus_gained;
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      gamepads::device_added(ev.cdevice.which);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      gamepads::device_removed(ev.cdevice.which, out);
+      return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(ev.cbutton.button));
+      if (!name) return;
+      e.kind = ev.type == SDL_CONTROLLERBUTTONDOWN ? Kind::pad_button_down : Kind::pad_button_up;
+      e.key = name;
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(ev.caxis.axis));
+      if (!name) return;
+      e.kind = Kind::pad_axis;
+      e.key = name;
+      e.value = axis_value(ev.caxis.value);
+      break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (ev.key.repeat) return;

@@ -175,7 +175,7 @@ void NavMeshAgent::prepare_step() {
     // crowd eases the last two radii by itself, and that counts toward it.
     float left = polyline_length(a.position, a.corners, a.corner_count) - stopping_distance;
     float brake = std::sqrt(2.f * acceleration * std::max(left, 0.f));
-    const float* end = &a.corners[(a.corner_count - 1) * 3];
+    const float* end = &a.corners[static_cast<std::size_t>(a.corner_count - 1) * 3];
     float eased = std::min(1.f, dist2d(a.position, end) / (2.f * radius));
     limit = eased > 0 ? std::min(speed, brake / eased) : 0.f;
   }
@@ -190,11 +190,11 @@ void NavMeshAgent::finish_step(float dt) {
   if (!a.walking) return;
   const Vec3 at = a.position;
   if (has_path_ && !is_stopped) {
-    if (a.lost) {
-      end_path();  // the crowd lost the way (the surface changed under the target)
-    } else if (a.end_in_sight && polyline_length(at, a.corners, a.corner_count) <= stopping_distance + kArrivalSlack) {
-      end_path();  // arrived; the destination stays
-    }
+    // The crowd lost the way (the surface changed under the target), or the
+    // agent arrived (the destination stays).
+    if (a.lost ||
+        (a.end_in_sight && polyline_length(at, a.corners, a.corner_count) <= stopping_distance + kArrivalSlack))
+      end_path();
   }
   // The new heading is worked out before the move so that the object's
   // world transform is composed once per step, not twice.

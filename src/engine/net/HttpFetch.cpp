@@ -17,8 +17,10 @@ namespace engine::net {
 namespace {
 
 constexpr std::size_t kMaxUrlLength = 2048;
+#ifndef __EMSCRIPTEN__
 // An answer of a line of text needs a few headers, not pages of them.
-constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+constexpr std::size_t kMaxHeaderBytes = std::size_t{64} * 1024;
+#endif
 
 bool starts_with_nocase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;

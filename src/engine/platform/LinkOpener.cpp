@@ -74,8 +74,7 @@ static bool desktop_launch(const std::string& link) {
   log::warning("the browser did not open a new tab for the link");
   return false;
 #else
-  const std::string shown = link;
-  const int started = LinkOpener::run_program({"xdg-open", link}, false, [shown](int status) {
+  const int started = LinkOpener::run_program({"xdg-open", link}, false, [shown = link](int status) {
     if (status == 0) return;
     log::warning("xdg-open could not open a link (exit status " + std::to_string(status) + ")");
     std::lock_guard lock(failed_mutex());
@@ -140,6 +139,7 @@ int LinkOpener::run_program(const std::vector<std::string>& argv, bool wait, std
   return -1;
 #else
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   // Only standard input, output and error reach the program: not the save

@@ -7,7 +7,15 @@
 #include <epoxy/gl.h>
 #endif
 
+#include <cstddef>
+
 namespace engine::gl {
+
+// Where a vertex attribute starts in the bound buffer: GL takes the offset in
+// a pointer's place.
+inline const void* buffer_offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 // The first line of every shader: GLSL 3.30 core, or GLSL ES 3.00 with the
 // precisions it needs (the sources are written to compile as both).

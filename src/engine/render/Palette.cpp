@@ -7,9 +7,8 @@
 
 namespace engine::palette {
 namespace {
-constexpr Color hex(unsigned rgb) {
-  return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, 1.f};
-}
+constexpr float channel(unsigned rgb, int shift) { return static_cast<float>((rgb >> shift) & 0xff) / 255.f; }
+constexpr Color hex(unsigned rgb) { return {channel(rgb, 16), channel(rgb, 8), channel(rgb, 0), 1.f}; }
 }  // namespace
 
 const std::vector<std::pair<std::string_view, Color>>& entries() {

@@ -215,10 +215,11 @@ struct Renderer::Gl {
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     auto attr = [](GLuint loc, int n, std::size_t offset) {
       glEnableVertexAttribArray(loc);
-      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Vertex), gl::buffer_offset(offset));
     };
     attr(0, 3, offsetof(Vertex, position));
     attr(1, 3, offsetof(Vertex, normal));
@@ -236,10 +237,10 @@ struct Renderer::Gl {
     glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
     std::size_t base = first * sizeof(Instance);
     auto attr = [&](GLuint loc, int n, std::size_t offset) {
-      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offset));
+      glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, sizeof(Instance), gl::buffer_offset(base + offset));
     };
-    for (GLuint c = 0; c < 4; ++c) attr(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
-    for (GLuint c = 0; c < 3; ++c) attr(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+    for (GLuint c = 0; c < 4; ++c) attr(3 + c, 4, offsetof(Instance, model) + std::size_t{c} * 4 * sizeof(float));
+    for (GLuint c = 0; c < 3; ++c) attr(7 + c, 3, offsetof(Instance, normal) + std::size_t{c} * 3 * sizeof(float));
     attr(10, 4, offsetof(Instance, color));
     attr(11, 1, offsetof(Instance, texture_scale));
   }
@@ -252,11 +253,12 @@ struct Renderer::Gl {
     glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
     if (bytes > instance_capacity) {
       instance_capacity = std::max(bytes, instance_capacity * 2);
-      glBufferData(GL_ARRAY_BUFFER, instance_capacity, nullptr, GL_STREAM_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity), nullptr, GL_STREAM_DRAW);
     } else {
-      glBufferData(GL_ARRAY_BUFFER, instance_capacity, nullptr, GL_STREAM_DRAW);  // orphan last frame's data
+      // orphan last frame's data
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity), nullptr, GL_STREAM_DRAW);
     }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
   }
 };
 
@@ -304,8 +306,8 @@ void Renderer::draw(const FramePlan& plan) {
   // Faces wind counter-clockwise seen from outside in our left-handed
   // world, which the projection shows clockwise on the screen.
   glFrontFace(GL_CW);
-  bool covered = !plan.views().empty() && plan.views().front().rect.width >= sw &&
-                 plan.views().front().rect.height >= sh &&
+  bool covered = !plan.views().empty() && plan.views().front().rect.width >= static_cast<float>(sw) &&
+                 plan.views().front().rect.height >= static_cast<float>(sh) &&
                  plan.views().front().camera->clear_flags != CameraClear::nothing;
   if (!covered) {
     glViewport(0, 0, sw, sh);

@@ -22,7 +22,7 @@ std::uint32_t hash2(std::int32_t x, std::int32_t z, std::uint32_t seed) {
 }
 
 float lattice(std::int32_t x, std::int32_t z, std::uint32_t seed) {
-  return (hash2(x, z, seed) & 0xffffff) / 16777215.f;
+  return static_cast<float>(hash2(x, z, seed) & 0xffffff) / 16777215.f;
 }
 
 float smooth(float t) { return t * t * (3 - 2 * t); }
@@ -104,7 +104,7 @@ TerrainParams TerrainParams::parse(std::string_view text) {
     } else if (key == "cells") {
       p.cells = static_cast<int>(v);
     } else if (key == "ground") {
-      if (v < 0 || v > 4 || v != static_cast<int>(v))
+      if (v < 0 || v > 4 || v != static_cast<float>(static_cast<int>(v)))
         throw std::invalid_argument("terrain ground must be 0, 1, 2, 3 or 4");
       p.ground = static_cast<TerrainGround>(static_cast<int>(v));
     } else {
@@ -136,11 +136,11 @@ float Terrain::height_at(const TerrainParams& p, float x, float z) {
 
 MeshData Terrain::build(const TerrainParams& p) {
   int n = p.cells;
-  float cell = p.size / n, half = p.size * 0.5f;
-  std::vector<Vec3> grid((n + 1) * (n + 1));
+  float cell = p.size / static_cast<float>(n), half = p.size * 0.5f;
+  std::vector<Vec3> grid(static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n + 1));
   for (int j = 0; j <= n; ++j) {
     for (int i = 0; i <= n; ++i) {
-      float x = -half + i * cell, z = -half + j * cell;
+      float x = -half + static_cast<float>(i) * cell, z = -half + static_cast<float>(j) * cell;
       if (i > 0 && i < n && j > 0 && j < n) {  // shift inner corners so the grid does not show
         x += (lattice(i, j, p.seed ^ 0x51u) - 0.5f) * cell * 0.6f;
         z += (lattice(i, j, p.seed ^ 0xa7u) - 0.5f) * cell * 0.6f;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/base/Application.h"
@@ -21,6 +22,12 @@ struct State {
   bool redraw_requested = false;
 };
 State g;
+// Asked for without a window too: what a window opened later would get.
+bool g_vsync = true;
+Size g_windowed{1280, 800};
+
+constexpr Size kCommonSizes[] = {{1024, 640},  {1280, 720},  {1280, 800},  {1366, 768},  {1440, 900},  {1600, 900},
+                                 {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160}};
 
 void publish_size() {
   int w = 0, h = 0;
@@ -106,6 +113,7 @@ bool open(const Options& o) {
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   g.window =
       SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  g_windowed = {o.width, o.height};
   if (!g.window) {
     fail("cannot create the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -160,7 +168,45 @@ void set_fullscreen(bool on) {
 void request_fullscreen_toggle() { g.toggle_requested = true; }
 
 void set_vsync(bool on) {
+  g_vsync = on;
   if (g.window && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on) log::info("window: vsync is not available");
+}
+
+bool vsync() { return g_vsync; }
+
+bool smaller(Size a, Size b) {
+  const long pa = long(a.width) * a.height, pb = long(b.width) * b.height;
+  return pa != pb ? pa < pb : a.width < b.width;
+}
+
+Size windowed_size() {
+  if (g.window && !fullscreen()) SDL_GetWindowSize(g.window, &g_windowed.width, &g_windowed.height);
+  return g_windowed;
+}
+
+void set_windowed_size(Size size) {
+  if (size.width <= 0 || size.height <= 0 || size == windowed_size()) return;
+  g_windowed = size;
+#ifndef __EMSCRIPTEN__  // a page sizes its canvas itself
+  if (!g.window) return;
+  // A fullscreen window takes the size when it goes back to a window.
+  SDL_SetWindowSize(g.window, size.width, size.height);
+  if (!fullscreen()) SDL_SetWindowPosition(g.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  publish_size();
+  g.redraw_requested = true;
+#endif
+}
+
+std::vector<Size> size_choices() {
+  SDL_DisplayMode desktop{};
+  const bool bounded = g.window && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(g.window), &desktop) == 0;
+  std::vector<Size> out;
+  for (Size s : kCommonSizes)
+    if (!bounded || (s.width <= desktop.w && s.height <= desktop.h)) out.push_back(s);
+  const Size own = windowed_size();
+  if (std::find(out.begin(), out.end(), own) == out.end()) out.push_back(own);
+  std::sort(out.begin(), out.end(), smaller);
+  return out;
 }
 
 bool apply_pending_changes() {

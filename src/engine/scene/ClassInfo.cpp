@@ -63,8 +63,10 @@ void ClassInfo::add_field(FieldInfo f) {
 
 void ClassInfo::add_handler(HandlerInfo h) {
   auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const HandlerInfo& o) { return o.name == h.name; });
-  if (it != handlers_.end()) *it = h;
-  else handlers_.push_back(h);
+  if (it != handlers_.end())
+    *it = h;
+  else
+    handlers_.push_back(h);
   ++generation_;
 }
 

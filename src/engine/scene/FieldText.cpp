@@ -1,5 +1,6 @@
 #include "engine/scene/FieldText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -15,6 +16,7 @@ std::string joined(const std::vector<std::string>& parts) {
 
 std::string numbers(const float* v, int count) {
   std::vector<std::string> parts;
+  parts.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) parts.push_back(of(v[i]));
   return list(parts);
 }

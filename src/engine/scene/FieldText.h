@@ -66,6 +66,7 @@ struct FieldText<std::vector<T>> {
       return "";
     } else {
       std::vector<std::string> items;
+      items.reserve(v.size());
       for (const T& e : v) items.push_back(FieldText<T>::value(e));
       return field_text::list(items);
     }

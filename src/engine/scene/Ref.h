@@ -47,8 +47,10 @@ class Ref {
 template <class T>
 Ref<T>::Ref(T* target) {
   if (!target) return;
-  if constexpr (std::is_same_v<T, Object>) handle_ = detail::handle_of(target);
-  else handle_ = target->handle();
+  if constexpr (std::is_same_v<T, Object>)
+    handle_ = detail::handle_of(target);
+  else
+    handle_ = target->handle();
 }
 
 }  // namespace engine

@@ -36,9 +36,12 @@ void detail::set_wait(WaitState& w, WaitState::Kind kind, double seconds, std::f
   w.kind = kind;
   w.frame = t.frame_count();
   w.condition = std::move(condition);
-  if (kind == WaitState::Kind::game_seconds) w.due = t.time() + seconds;
-  else if (kind == WaitState::Kind::real_seconds) w.due = t.real_time() + seconds;
-  else w.due = 0;
+  if (kind == WaitState::Kind::game_seconds)
+    w.due = t.time() + seconds;
+  else if (kind == WaitState::Kind::real_seconds)
+    w.due = t.real_time() + seconds;
+  else
+    w.due = 0;
 }
 
 }  // namespace engine

@@ -85,24 +85,23 @@ inline WaitAwaiter next_frame() { return {WaitState::Kind::frame, 0, {}}; }
 // once too often, so `co_await wait_until([job] {...})` would release `job`
 // twice. The overload for temporaries is deleted to keep that from compiling.
 template <class F>
-  requires std::is_invocable_r_v<bool, F&>
-WaitAwaiter wait_until(F& condition) {
+requires std::is_invocable_r_v<bool, F&> WaitAwaiter wait_until(F& condition) {
   return {WaitState::Kind::until, 0, std::function<bool()>(condition)};
 }
 template <class F>
-  requires(!std::is_lvalue_reference_v<F>)
-WaitAwaiter wait_until(F&& condition) = delete;  // name the condition first (see above)
+requires(!std::is_lvalue_reference_v<F>) WaitAwaiter wait_until(F&& condition)
+= delete;  // name the condition first (see above)
 
 // Anything with is_done() (a web request, a scene load): until it is done.
 // The operation must outlive the wait, so a temporary one is refused.
 template <class Op>
-  requires requires(const Op& op) { op.is_done(); }
+requires requires(const Op& op) { op.is_done(); }
 WaitAwaiter wait_for(const Op& op) {
   auto done = [&op] { return op.is_done(); };
   return wait_until(done);
 }
 template <class Op>
-  requires(!std::is_lvalue_reference_v<Op>)
-WaitAwaiter wait_for(Op&& op) = delete;
+requires(!std::is_lvalue_reference_v<Op>) WaitAwaiter wait_for(Op&& op)
+= delete;
 
 }  // namespace engine

@@ -28,7 +28,9 @@ std::map<std::string, SceneManager::SettingsHook>& hooks() {
 }
 }  // namespace
 
-void SceneManager::register_settings(std::string section, SettingsHook hook) { hooks()[section] = std::move(hook); }
+void SceneManager::register_settings(std::string section, SettingsHook hook) {
+  hooks()[std::move(section)] = std::move(hook);
+}
 bool SceneManager::has_settings_section(const std::string& s) { return hooks().count(s) > 0; }
 std::vector<std::string> SceneManager::settings_sections() {
   std::vector<std::string> out;

@@ -10,12 +10,12 @@ class System {
   // Order within each phase: lower first.
   virtual int order() const { return 0; }
 
-  virtual void begin_frame() {}       // input
-  virtual void fixed_step() {}        // after the components' physics ticks
-  virtual void after_update() {}      // animation, navigation agents
-  virtual void end_frame() {}         // audio, drawing
-  virtual void scene_unloading() {}   // before the old scene's objects go
-  virtual void scene_loaded() {}      // the new scene's objects exist and woke
+  virtual void begin_frame() {}      // input
+  virtual void fixed_step() {}       // after the components' physics ticks
+  virtual void after_update() {}     // animation, navigation agents
+  virtual void end_frame() {}        // audio, drawing
+  virtual void scene_unloading() {}  // before the old scene's objects go
+  virtual void scene_loaded() {}     // the new scene's objects exist and woke
 };
 
 }  // namespace engine

@@ -18,7 +18,6 @@ const std::vector<SystemFactory>& system_factories();
 
 #define FARSHOT_SYSTEM_CONCAT_(a, b) a##b
 #define FARSHOT_SYSTEM_CONCAT(a, b) FARSHOT_SYSTEM_CONCAT_(a, b)
-#define FARSHOT_REGISTER_SYSTEM(T)                                                               \
-  [[maybe_unused]] static const bool FARSHOT_SYSTEM_CONCAT(system_registered_, __LINE__) =      \
-      (::engine::register_system([]() -> std::unique_ptr<::engine::System> { return std::make_unique<T>(); }), \
-       true)
+#define FARSHOT_REGISTER_SYSTEM(T)                                                         \
+  [[maybe_unused]] static const bool FARSHOT_SYSTEM_CONCAT(system_registered_, __LINE__) = \
+      (::engine::register_system([]() -> std::unique_ptr<::engine::System> { return std::make_unique<T>(); }), true)

@@ -26,20 +26,26 @@ Object* Value::as_object() const {
   return static_cast<Object*>(handles::lookup(std::get<ObjectId>(v_).h));
 }
 
-Component* Value::as_component() const {
-  return static_cast<Component*>(handles::lookup(std::get<ComponentId>(v_).h));
-}
+Component* Value::as_component() const { return static_cast<Component*>(handles::lookup(std::get<ComponentId>(v_).h)); }
 
 const char* Value::kind_name(Kind k) {
   switch (k) {
-    case Kind::none: return "nothing";
-    case Kind::integer: return "int";
-    case Kind::real: return "float";
-    case Kind::boolean: return "bool";
-    case Kind::string: return "string";
-    case Kind::point: return "point";
-    case Kind::object: return "object";
-    case Kind::component: return "component";
+    case Kind::none:
+      return "nothing";
+    case Kind::integer:
+      return "int";
+    case Kind::real:
+      return "float";
+    case Kind::boolean:
+      return "bool";
+    case Kind::string:
+      return "string";
+    case Kind::point:
+      return "point";
+    case Kind::object:
+      return "object";
+    case Kind::component:
+      return "component";
   }
   return "?";
 }

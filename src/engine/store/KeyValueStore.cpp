@@ -72,7 +72,7 @@ std::filesystem::path with_suffix(std::filesystem::path p, std::string_view suff
 
 constexpr std::string_view kSideFiles[] = {"-wal", "-shm"};
 // Room for the journal of a session's saves.
-constexpr unsigned long long kMinFreeBytes = 256 * 1024;
+constexpr unsigned long long kMinFreeBytes = 256ULL * 1024;
 
 // The type codes of the file's type column.
 using ValueType = KeyValueStore::ValueType;
@@ -224,7 +224,9 @@ void KeyValueStore::move_aside() {
     const std::string why = errno_text(errno);
     for (std::string_view back : moved) std::filesystem::rename(with_suffix(aside, back), with_suffix(file_, back), ec);
     std::filesystem::rename(aside, file_, ec);
-    throw StoreError(failed + std::string(side) + ": " + why + "; it was left as it is");
+    std::string message = failed;
+    message.append(side).append(": ").append(why).append("; it was left as it is");
+    throw StoreError(message);
   }
   set_aside_ = aside;
   log::error("saved progress " + file_.string() + " is damaged (" + trouble_ + "); moved it to " + aside.string() +

@@ -16,6 +16,7 @@ FARSHOT_REGISTER(Button) {
   c.field<&Self::pressed_sprite>("pressed_sprite");
   c.field<&Self::disabled_sprite>("disabled_sprite");
   c.field<&Self::on_click>("on_click");
+  c.field<&Self::focus_first>("focus_first");
   c.handler<&Self::on_pointer_down>("on_pointer_down");
   c.handler<&Self::on_pointer_up>("on_pointer_up");
   c.handler<&Self::on_pointer_click>("on_pointer_click");

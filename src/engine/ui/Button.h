@@ -24,6 +24,8 @@ class Button : public Component {
   Sprite pressed_sprite;
   Sprite disabled_sprite;
   std::vector<Binding> on_click;
+  // Where a gamepad's highlight starts on the panel that shows this button.
+  bool focus_first = false;
 
   bool is_pressed() const;
   // Runs on_click as a click would (nothing when not interactable).

@@ -179,11 +179,13 @@ void ImGuiLayer::remap_textures() {
   for (int i = 0; dd && i < dd->CmdListsCount; ++i) {
     for (ImDrawCmd& c : dd->CmdLists[i]->CmdBuffer) {
       if (c.TextureId == &font_slot_) {
-        c.TextureId = reinterpret_cast<ImTextureID>(std::intptr_t(font_gl_));
+        // ImGui's GL backend takes the texture's GL name in the pointer's place.
+        c.TextureId = reinterpret_cast<ImTextureID>(std::intptr_t(font_gl_));  // NOLINT(performance-no-int-to-ptr)
       } else if (sprites_.count(c.TextureId)) {
         auto* s = static_cast<SpriteData*>(c.TextureId);
         if (!s->gl_texture) upload(*s);
-        c.TextureId = reinterpret_cast<ImTextureID>(std::intptr_t(s->gl_texture ? s->gl_texture : font_gl_));
+        const auto texture = s->gl_texture ? s->gl_texture : font_gl_;
+        c.TextureId = reinterpret_cast<ImTextureID>(std::intptr_t(texture));  // NOLINT(performance-no-int-to-ptr)
       }
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTesting.h"
+#include "engine/base/Application.h"
 #include "engine/scene/Time.h"
 
 using audio_testing::tone;
@@ -156,8 +157,14 @@ TEST_F(Playback, GainFollowsDistanceFromTheListener) {
   s->volume = 0.8f;
   engine::AudioListener::set_volume(0.5f);
   EXPECT_NEAR(audio().gain(*s, 2.0f), 0.8f * 2 * 0.5f * 0.5f, 1e-5);
+  // A window without the focus is silent, and is heard as before once it is back.
+  engine::application::set_focused(false);
+  EXPECT_EQ(audio().gain(*s), 0);
+  engine::application::set_focused(true);
+  EXPECT_NEAR(audio().gain(*s, 2.0f), 0.8f * 2 * 0.5f * 0.5f, 1e-5);
   s->mute = true;
   EXPECT_EQ(audio().gain(*s), 0);
+  engine::AudioListener::set_volume(1);
 }
 
 TEST_F(Playback, TheListenerEnabledLastListens) {

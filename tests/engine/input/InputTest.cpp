@@ -5,6 +5,7 @@
 #include "engine/base/DataError.h"
 #include "engine/base/Screen.h"
 #include "engine/input/ActionMap.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
@@ -318,9 +319,9 @@ TEST_F(Input, ActionsReadTheirKeysButtonsAndWheel) {
   EXPECT_FALSE(map.held("nobody bound this"));
 
   // The text form a rebinding screen keeps.
-  for (const char* text : {"key:q", "key:left shift", "mouse:1", "wheel:up", "wheel:down"})
+  for (const char* text : {"key:q", "key:left shift", "mouse:1", "wheel:up", "wheel:down", "pad:a", "pad:righttrigger"})
     EXPECT_EQ(B::parse(text)->text(), text);
-  for (const char* bad : {"", "q", "key:", "mouse:3", "mouse:x", "wheel:left", "pad:a"})
+  for (const char* bad : {"", "q", "key:", "mouse:3", "mouse:x", "wheel:left", "pad:", "pad:z", "pad:rightx"})
     EXPECT_FALSE(B::parse(bad)) << bad;
 }
 
@@ -337,4 +338,69 @@ TEST_F(Input, ScriptFilesCarryMouseButtonsMovesAndTheWheel) {
   EXPECT_EQ(engine::input::system().mouse_delta(), Vec2(20, 5));
   frames(2);
   EXPECT_EQ(engine::input::wheel(), -1.f);
+}
+
+// SDL's virtual joystick stands in for a pad: its buttons, sticks and
+// triggers arrive by SDL's names, the triggers also as buttons held from half
+// way (let go below 0.3), and a pad unplugged lets go of everything.
+TEST_F(Input, AGamepadGivesButtonsSticksAndTriggersBySdlsNames) {
+  ASSERT_TRUE(engine::gamepads::start());
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  frames(1);
+  EXPECT_EQ(engine::gamepads::connected(), 1);
+  engine::ActionMap map;
+  map.bind("fire", {engine::InputBinding::pad("righttrigger")});
+  // SDL maps a virtual pad's trigger from the axis's whole range.
+  auto trigger = [pad](float share) {
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, Sint16(share * 65535 - 32768));
+  };
+
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY, -32768);
+  trigger(0.6f);
+  frames(1);
+  EXPECT_TRUE(engine::input::pad_button_down("a"));
+  EXPECT_FLOAT_EQ(engine::input::pad_axis("righty"), -1.f);
+  EXPECT_TRUE(map.pressed("fire"));
+  EXPECT_TRUE(engine::input::using_gamepad());
+  EXPECT_FALSE(engine::input::using_mouse());
+
+  trigger(0.4f);  // still held
+  frames(1);
+  EXPECT_TRUE(map.held("fire"));
+  EXPECT_FALSE(map.pressed("fire"));
+  EXPECT_NEAR(engine::input::pad_axis("righttrigger"), 0.4f, 1e-3f);
+  trigger(0.2f);  // let go
+  frames(1);
+  EXPECT_TRUE(map.released("fire"));
+
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  frames(1);
+  EXPECT_EQ(engine::gamepads::connected(), 0);
+  EXPECT_FALSE(engine::input::pad_button("a"));
+  EXPECT_EQ(engine::input::pad_axis("righty"), 0.f);
+  engine::gamepads::stop();
+  SDL_Quit();
+}
+
+// The window's focus events say whether the game has the focus.
+TEST_F(Input, TheWindowsFocusEventsSayWhetherTheGameHasTheFocus) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  auto focus = [](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+  };
+  focus(SDL_WINDOWEVENT_FOCUS_LOST);
+  frames(1);
+  EXPECT_FALSE(engine::application::focused());
+  focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frames(1);
+  EXPECT_TRUE(engine::application::focused());
+  SDL_Quit();
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <functional>
+#include <utility>
 
 #include "Probes.h"
 #include "engine/scene/Time.h"
@@ -223,7 +223,9 @@ TEST_F(Lifecycle, TransformSerialChangesExactlyWhenTheWorldTransformMay) {
     const engine::Mat4 matrix = leaf->world_matrix();
     c.act();
     EXPECT_EQ(leaf->transform_serial() != before, c.moves_leaf) << c.what;
-    if (!c.moves_leaf) EXPECT_EQ(leaf->world_matrix(), matrix) << c.what;
+    if (!c.moves_leaf) {
+      EXPECT_EQ(leaf->world_matrix(), matrix) << c.what;
+    }
   }
   // A move after the last read shows, even when an ancestor was moved unread before.
   root->set_position({3, 0, 0});

@@ -84,9 +84,11 @@ template <class F>
 concept WaitsOn = requires(F&& f) {
   engine::wait_until(std::forward<F>(f));
 };
-auto kCondition = [] { return true; };
-static_assert(WaitsOn<decltype(kCondition)&>);
-static_assert(!WaitsOn<decltype(kCondition)>, "a temporary condition must not compile");
+struct Condition {
+  bool operator()() const { return true; }
+};
+static_assert(WaitsOn<Condition&>);
+static_assert(!WaitsOn<Condition>, "a temporary condition must not compile");
 static_assert(!WaitsOn<std::function<bool()>>);
 
 TEST_F(Routines, WaitUntilHoldsItsConditionAndReleasesItOnce) {

@@ -249,3 +249,108 @@ TEST_F(Controls, InertiaKeepsTheContentMovingAfterRelease) {
   frames(10);
   EXPECT_NEAR(content->local_position().x, settled, 0.01f);
 }
+
+// Four buttons in a square (b0 b1 over b2 b3, b3 marked to start) and a
+// slider under b2; a pop-up panel over b0 and b1 holds one button of its own
+// over b0.
+TEST_F(Controls, TheGamepadMovesAHighlightOverWhatATapWouldReachAndPressesIt) {
+  auto button = [](int i, int x, int y, bool first = false) {
+    return R"({"id": "b)" + std::to_string(i) + R"(", "name": "b)" + std::to_string(i) + R"(", "position": [)" +
+           std::to_string(x) + ", " + std::to_string(y) + R"(, 0],
+        "components": [{"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "size": [200, 100]},
+                       {"type": "Image"},
+                       {"type": "Button", "focus_first": )" +
+           (first ? "true" : "false") + R"(, "on_click": [{"target": "#menu", "method": "take_int", "arg": )" +
+           std::to_string(i) + "}]}]}";
+  };
+  write_asset("scenes/build.json", R"(["menu"])");
+  write_asset("scenes/menu.json", R"({"objects": [
+    {"id": "menu", "name": "menu", "components": [{"type": "Listener"}]},
+    {"name": "ui", "components": [{"type": "Canvas"}], "children": [)" +
+                                      button(0, 400, 600) + ", " + button(1, 800, 600) + ", " + button(2, 400, 400) +
+                                      ", " + button(3, 800, 400, true) + R"(,
+      {"id": "slider", "name": "slider", "position": [400, 200, 0], "components": [
+        {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "size": [400, 40]},
+        {"type": "Image"}, {"type": "Slider", "value": 0.5}]},
+      {"id": "popup", "name": "popup", "position": [600, 600, 0], "components": [
+        {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "size": [900, 200]},
+        {"type": "Image"}], "children": [)" +
+                                      button(4, 250, 120) + "]}]}]}");
+  engine::scenes().load("menu");
+  engine::Object* popup = engine::world().find_object("popup");
+  popup->set_active(false);
+  auto& focus = engine::world().system<engine::UISystem>()->focus();
+  auto focused = [&] { return focus.focused() ? focus.focused()->name() : std::string("none"); };
+  auto press = [&](const char* b) {
+    engine::input::script().press_pad(b);
+    frames(2);
+  };
+
+  press("dpleft");  // the first press only shows where the highlight starts
+  EXPECT_EQ(focused(), "b3");
+  EXPECT_TRUE(listener()->heard.empty());
+  press("dpleft");
+  EXPECT_EQ(focused(), "b2");
+  press("dpup");
+  EXPECT_EQ(focused(), "b0");
+  press("dpup");  // nothing further up: it stays
+  EXPECT_EQ(focused(), "b0");
+  press("a");
+  EXPECT_EQ(listener()->heard, std::vector<std::string>{"take_int:0"});
+
+  press("dpdown");
+  press("dpdown");
+  ASSERT_EQ(focused(), "slider");
+  auto* slider = engine::world().find_object("slider")->get<engine::Slider>();
+  press("dpright");  // a slider takes left and right as its value
+  EXPECT_NEAR(slider->value, 0.55f, 1e-5f);
+  EXPECT_EQ(focused(), "slider");
+
+  // The pop-up covers b0 and b1: the highlight reaches its button and nothing under it.
+  popup->set_active(true);
+  frames(1);
+  EXPECT_EQ(focused(), "slider") << "still in reach";
+  press("dpup");
+  press("dpup");
+  EXPECT_EQ(focused(), "b4");
+  press("dpleft");
+  EXPECT_EQ(focused(), "b4") << "b0 lies under the pop-up";
+  // The pop-up closes under the highlight: it moves to where the screen starts.
+  popup->set_active(false);
+  frames(1);
+  EXPECT_EQ(focused(), "b3");
+
+  // While the game plays with the pad itself, the pad leaves the interface alone.
+  focus.set_suspended(true);
+  listener()->heard.clear();
+  press("a");
+  EXPECT_TRUE(listener()->heard.empty());
+  EXPECT_EQ(focused(), "none");
+}
+
+// A tab above a row that starts further left (a mission's tab over its first
+// level) and a banner far below: a step down reaches the row, well aside.
+TEST_F(Controls, AStepDownReachesAControlWellAsideBeforeAFarOneBelow) {
+  auto button = [](const char* name, int x, int y) {
+    return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
+           R"(, 0], "components": [
+        {"type": "RectTransform", "anchor_min": [0, 0], "anchor_max": [0, 0], "size": [200, 60]},
+        {"type": "Image"}, {"type": "Button"}]})";
+  };
+  write_asset("scenes/build.json", R"(["menu"])");
+  write_asset("scenes/menu.json", R"({"objects": [{"name": "ui", "components": [{"type": "Canvas"}], "children": [)" +
+                                      button("tab", 470, 618) + ", " + button("level", 190, 380) + ", " +
+                                      button("banner", 640, 45) + "]}]}");
+  engine::scenes().load("menu");
+  auto& focus = engine::world().system<engine::UISystem>()->focus();
+  auto press = [&](const char* b) {
+    engine::input::script().press_pad(b);
+    frames(2);
+  };
+  press("dpup");  // shows the highlight where the screen starts: the topmost
+  ASSERT_EQ(focus.focused()->name(), "tab");
+  press("dpdown");
+  EXPECT_EQ(focus.focused()->name(), "level");
+  press("dpdown");
+  EXPECT_EQ(focus.focused()->name(), "banner");
+}

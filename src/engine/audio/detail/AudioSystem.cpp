@@ -64,7 +64,7 @@ Vec3 AudioSystem::listener_position() const {
 
 float AudioSystem::gain(const AudioSource& s, float volume_scale) const {
   if (s.mute) return 0;
-  float g = std::max(s.volume, 0.f) * volume_scale * AudioListener::volume();
+  float g = std::max(s.volume, 0.f) * volume_scale * AudioListener::heard_volume();
   const float blend = std::clamp(s.spatial_blend, 0.f, 1.f);
   if (blend <= 0) return g;
   const float near = std::max(s.min_distance, 1e-4f);
@@ -84,9 +84,9 @@ void AudioSystem::end_frame() {
   if (!device.open()) return;                            // null output
   if (AudioListener* l = listener()) {
     const Object& o = l->object();
-    device.set_listener(o.position(), o.forward(), o.up(), AudioListener::volume());
+    device.set_listener(o.position(), o.forward(), o.up(), AudioListener::heard_volume());
   } else {
-    device.set_listener(Vec3(0.f), vec::forward, vec::up, AudioListener::volume());
+    device.set_listener(Vec3(0.f), vec::forward, vec::up, AudioListener::heard_volume());
   }
   for (AudioSource* s : sources_) mirror(*s);
 }

@@ -24,7 +24,8 @@ class AudioSystem : public System {
   void end_frame() override;    // the device follows this frame's changes
 
   // How loud a voice of the source is heard: volume × volume_scale ×
-  // distance attenuation (by spatial_blend) × the listener volume; 0 muted.
+  // distance attenuation (by spatial_blend) × the volume heard (the
+  // listener's, 0 while the window has lost the focus); 0 muted.
   float gain(const AudioSource& source, float volume_scale = 1) const;
   // The listening component, or null (then the origin facing +Z listens).
   AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }

@@ -49,7 +49,7 @@ NavPath find_path(const dtNavMeshQuery& q, dtPolyRef start, const Vec3& from, dt
   float straight[kMaxPathPolys * 3];
   int n = 0;
   q.findStraightPath(ptr(from), ptr(goal), polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys);
-  for (int i = 0; i < n; ++i) corners->push_back(to_vec3(straight + i * 3));
+  for (int i = 0; i < n; ++i) corners->push_back(to_vec3(straight + static_cast<std::ptrdiff_t>(i) * 3));
   return r;
 }
 

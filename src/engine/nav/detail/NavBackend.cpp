@@ -19,7 +19,8 @@ float polyline_length(const Vec3& from, const float* corners, int count) {
   float length = 0;
   Vec3 at = from;
   for (int i = 0; i < count; ++i) {
-    Vec3 next(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+    const float* corner = corners + static_cast<std::ptrdiff_t>(i) * 3;
+    Vec3 next(corner[0], corner[1], corner[2]);
     length += distance(at, next);
     at = next;
   }

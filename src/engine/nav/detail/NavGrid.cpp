@@ -32,7 +32,8 @@ int NavGrid::neighbour(int cell, int direction) const {
 
 Vec3 NavGrid::center(int cell) const {
   const Cell& c = cells[static_cast<std::size_t>(cell)];
-  return Vec3(origin_x + (c.x + 0.5f) * cell_size, c.y, origin_z + (c.z + 0.5f) * cell_size);
+  return Vec3(origin_x + (static_cast<float>(c.x) + 0.5f) * cell_size, c.y,
+              origin_z + (static_cast<float>(c.z) + 0.5f) * cell_size);
 }
 
 float NavGrid::height_at(int cell, float x, float z) const {
@@ -42,7 +43,7 @@ float NavGrid::height_at(int cell, float x, float z) const {
     const float ya = a >= 0 ? cells[static_cast<std::size_t>(a)].y : c.y;
     const float yb = b >= 0 ? cells[static_cast<std::size_t>(b)].y : c.y;
     const int steps = (a >= 0) + (b >= 0);
-    return steps ? (yb - ya) / (steps * cell_size) : 0.f;
+    return steps ? (yb - ya) / (static_cast<float>(steps) * cell_size) : 0.f;
   };
   const Vec3 mid = center(cell);
   const float dy = slope(0, 2) * (x - mid.x) + slope(3, 1) * (z - mid.z);
@@ -65,7 +66,8 @@ int NavGrid::nearest(const Vec3& p, const Vec3& half, Vec3* on_floor) const {
       for (std::uint32_t i = column_start[col]; i < column_start[col + 1]; ++i) {
         const Cell& c = cells[i];
         if (std::abs(c.y - p.y) > half.y) continue;
-        const float lx = origin_x + x * cell_size, lz = origin_z + z * cell_size;
+        const float lx = origin_x + static_cast<float>(x) * cell_size,
+                    lz = origin_z + static_cast<float>(z) * cell_size;
         Vec3 q(std::clamp(p.x, lx, lx + cell_size), 0, std::clamp(p.z, lz, lz + cell_size));
         q.y = height_at(static_cast<int>(i), q.x, q.z);
         const float d = dist2(p, q);
@@ -88,7 +90,7 @@ int NavGrid::nearest_in_region(const Vec3& p, std::int32_t region) const {
   const int rings = std::max(width, depth);
   for (int r = 0; r <= rings; ++r) {
     // Every cell of ring r is at least (r - 1) cells from p sideways.
-    const float reach = std::max(0, r - 1) * cell_size;
+    const float reach = static_cast<float>(std::max(0, r - 1)) * cell_size;
     if (best >= 0 && reach * reach > best_d) break;
     for (int z = cz - r; z <= cz + r; ++z) {
       const bool edge_row = z == cz - r || z == cz + r;
@@ -119,7 +121,8 @@ NavGrid::Walk NavGrid::walk(int cell, const Vec3& from, const Vec3& to) const {
   const float dx = to.x - from.x, dz = to.z - from.z;
   const Cell& start = cells[static_cast<std::size_t>(cell)];
   const int step_x = dx > 0 ? 1 : -1, step_z = dz > 0 ? 1 : -1;
-  const float lx = origin_x + start.x * cell_size, lz = origin_z + start.z * cell_size;
+  const float lx = origin_x + static_cast<float>(start.x) * cell_size,
+              lz = origin_z + static_cast<float>(start.z) * cell_size;
   const float inf = std::numeric_limits<float>::infinity();
   const float delta_x = dx != 0 ? cell_size / std::abs(dx) : inf;
   const float delta_z = dz != 0 ? cell_size / std::abs(dz) : inf;
@@ -178,7 +181,8 @@ bool NavGrid::search(int start, int goal, std::vector<int>& route) const {
   }
   const Cell& g = cells[static_cast<std::size_t>(goal)];
   auto estimate = [&](int c) {
-    const float dx = std::abs(float(cells[c].x) - g.x), dz = std::abs(float(cells[c].z) - g.z);
+    const float dx = std::abs(float(cells[c].x) - static_cast<float>(g.x)),
+                dz = std::abs(float(cells[c].z) - static_cast<float>(g.z));
     return cell_size * (std::max(dx, dz) + (kSqrt2 - 1) * std::min(dx, dz));
   };
   using Entry = std::pair<float, int>;  // estimated total, cell
@@ -257,7 +261,8 @@ NavPath NavGrid::path(int start, const Vec3& from, int goal, const Vec3& to, std
     if (goal < 0) return {};
     // The point of that cell nearest the target.
     const Cell& g = cells[static_cast<std::size_t>(goal)];
-    const float lx = origin_x + g.x * cell_size, lz = origin_z + g.z * cell_size;
+    const float lx = origin_x + static_cast<float>(g.x) * cell_size,
+                lz = origin_z + static_cast<float>(g.z) * cell_size;
     end = Vec3(std::clamp(to.x, lx, lx + cell_size), 0, std::clamp(to.z, lz, lz + cell_size));
     end.y = height_at(goal, end.x, end.z);
   }

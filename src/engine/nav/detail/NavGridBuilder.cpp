@@ -157,7 +157,7 @@ class Build {
     // pieces need no cutting.
     const bool level = a.y == b.y && b.y == c.y;
     for (int z = z0; z <= z1; ++z) {
-      const float lz = grid_.origin_z + z * cs;
+      const float lz = grid_.origin_z + static_cast<float>(z) * cs;
       int nr = clip(tri, 3, tmp, 2, lz, true);
       nr = clip(tmp, nr, row, 2, lz + cs, false);
       if (nr == 0) continue;
@@ -165,7 +165,7 @@ class Build {
       for (int i = 1; i < nr; ++i) xmin = std::min(xmin, row[i].x), xmax = std::max(xmax, row[i].x);
       const int x0 = std::max(0, grid_x(xmin)), x1 = std::min(grid_.width - 1, grid_x(xmax));
       for (int x = x0; x <= x1; ++x) {
-        const float lx = grid_.origin_x + x * cs;
+        const float lx = grid_.origin_x + static_cast<float>(x) * cs;
         Span s{a.y, a.y};
         if (!level) {
           int np = clip(row, nr, tmp, 0, lx, true);
@@ -196,7 +196,8 @@ class Build {
         if (span.floor == kNoFloor || span.high - span.floor > s_.max_climb) continue;
         if (span.underside >= span.floor - kStandsOn) continue;  // something stands there
         const int above = span.next;
-        const float ceiling = above >= 0 ? field_.spans[static_cast<std::size_t>(above)].low : kOpen;
+        float ceiling = kOpen;
+        if (above >= 0) ceiling = field_.spans[static_cast<std::size_t>(above)].low;
         if (ceiling - span.floor < s_.agent_height) continue;
         if (grid_.cells.size() - grid_.column_start[col] >= NavGrid::kNoLink) break;  // 255 floors is plenty
         NavGrid::Cell c;
@@ -290,7 +291,7 @@ class Build {
     }
     const int radius = 2 * static_cast<int>(std::ceil(s_.agent_radius / grid_.cell_size));
     std::vector<char> kept(n);
-    for (std::size_t i = 0; i < n; ++i) kept[i] = dist[i] >= radius;
+    for (std::size_t i = 0; i < n; ++i) kept[i] = static_cast<char>(dist[i] >= radius);
     keep(kept);
   }
 
@@ -319,7 +320,8 @@ class Build {
     }
     std::vector<char> kept(n);
     for (std::size_t i = 0; i < n; ++i)
-      kept[i] = size_of[static_cast<std::size_t>(grid_.cells[i].region)] >= NavGridBuilder::kMinIslandCells;
+      kept[i] = static_cast<char>(size_of[static_cast<std::size_t>(grid_.cells[i].region)] >=
+                                  NavGridBuilder::kMinIslandCells);
     keep(kept);  // whole regions go, so the rest keep their numbers
   }
 

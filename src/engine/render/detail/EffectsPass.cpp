@@ -52,7 +52,7 @@ struct EffectsPass::Gl {
     for (GLuint loc = 0; loc < 4; ++loc) {
       glEnableVertexAttribArray(loc);
       glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Quad),
-                            reinterpret_cast<void*>(static_cast<std::size_t>(loc) * 4 * sizeof(float)));
+                            gl::buffer_offset(static_cast<std::size_t>(loc) * 4 * sizeof(float)));
       glVertexAttribDivisor(loc, 1);
     }
     glBindVertexArray(0);
@@ -76,7 +76,7 @@ struct EffectsPass::Gl {
   void draw(std::size_t first, std::size_t count) {
     for (GLuint loc = 0; loc < 4; ++loc)
       glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Quad),
-                            reinterpret_cast<void*>(first * sizeof(Quad) + loc * 4 * sizeof(float)));
+                            gl::buffer_offset(first * sizeof(Quad) + std::size_t{loc} * 4 * sizeof(float)));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
   }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/Screen.h"
@@ -20,6 +21,12 @@ class Hasher {
   template <class T>
   void add(const T& v) {
     bytes(&v, sizeof v);
+  }
+  // A pointer stands for the object it points at: its address is hashed.
+  template <class T>
+  void add(T* p) {
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    bytes(&address, sizeof address);
   }
   std::uint64_t value() const { return h_; }
 

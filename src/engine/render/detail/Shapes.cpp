@@ -27,7 +27,7 @@ MeshData lathe(const std::vector<RingPoint>& profile, int segments) {
   auto ring_start = [&](std::size_t i) { return static_cast<std::uint32_t>(i * segments); };
   for (const RingPoint& p : profile) {
     for (int s = 0; s < segments; ++s) {
-      float a = 2 * kPi * s / segments;
+      float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
       m.positions.emplace_back(p.radius * std::cos(a), p.y, p.radius * std::sin(a));
       m.normals.push_back(normalized(Vec3(std::cos(a), 0, std::sin(a))));
       m.colors.emplace_back(1.f);
@@ -63,7 +63,7 @@ MeshData lathe(const std::vector<RingPoint>& profile, int segments) {
 std::vector<RingPoint> hemisphere_rings(int rings, float centre_y, bool top) {
   std::vector<RingPoint> out;
   for (int r = 0; r <= rings; ++r) {
-    float phi = 0.5f * kPi * r / rings;  // 0 at the equator
+    float phi = 0.5f * kPi * static_cast<float>(r) / static_cast<float>(rings);  // 0 at the equator
     float y = 0.5f * std::sin(phi), radius = 0.5f * std::cos(phi);
     out.push_back({r == rings ? 0.f : radius, centre_y + (top ? y : -y)});
   }
@@ -88,7 +88,7 @@ MeshData Shapes::sphere(int rings, int segments) {
   rings = std::max(rings, 2);
   std::vector<RingPoint> profile;
   for (int r = 0; r <= rings; ++r) {
-    float phi = kPi * r / rings;  // from the south pole up
+    float phi = kPi * static_cast<float>(r) / static_cast<float>(rings);  // from the south pole up
     profile.push_back({r == 0 || r == rings ? 0.f : 0.5f * std::sin(phi), -0.5f * std::cos(phi)});
   }
   return lathe(profile, std::max(segments, 3));

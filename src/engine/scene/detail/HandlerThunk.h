@@ -66,21 +66,17 @@ struct Arg<Value> {
 template <>
 struct Arg<Object*> {
   static const char* name() { return "object"; }
-  static bool ok(const Value& v) {
-    return v.kind() == Value::Kind::object || v.kind() == Value::Kind::component;
-  }
+  static bool ok(const Value& v) { return v.kind() == Value::Kind::object || v.kind() == Value::Kind::component; }
   static Object* get(const Value& v) { return v.as_object(); }
 };
 
 // Pointers to component classes: a component argument of that class, or an
 // object argument carrying one.
 template <class C>
-  requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct Arg<C*> {
   static const char* name() { return "component"; }
-  static bool ok(const Value& v) {
-    return v.kind() == Value::Kind::component || v.kind() == Value::Kind::object;
-  }
+  static bool ok(const Value& v) { return v.kind() == Value::Kind::component || v.kind() == Value::Kind::object; }
   static C* get(const Value& v);  // defined in Object.h
 };
 
@@ -105,8 +101,10 @@ struct HandlerThunk {
   using Class = typename Traits::Class;
 
   static const char* parameter_name() {
-    if constexpr (Traits::arity == 0) return "none";
-    else return Arg<typename Traits::Param>::name();
+    if constexpr (Traits::arity == 0)
+      return "none";
+    else
+      return Arg<typename Traits::Param>::name();
   }
 
   static bool invoke(Component& target, const Value& v) {

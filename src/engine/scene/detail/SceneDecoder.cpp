@@ -35,7 +35,7 @@ void detail::decode_floats(const DataNode& n, float* out, int count, int min_cou
 Color detail::decode_color(const DataNode& n) {
   if (n.is_string()) {
     std::string s = n.as_string();
-    auto hex = [&](std::size_t i) { return std::stoi(s.substr(i, 2), nullptr, 16) / 255.f; };
+    auto hex = [&](std::size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.f; };
     bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
               s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!ok) n.expect("a colour \"#rrggbb\" or [r, g, b(, a)]");

@@ -22,10 +22,10 @@ void Scheduler::run_due(double now, World& world) {
   std::vector<Entry> deferred;
   while (!entries_.empty() && entries_.front().due <= now) {
     std::pop_heap(entries_.begin(), entries_.end(), later);
-    Entry e = std::move(entries_.back());
+    Entry e = entries_.back();
     entries_.pop_back();
     if (e.seq >= limit) {
-      deferred.push_back(std::move(e));
+      deferred.push_back(e);
       continue;
     }
     if (Object* o = e.removal.get()) {
@@ -34,8 +34,8 @@ void Scheduler::run_due(double now, World& world) {
       if (!c->object().destroy_pending()) e.handler->invoke(*c, Value());
     }
   }
-  for (auto& e : deferred) {
-    entries_.push_back(std::move(e));
+  for (const Entry& e : deferred) {
+    entries_.push_back(e);
     std::push_heap(entries_.begin(), entries_.end(), later);
   }
 }

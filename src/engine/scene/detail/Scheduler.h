@@ -29,9 +29,7 @@ class Scheduler {
     Ref<Object> removal;
     const HandlerInfo* handler;
   };
-  static bool later(const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-  }
+  static bool later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
   std::vector<Entry> entries_;  // a heap, earliest on top
   std::uint64_t next_seq_ = 0;
 };

@@ -57,6 +57,7 @@ void UISystem::begin_frame() {
   static const std::vector<Touch> none;
   auto* input = world().system<InputSystem>();
   pointers_.process(input ? input->touches() : none, layout_);
+  focus_.update(layout_);
 }
 
 void UISystem::end_frame() {
@@ -90,7 +91,10 @@ void UISystem::end_frame() {
     at = {input->mouse_position().x, size.y - input->mouse_position().y};
   }
   layer.begin_frame(size, time().unscaled_delta_time(), has_pointer, at, down);
-  if (painted) UiPainter::paint(layout_, textures_, *ImGui::GetBackgroundDrawList());
+  if (painted) {
+    UiPainter::paint(layout_, textures_, *ImGui::GetBackgroundDrawList());
+    focus_.draw(*ImGui::GetBackgroundDrawList(), size.y);
+  }
   std::vector<Ref<Component>> alive(guis.begin(), guis.end());
   for (auto& r : alive)
     if (auto* g = static_cast<ImmediateGui*>(r.get()); g && g->is_active_and_enabled()) g->on_gui();

@@ -3,11 +3,14 @@
 // input) it lays out the canvases and turns touches into pointer messages;
 // at the end it builds the ImGui frame (retained elements, then the on_gui()
 // of every active ImmediateGui) and marks the overlay dirty when the drawing
-// changed; headless, only the on_gui() screens run. The overlay pass draws that frame when a window exists.
+// changed; headless, only the on_gui() screens run. The overlay pass draws
+// that frame when a window exists. A gamepad moves through the controls with
+// its focus navigator.
 #include <cstdint>
 #include <vector>
 
 #include "engine/scene/System.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/detail/PointerDispatcher.h"
 #include "engine/ui/detail/UiLayout.h"
 
@@ -30,6 +33,7 @@ class UISystem : public System {
   // The object of the topmost raycast-target graphic at a screen pixel now.
   Object* raycast(Vec2 screen);
   const PointerState* pointer(int finger) const { return pointers_.pointer(finger); }
+  FocusNavigator& focus() { return focus_; }
   // Fingerprint of the last frame built (0 before the first).
   std::uint64_t drawing_fingerprint() const { return fingerprint_; }
   // Paint the retained elements with no window too (they are left unpainted
@@ -47,6 +51,7 @@ class UISystem : public System {
 
   UiLayout layout_;
   PointerDispatcher pointers_;
+  FocusNavigator focus_;
   std::vector<Canvas*> canvases_;
   std::vector<ScreenTexture*> textures_;
   std::uint64_t fingerprint_ = 0;

@@ -2,6 +2,9 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -18,7 +21,7 @@ float screen_h() { return float(screen::height()); }
 ImVec2 to_imgui(Vec2 p) { return {p.x, screen_h() - p.y}; }
 
 ImU32 pack(const Color& c) {
-  auto b = [](float v) { return unsigned(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  auto b = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
   return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a));
 }
 
