@@ -178,9 +178,9 @@ TEST_F(Bodies, KinematicBodyThatStoodStillStillPushesWhenItMoves) {
   EXPECT_GT(crate->position().x, x + 1.f);
 }
 
-// A grouped body falling onto a shelf: stopped by a shelf in no group or of
-// its own kind, passing through another group's kinematic body (a limp part
-// over a living soldier) and through its own group.
+// A grouped body falling onto a shelf: stopped by a static shelf, a kinematic
+// one in no group and a dynamic one of another group; passing through another
+// group's kinematic body (a limp part over a living soldier) and its own group.
 TEST_F(Bodies, GroupedBodiesFallThroughOtherGroupsKinematicBodiesOnly) {
   struct Case {
     const char* shelf;
