@@ -46,7 +46,9 @@ class Rigidbody : public Component {
   bool freeze_rotation = false;
   int constraints = 0;  // RigidbodyConstraint bits
   // Bodies that share a non-zero group never touch each other (the parts of
-  // one ragdoll); they still touch everything else.
+  // one ragdoll); they still touch everything else, except that a dynamic
+  // body in a group passes through a kinematic body of another group (a limp
+  // part through a living soldier's body, which could only shove it aside).
   int collision_group = 0;
 
   Vec3 velocity() const;

@@ -177,3 +177,34 @@ TEST_F(Bodies, KinematicBodyThatStoodStillStillPushesWhenItMoves) {
   }
   EXPECT_GT(crate->position().x, x + 1.f);
 }
+
+// A grouped body falling onto a shelf: stopped by a static shelf, a kinematic
+// one in no group and a dynamic one of another group; passing through another
+// group's kinematic body (a limp part over a living soldier) and its own group.
+TEST_F(Bodies, GroupedBodiesFallThroughOtherGroupsKinematicBodiesOnly) {
+  struct Case {
+    const char* shelf;
+    int group;
+    bool kinematic;
+    bool stopped;
+  } cases[] = {
+      {"static shelf", 0, false, true},
+      {"kinematic body in no group", 0, true, true},
+      {"dynamic body of another group", 2, false, true},
+      {"kinematic body of another group", 2, true, false},
+      {"kinematic body of its own group", 1, true, false},
+  };
+  for (const Case& c : cases) {
+    engine::reset_world();
+    auto* shelf = box("shelf", {0, 0, 0}, Vec3(4, 0.5f, 4));
+    if (c.group != 0 || c.kinematic) {
+      auto* rb = body(shelf, 50, false);
+      rb->is_kinematic = c.kinematic;
+      rb->collision_group = c.group;
+    }
+    auto* part = body(box("part", {0, 1, 0}, Vec3(0.3f)));
+    part->collision_group = 1;
+    frames(60, 1.f / 60);
+    EXPECT_EQ(part->object().position().y > 0, c.stopped) << c.shelf;
+  }
+}

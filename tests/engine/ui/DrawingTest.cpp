@@ -32,6 +32,7 @@ class Drawing : public uikit::UiTest {};
 }  // namespace
 
 TEST_F(Drawing, ChangesMarkTheOverlayDirtyAndStillFramesDoNot) {
+  engine::world().system<engine::UISystem>()->set_paint_headless(true);  // as with a window
   auto* bar = element(canvas(), {0, 0}, {1, 0.1f}, {0, 0});
   auto* img = bar->get<engine::Image>();
   img->image_type = engine::ImageType::filled;

@@ -45,7 +45,13 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
   // Bodies that share a group (the parts of one ragdoll) never meet.
   const BodyEntry* ba = body_at(oa);
   const BodyEntry* bb = body_at(ob);
-  if (ba && bb && ba->rb->collision_group != 0 && ba->rb->collision_group == bb->rb->collision_group) return false;
+  if (ba && bb && ba->rb->collision_group != 0 && bb->rb->collision_group != 0) {
+    if (ba->rb->collision_group == bb->rb->collision_group) return false;
+    // A limp part against another ragdoll's living body (kinematic, moved
+    // by its animation): it could only be shoved aside by a soldier walking
+    // by, and a heap of the fallen among a crowd would pair with each one.
+    if (ba->rb->is_kinematic != bb->rb->is_kinematic) return false;
+  }
   if (!oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject()) return true;
   // A resting body (kinematic in Bullet) still meets static colliders, to
   // notice one moving into it (touched_resting). Bodies that do not move by

@@ -66,8 +66,15 @@ void UISystem::end_frame() {
   bool anything = !canvases_.empty() || !textures_.empty() || !guis.empty();
   if (!anything && !drew_last_frame_) return;
   drew_last_frame_ = anything;
-  layout_.build(sorted_canvases());
+  // Without a window nobody sees the retained elements: their look is left
+  // unpainted, and the layout made at the start of the next frame (or by a
+  // raycast) serves the pointers. Code-drawn screens still run their
+  // on_gui(): their ImGui buttons answer touches.
+  const bool painted = screen::has_window() || paint_headless_;
+  if (painted) layout_.build(sorted_canvases());
   UiPainter::apply_control_states(layout_);
+  if (!painted && std::none_of(guis.begin(), guis.end(), [](ImmediateGui* g) { return g->is_active_and_enabled(); }))
+    return;
 
   ImGuiLayer& layer = ImGuiLayer::instance();
   auto* input = world().system<InputSystem>();
@@ -84,8 +91,10 @@ void UISystem::end_frame() {
     at = {input->mouse_position().x, size.y - input->mouse_position().y};
   }
   layer.begin_frame(size, time().unscaled_delta_time(), has_pointer, at, down);
-  UiPainter::paint(layout_, textures_, *ImGui::GetBackgroundDrawList());
-  focus_.draw(*ImGui::GetBackgroundDrawList(), size.y);
+  if (painted) {
+    UiPainter::paint(layout_, textures_, *ImGui::GetBackgroundDrawList());
+    focus_.draw(*ImGui::GetBackgroundDrawList(), size.y);
+  }
   std::vector<Ref<Component>> alive(guis.begin(), guis.end());
   for (auto& r : alive)
     if (auto* g = static_cast<ImmediateGui*>(r.get()); g && g->is_active_and_enabled()) g->on_gui();

@@ -3,8 +3,9 @@
 // input) it lays out the canvases and turns touches into pointer messages;
 // at the end it builds the ImGui frame (retained elements, then the on_gui()
 // of every active ImmediateGui) and marks the overlay dirty when the drawing
-// changed. The overlay pass draws that frame when a window exists. A gamepad
-// moves through the controls with its focus navigator.
+// changed; headless, only the on_gui() screens run. The overlay pass draws
+// that frame when a window exists. A gamepad moves through the controls with
+// its focus navigator.
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,9 @@ class UISystem : public System {
   FocusNavigator& focus() { return focus_; }
   // Fingerprint of the last frame built (0 before the first).
   std::uint64_t drawing_fingerprint() const { return fingerprint_; }
+  // Paint the retained elements with no window too (they are left unpainted
+  // headless), for whoever reads the drawing without showing it.
+  void set_paint_headless(bool paint) { paint_headless_ = paint; }
 
   void add_canvas(Canvas* c);
   void remove_canvas(Canvas* c);
@@ -52,6 +56,7 @@ class UISystem : public System {
   std::vector<ScreenTexture*> textures_;
   std::uint64_t fingerprint_ = 0;
   bool drew_last_frame_ = false;
+  bool paint_headless_ = false;
   int overlay_id_ = 0;
 };
 
