@@ -11,6 +11,7 @@
 #include "app/TargetPicker.h"
 #include "core/PrefKeys.h"
 #include "core/Tags.h"
+#include "engine/base/Application.h"
 #include "engine/base/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -26,9 +27,17 @@ using game::GameManager;
 
 class MenuFlow : public testing_support::GameWorld {
  protected:
+  // Fixed steps, as the game's own scripted runs: a frame waits for a scene the
+  // worker reads, so a slow machine (a sanitized build on two busy cores took
+  // over 120 frames of 1 ms) opens it after as many frames as a fast one.
   void SetUp() override {
     GameWorld::SetUp();
     engine::assets::set_root(testing_support::repo_assets());
+    engine::application::set_fixed_step(true);
+  }
+  void TearDown() override {
+    engine::application::set_fixed_step(false);
+    GameWorld::TearDown();
   }
   static engine::Object* named(const std::string& name) { return engine::world().find_object(name); }
   // Taps the middle of the active element at that path ("panel/button") and lets the press happen.
@@ -42,7 +51,7 @@ class MenuFlow : public testing_support::GameWorld {
     frames(3);
   }
   // Frames until the named scene is open and has started; false if it does not open within
-  // `limit` frames. Scenes are read on a worker thread, so a frame may also wait for it.
+  // `limit` frames. Scenes are read on a worker thread, which each frame waits for.
   bool frames_until_scene(const std::string& scene, int limit) {
     for (int i = 0; i < limit && engine::scenes().active_scene() != scene; ++i) {
       frames(1);
