@@ -133,15 +133,27 @@ class Decoder : public DecodeContext {
   }
 
   Object* resolve_template(const DataNode& at, const std::string& name) override {
+    Object* root = nullptr;
+    with_place(at, [&] { root = TemplateLibrary::instance().get(name); });
+    return root;
+  }
+
+  void require_template(const DataNode& at, const std::string& name) override {
+    with_place(at, [&] { TemplateLibrary::instance().check(name); });
+  }
+
+ private:
+  // A template's error without a place of its own is told at `at`.
+  template <class F>
+  static void with_place(const DataNode& at, F&& f) {
     try {
-      return TemplateLibrary::instance().get(name);
+      f();
     } catch (const DataError& e) {
       if (e.place().empty()) at.fail("expected the name of a template (" + e.expected() + ": " + e.file() + ")");
       throw;
     }
   }
 
- private:
   static std::string keys_text() { return join(std::vector<std::string>(kObjectKeys.begin(), kObjectKeys.end())); }
 
   static Vec3 vec3(const DataNode& n) {
