@@ -260,7 +260,6 @@ class Decoder : public DecodeContext {
 
 std::unique_ptr<PrototypeSet> SceneDecoder::decode_scene(const std::shared_ptr<DataDocument>& doc) {
   auto set = std::make_unique<PrototypeSet>();
-  set->document = doc;
   DataNode root = doc->root();
   if (!root.is_object()) root.expect("a scene: {\"objects\": [...]}");
   for (const std::string& k : root.keys())
@@ -271,7 +270,7 @@ std::unique_ptr<PrototypeSet> SceneDecoder::decode_scene(const std::shared_ptr<D
     for (const std::string& k : s->keys())
       if (!SceneManager::has_settings_section(k))
         (*s)[k].fail("unknown settings section \"" + k + "\" (known: " + join(SceneManager::settings_sections()) + ")");
-    set->settings = *s;
+    set->settings = s->detached();
   }
   Decoder d(*set);
   DataNode objects = root["objects"];
@@ -283,7 +282,6 @@ std::unique_ptr<PrototypeSet> SceneDecoder::decode_scene(const std::shared_ptr<D
 
 std::unique_ptr<PrototypeSet> SceneDecoder::decode_template(const std::shared_ptr<DataDocument>& doc) {
   auto set = std::make_unique<PrototypeSet>();
-  set->document = doc;
   Decoder d(*set);
   d.object(doc->root(), nullptr, 1);
   d.decode_fields();
