@@ -143,20 +143,16 @@ std::uint64_t ImGuiLayer::end_frame() {
 }
 
 void ImGuiLayer::upload(SpriteData& s) {
-  if (!s.pixels_loaded) {
-    s.pixels_loaded = true;
-    int w = 0, h = 0, comp = 0;
-    unsigned char* px = stbi_load(s.file.c_str(), &w, &h, &comp, 4);
-    if (!px) {
-      log::error("Sprite \"" + s.name + "\": cannot read " + s.file + ": " + stbi_failure_reason());
-    } else {
-      s.width = w;
-      s.height = h;
-      s.rgba.assign(px, px + std::size_t(w) * std::size_t(h) * 4);
-      stbi_image_free(px);
-    }
+  if (s.unreadable) return;
+  int w = 0, h = 0, comp = 0;
+  unsigned char* px = stbi_load(s.file.c_str(), &w, &h, &comp, 4);
+  if (!px) {
+    log::error("Sprite \"" + s.name + "\": cannot read " + s.file + ": " + stbi_failure_reason());
+    s.unreadable = true;
+    return;
   }
-  if (s.rgba.empty()) return;
+  s.width = w;
+  s.height = h;
   GLint last = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
   GLuint tex = 0;
@@ -167,7 +163,8 @@ void ImGuiLayer::upload(SpriteData& s) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, s.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  stbi_image_free(px);
   glBindTexture(GL_TEXTURE_2D, GLuint(last));
   s.gl_texture = tex;
 }
