@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <functional>
 #include <string_view>
@@ -73,6 +74,7 @@ ImGuiLayer::ImGuiLayer() {
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);  // builds the atlas; RGBA is never made
+  io.Fonts->ClearInputData();                     // the font files: the atlas is never built again
   io.Fonts->SetTexID(&font_slot_);
   ImGui::StyleColorsDark();
 }
@@ -189,6 +191,36 @@ void ImGuiLayer::remap_textures() {
 }
 
 namespace {
+// The next smaller level of a coverage image: each texel the mean of the
+// 2 x 2 below it, as glGenerateMipmap's box filter gives, made here because
+// a software renderer compiles a blitting shader for that (megabytes).
+std::vector<unsigned char> halved(const unsigned char* src, int w, int h, int& hw, int& hh) {
+  hw = std::max(w / 2, 1);
+  hh = std::max(h / 2, 1);
+  std::vector<unsigned char> out(std::size_t(hw) * hh);
+  for (int y = 0; y < hh; ++y) {
+    const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+    for (int x = 0; x < hw; ++x) {
+      const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+      const int sum = src[std::size_t(y0) * w + x0] + src[std::size_t(y0) * w + x1] + src[std::size_t(y1) * w + x0] +
+                      src[std::size_t(y1) * w + x1];
+      out[std::size_t(y) * hw + x] = static_cast<unsigned char>((sum + 2) / 4);
+    }
+  }
+  return out;
+}
+
+void upload_coverage_level(int level, const unsigned char* alpha, int w, int h) {
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 has no swizzles: white luminance beside the coverage, half of RGBA.
+  std::vector<unsigned char> pairs(std::size_t(w) * h * 2, 255);
+  for (std::size_t i = 0; i < std::size_t(w) * h; ++i) pairs[i * 2 + 1] = alpha[i];
+  glTexImage2D(GL_TEXTURE_2D, level, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+#else
+  glTexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+#endif
+}
+
 // The atlas as one coverage channel shown as white: a quarter of the RGBA
 // texture the backend would make (at 40 px with four scripts, the atlas is
 // millions of pixels, and a software renderer keeps its own copy).
@@ -197,13 +229,8 @@ unsigned upload_coverage(const unsigned char* alpha, int w, int h) {
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-#ifdef __EMSCRIPTEN__
-  // WebGL 2 has no swizzles: white luminance beside the coverage, half of RGBA.
-  std::vector<unsigned char> pairs(std::size_t(w) * h * 2, 255);
-  for (std::size_t i = 0; i < std::size_t(w) * h; ++i) pairs[i * 2 + 1] = alpha[i];
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
-#else
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  upload_coverage_level(0, alpha, w, h);
+#ifndef __EMSCRIPTEN__
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
 #endif
@@ -212,7 +239,14 @@ unsigned upload_coverage(const unsigned char* alpha, int w, int h) {
   // E reads as an F. Two levels cover down to a quarter, which the glyph
   // padding keeps from bleeding into neighbours.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kFontMipLevels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  std::vector<unsigned char> level;
+  for (int l = 1; l <= kFontMipLevels; ++l) {
+    int lw = 0, lh = 0;
+    level = halved(l == 1 ? alpha : level.data(), w, h, lw, lh);
+    upload_coverage_level(l, level.data(), lw, lh);
+    w = lw;
+    h = lh;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return id;
