@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,9 @@ void ImGuiLayer::load_fonts() {
   ImFontConfig config;
   config.OversampleH = 1;
   io.Fonts->TexGlyphPadding = 1 << kFontMipLevels;
+  // As tall as the glyphs need, not the next power of two (near half of it
+  // would be empty).
+  io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   const fonts::Match main = fonts::match(kFontFamily, kScriptSamples);
   if (!main.file.empty()) font_ = io.Fonts->AddFontFromFileTTF(main.file.c_str(), kFontPixels, &config, glyph_ranges());
   if (!font_) {
@@ -191,20 +195,29 @@ void ImGuiLayer::remap_textures() {
 }
 
 namespace {
-// The next smaller level of a coverage image: each texel the mean of the
-// 2 x 2 below it, as glGenerateMipmap's box filter gives, made here because
-// a software renderer compiles a blitting shader for that (megabytes).
+// The next smaller level of a coverage image, made here because a software
+// renderer compiles a blitting shader for glGenerateMipmap (megabytes). Each
+// texel is read at its centre from the level above, bilinearly, as that
+// blit does: the mean of the 2 x 2 below it where a side is even.
 std::vector<unsigned char> halved(const unsigned char* src, int w, int h, int& hw, int& hh) {
   hw = std::max(w / 2, 1);
   hh = std::max(h / 2, 1);
   std::vector<unsigned char> out(std::size_t(hw) * hh);
+  const float sx = float(w) / float(hw), sy = float(h) / float(hh);
+  auto at = [&](int x, int y) {
+    return float(src[std::size_t(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)]);
+  };
   for (int y = 0; y < hh; ++y) {
-    const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+    const float fy = (float(y) + 0.5f) * sy - 0.5f;
+    const int y0 = int(std::floor(fy));
+    const float ty = fy - float(y0);
     for (int x = 0; x < hw; ++x) {
-      const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-      const int sum = src[std::size_t(y0) * w + x0] + src[std::size_t(y0) * w + x1] + src[std::size_t(y1) * w + x0] +
-                      src[std::size_t(y1) * w + x1];
-      out[std::size_t(y) * hw + x] = static_cast<unsigned char>((sum + 2) / 4);
+      const float fx = (float(x) + 0.5f) * sx - 0.5f;
+      const int x0 = int(std::floor(fx));
+      const float tx = fx - float(x0);
+      const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+      const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+      out[std::size_t(y) * hw + x] = static_cast<unsigned char>(std::lround(top + (bottom - top) * ty));
     }
   }
   return out;
