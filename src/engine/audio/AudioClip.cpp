@@ -3,15 +3,12 @@
 #ifdef __EMSCRIPTEN__
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
-
-#include <cstdlib>
 #else
 #include <sndfile.h>
 #endif
 
-#include <algorithm>
-
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/detail/ClipReader.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -19,23 +16,8 @@ namespace engine {
 namespace {
 const std::string kNoName;
 const std::vector<std::int16_t> kNoSamples;
+const std::filesystem::path kNoFile;
 
-#ifdef __EMSCRIPTEN__
-struct Decoded {
-  short* samples = nullptr;
-  ~Decoded() { std::free(samples); }
-};
-#else
-struct SndFile {
-  SNDFILE* file = nullptr;
-  ~SndFile() {
-    if (file) sf_close(file);
-  }
-};
-#endif
-}  // namespace
-
-namespace {
 struct Header {
   int sample_rate = 0, channels = 0;
   std::int64_t frames = 0;
@@ -63,35 +45,27 @@ Header read_header(const std::string& file) {
   stb_vorbis_close(v);
   return h;
 }
-
-std::vector<std::int16_t> read_samples(const std::string& file) {
-  int channels = 0, sample_rate = 0;
-  Decoded d;
-  const int frames = stb_vorbis_decode_filename(file.c_str(), &channels, &sample_rate, &d.samples);
-  if (frames <= 0 || !d.samples) return {};
-  return std::vector<std::int16_t>(d.samples, d.samples + static_cast<std::size_t>(frames) * channels);
-}
 #else
 Header read_header(const std::string& file) {
   SF_INFO info{};
-  SndFile f;
-  f.file = sf_open(file.c_str(), SFM_READ, &info);
-  if (!f.file)
+  SNDFILE* f = sf_open(file.c_str(), SFM_READ, &info);
+  if (!f)
     throw DataError(file, "", std::string("expected a WAV, OGG or FLAC sound file (") + sf_strerror(nullptr) + ")");
+  sf_close(f);
   return {info.samplerate, info.channels, static_cast<std::int64_t>(info.frames)};
 }
+#endif
 
-std::vector<std::int16_t> read_samples(const std::string& file) {
-  SF_INFO info{};
-  SndFile f;
-  f.file = sf_open(file.c_str(), SFM_READ, &info);
-  if (!f.file || info.frames <= 0 || info.channels < 1) return {};
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * info.channels);
-  sf_count_t got = sf_readf_short(f.file, samples.data(), info.frames);
-  samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
+// Up to `frames` frames of the file; empty when it no longer reads as a
+// sound of that many channels.
+std::vector<std::int16_t> read_samples(const std::filesystem::path& file, int channels, std::int64_t frames) {
+  ClipReader reader(file);
+  if (!reader.is_open() || reader.channels() != channels) return {};
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * channels);
+  const std::int64_t got = reader.read(samples.data(), frames);
+  samples.resize(static_cast<std::size_t>(got) * channels);
   return samples;
 }
-#endif
 }  // namespace
 
 AudioClip AudioClip::decode_file(const std::filesystem::path& path, std::string name) {
@@ -123,12 +97,13 @@ AudioClip AudioClip::from_samples(std::string name, int sample_rate, int channel
 }
 
 const std::string& AudioClip::name() const { return data_ ? data_->name : kNoName; }
+const std::filesystem::path& AudioClip::file() const { return data_ ? data_->file : kNoFile; }
 const std::vector<std::int16_t>& AudioClip::samples() const {
   if (!data_) return kNoSamples;
   const Data& d = *data_;
   if (!d.decoded) {
     d.decoded = true;
-    d.samples = read_samples(d.file.string());
+    d.samples = read_samples(d.file, d.channels, d.frames);
     if (d.samples.empty())
       log::warning("sound " + d.file.string() + ": its samples no longer read");
     else  // as long as its header said: a file cut short ends in silence

@@ -4,6 +4,7 @@
 // clip plays nothing. A clip from a file knows its length from the file's
 // header and decodes its samples when they are first asked for (when it is
 // first played on a sound device), so clips that never play cost nothing.
+// A long one (music) is never decoded whole: the sound device streams it.
 //
 // In scene and template files a clip field holds a clip name from the sound
 // manifest (see AudioClipLibrary), or null.
@@ -38,6 +39,12 @@ class AudioClip {
   int sample_rate() const { return data_ ? data_->sample_rate : 0; }
   int channels() const { return data_ ? data_->channels : 0; }
   std::int64_t frames() const { return data_ ? data_->frames : 0; }
+  // Clips from files longer than this stream on a sound device: the
+  // seconds of music a mission plays would take megabytes when whole.
+  static constexpr double kStreamSeconds = 10;
+  bool streams() const { return data_ && !data_->file.empty() && seconds() > kStreamSeconds; }
+  // The file it comes from; empty for a clip made in code.
+  const std::filesystem::path& file() const;
   // Decoded now if not yet; a file that no longer reads gives no samples
   // (and a warning).
   const std::vector<std::int16_t>& samples() const;

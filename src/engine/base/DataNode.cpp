@@ -184,6 +184,14 @@ std::shared_ptr<DataDocument> DataDocument::load(const std::string& path) {
   return parse(path, ss.str());
 }
 
+DataNode DataNode::detached() const {
+  std::shared_ptr<DataDocument> doc(new DataDocument());
+  doc->file_ = file();
+  doc->impl_ = std::make_unique<DataDocument::Impl>();
+  doc->impl_->json = J(value_);
+  return DataNode(&doc->impl_->json, doc, path_);
+}
+
 DataNode DataDocument::root() const { return DataNode(&impl_->json, shared_from_this(), ""); }
 
 }  // namespace engine

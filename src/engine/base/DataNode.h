@@ -47,6 +47,9 @@ class DataNode {
   [[noreturn]] void fail(const std::string& expected) const;
   // "expected <what>, found <describe()>"
   [[noreturn]] void expect(const std::string& what) const;
+  // A copy of this value in a document of its own, with the same file and
+  // place for error texts: what is kept of a large file lets the file go.
+  DataNode detached() const;
 
  private:
   const void* value_;
@@ -65,6 +68,7 @@ class DataDocument : public std::enable_shared_from_this<DataDocument> {
   const std::string& file() const { return file_; }
 
  private:
+  friend class DataNode;
   DataDocument() = default;
   struct Impl;
   std::string file_;

@@ -24,6 +24,9 @@ class DecodeContext {
   virtual Object* resolve_object(const DataNode& at, const std::string& ref) = 0;
   // A template from assets/templates/, by name.
   virtual Object* resolve_template(const DataNode& at, const std::string& name) = 0;
+  // Fails at `at` unless a template of that name can be read; a template
+  // field only decodes the template when it is first used.
+  virtual void require_template(const DataNode& at, const std::string& name) { resolve_template(at, name); }
 };
 
 // A stored object tree that can be copied into the scene (a template from
@@ -32,12 +35,19 @@ class Template {
  public:
   Template() = default;
   Template(Object* root) : root_(root) {}
-  Object* get() const { return root_.get(); }
-  explicit operator bool() const { return root_.get() != nullptr; }
-  bool operator==(const Template&) const = default;
+  // A template of assets/templates/ by name, decoded when get() is first
+  // called: a mission's table of battlefields costs only the one it plays.
+  static Template named(std::string name);
+  // Throws DataError when a named template does not decode.
+  Object* get() const;
+  explicit operator bool() const { return !name_.empty() || root_.get() != nullptr; }
+  bool operator==(const Template& o) const { return name_ == o.name_ && (!name_.empty() || root_ == o.root_); }
+  // The library name of a template given by name; empty otherwise.
+  const std::string& name() const { return name_; }
 
  private:
-  Ref<Object> root_;
+  mutable Ref<Object> root_;  // for a named template, once decoded
+  std::string name_;
 };
 
 namespace detail {
@@ -202,9 +212,16 @@ struct FieldCodec<Template> {
       return;
     }
     std::string s = n.as_string();
-    v = Template(s.starts_with("#") ? detail::resolve_ref_string(n, ctx) : ctx.resolve_template(n, s));
+    if (s.starts_with("#")) {
+      v = Template(detail::resolve_ref_string(n, ctx));
+      return;
+    }
+    ctx.require_template(n, s);
+    v = Template::named(std::move(s));
   }
+  // A library template lies outside every copied tree: it stays as it is.
   static void remap(Template& v) {
+    if (!v.name().empty()) return;
     if (Object* o = v.get()) v = Template(detail::remap_target(o));
   }
 };

@@ -15,9 +15,8 @@ TemplateLibrary& TemplateLibrary::instance() {
   return lib;
 }
 
-Object* TemplateLibrary::get(const std::string& name) {
-  auto it = sets_.find(name);
-  if (it != sets_.end()) return it->second->roots.front();
+namespace {
+std::filesystem::path checked_file(const std::string& name) {
   if (!assets::is_plain_name(name))
     throw DataError(
         assets::path("templates").string(), "",
@@ -25,6 +24,34 @@ Object* TemplateLibrary::get(const std::string& name) {
   std::filesystem::path file = assets::path("templates/" + name + ".json");
   if (!std::filesystem::exists(file))
     throw DataError(file.string(), "", "expected the file of the template \"" + name + "\"");
+  return file;
+}
+}  // namespace
+
+Template Template::named(std::string name) {
+  Template t;
+  t.name_ = std::move(name);
+  return t;
+}
+
+Object* Template::get() const {
+  if (name_.empty()) return root_.get();
+  Object* root = root_.get();
+  if (!root) {  // not decoded yet, or the library was cleared since
+    root = TemplateLibrary::instance().get(name_);
+    root_ = root;
+  }
+  return root;
+}
+
+void TemplateLibrary::check(const std::string& name) const {
+  if (!sets_.count(name)) checked_file(name);
+}
+
+Object* TemplateLibrary::get(const std::string& name) {
+  auto it = sets_.find(name);
+  if (it != sets_.end()) return it->second->roots.front();
+  std::filesystem::path file = checked_file(name);
   if (!loading_.insert(name).second)
     throw DataError(file.string(), "", "expected a template that does not contain itself");
   try {

@@ -16,6 +16,9 @@ class TemplateLibrary {
   static TemplateLibrary& instance();
   // The stored root object of the template; throws DataError.
   Object* get(const std::string& name);
+  // Throws the DataError get() would for a bad name or a missing file,
+  // without decoding the template.
+  void check(const std::string& name) const;
   bool contains(const std::string& name) const { return sets_.count(name) > 0; }
   // A template from text instead of a file (tests, generated content).
   Object* define(const std::string& name, std::string_view json_text);

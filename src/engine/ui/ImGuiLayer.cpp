@@ -7,7 +7,9 @@
 #include <imgui.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,7 @@ ImGuiLayer::ImGuiLayer() {
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);  // builds the atlas; RGBA is never made
+  io.Fonts->ClearInputData();                     // the font files: the atlas is never built again
   io.Fonts->SetTexID(&font_slot_);
   ImGui::StyleColorsDark();
 }
@@ -82,6 +85,9 @@ void ImGuiLayer::load_fonts() {
   ImFontConfig config;
   config.OversampleH = 1;
   io.Fonts->TexGlyphPadding = 1 << kFontMipLevels;
+  // As tall as the glyphs need, not the next power of two (near half of it
+  // would be empty).
+  io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   const fonts::Match main = fonts::match(kFontFamily, kScriptSamples);
   if (!main.file.empty()) font_ = io.Fonts->AddFontFromFileTTF(main.file.c_str(), kFontPixels, &config, glyph_ranges());
   if (!font_) {
@@ -143,20 +149,16 @@ std::uint64_t ImGuiLayer::end_frame() {
 }
 
 void ImGuiLayer::upload(SpriteData& s) {
-  if (!s.pixels_loaded) {
-    s.pixels_loaded = true;
-    int w = 0, h = 0, comp = 0;
-    unsigned char* px = stbi_load(s.file.c_str(), &w, &h, &comp, 4);
-    if (!px) {
-      log::error("Sprite \"" + s.name + "\": cannot read " + s.file + ": " + stbi_failure_reason());
-    } else {
-      s.width = w;
-      s.height = h;
-      s.rgba.assign(px, px + std::size_t(w) * std::size_t(h) * 4);
-      stbi_image_free(px);
-    }
+  if (s.unreadable) return;
+  int w = 0, h = 0, comp = 0;
+  unsigned char* px = stbi_load(s.file.c_str(), &w, &h, &comp, 4);
+  if (!px) {
+    log::error("Sprite \"" + s.name + "\": cannot read " + s.file + ": " + stbi_failure_reason());
+    s.unreadable = true;
+    return;
   }
-  if (s.rgba.empty()) return;
+  s.width = w;
+  s.height = h;
   GLint last = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &last);
   GLuint tex = 0;
@@ -167,7 +169,8 @@ void ImGuiLayer::upload(SpriteData& s) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, s.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.width, s.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  stbi_image_free(px);
   glBindTexture(GL_TEXTURE_2D, GLuint(last));
   s.gl_texture = tex;
 }
@@ -192,6 +195,45 @@ void ImGuiLayer::remap_textures() {
 }
 
 namespace {
+// The next smaller level of a coverage image, made here because a software
+// renderer compiles a blitting shader for glGenerateMipmap (megabytes). Each
+// texel is read at its centre from the level above, bilinearly, as that
+// blit does: the mean of the 2 x 2 below it where a side is even.
+std::vector<unsigned char> halved(const unsigned char* src, int w, int h, int& hw, int& hh) {
+  hw = std::max(w / 2, 1);
+  hh = std::max(h / 2, 1);
+  std::vector<unsigned char> out(std::size_t(hw) * hh);
+  const float sx = float(w) / float(hw), sy = float(h) / float(hh);
+  auto at = [&](int x, int y) {
+    return float(src[std::size_t(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)]);
+  };
+  for (int y = 0; y < hh; ++y) {
+    const float fy = (float(y) + 0.5f) * sy - 0.5f;
+    const int y0 = int(std::floor(fy));
+    const float ty = fy - float(y0);
+    for (int x = 0; x < hw; ++x) {
+      const float fx = (float(x) + 0.5f) * sx - 0.5f;
+      const int x0 = int(std::floor(fx));
+      const float tx = fx - float(x0);
+      const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+      const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+      out[std::size_t(y) * hw + x] = static_cast<unsigned char>(std::lround(top + (bottom - top) * ty));
+    }
+  }
+  return out;
+}
+
+void upload_coverage_level(int level, const unsigned char* alpha, int w, int h) {
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 has no swizzles: white luminance beside the coverage, half of RGBA.
+  std::vector<unsigned char> pairs(std::size_t(w) * h * 2, 255);
+  for (std::size_t i = 0; i < std::size_t(w) * h; ++i) pairs[i * 2 + 1] = alpha[i];
+  glTexImage2D(GL_TEXTURE_2D, level, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+#else
+  glTexImage2D(GL_TEXTURE_2D, level, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+#endif
+}
+
 // The atlas as one coverage channel shown as white: a quarter of the RGBA
 // texture the backend would make (at 40 px with four scripts, the atlas is
 // millions of pixels, and a software renderer keeps its own copy).
@@ -200,13 +242,8 @@ unsigned upload_coverage(const unsigned char* alpha, int w, int h) {
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-#ifdef __EMSCRIPTEN__
-  // WebGL 2 has no swizzles: white luminance beside the coverage, half of RGBA.
-  std::vector<unsigned char> pairs(std::size_t(w) * h * 2, 255);
-  for (std::size_t i = 0; i < std::size_t(w) * h; ++i) pairs[i * 2 + 1] = alpha[i];
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, w, h, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
-#else
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  upload_coverage_level(0, alpha, w, h);
+#ifndef __EMSCRIPTEN__
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
 #endif
@@ -215,7 +252,14 @@ unsigned upload_coverage(const unsigned char* alpha, int w, int h) {
   // E reads as an F. Two levels cover down to a quarter, which the glyph
   // padding keeps from bleeding into neighbours.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kFontMipLevels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  std::vector<unsigned char> level;
+  for (int l = 1; l <= kFontMipLevels; ++l) {
+    int lw = 0, lh = 0;
+    level = halved(l == 1 ? alpha : level.data(), w, h, lw, lh);
+    upload_coverage_level(l, level.data(), lw, lh);
+    w = lw;
+    h = lh;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return id;

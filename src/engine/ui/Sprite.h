@@ -5,7 +5,6 @@
 // pixels are read when first drawn. In data files a sprite is its name or null.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/scene/FieldCodec.h"
 
@@ -14,11 +13,11 @@ namespace engine {
 struct SpriteData {
   std::string name;
   std::string file;
-  int width = 0, height = 0;
-  // Filled by the drawing code when the picture is first drawn.
-  std::vector<unsigned char> rgba;
-  bool pixels_loaded = false;
+  int width = 0, height = 0;  // from the file's header
+  // The drawing code's texture, made from the file when the picture is
+  // first drawn; the pixels are not kept once they are on the GPU.
   unsigned gl_texture = 0;
+  bool unreadable = false;  // the file no longer read when it was first drawn
 };
 
 class Sprite {

@@ -12,20 +12,11 @@ using engine::AudioClipLibrary;
 
 namespace {
 
-// Writes a sine tone with libsndfile; returns the samples written.
+// Writes a saw-like pattern with libsndfile; returns the samples written.
 std::vector<short> write_sound(const std::filesystem::path& file, int format, int rate, int channels, int frames) {
-  SF_INFO info{};
-  info.samplerate = rate;
-  info.channels = channels;
-  info.format = format;
-  SNDFILE* f = sf_open(file.c_str(), SFM_WRITE, &info);
-  EXPECT_NE(f, nullptr) << sf_strerror(nullptr);
   std::vector<short> pcm(static_cast<std::size_t>(frames) * channels);
   for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<short>((i * 977) % 20000 - 10000);
-  if (f) {
-    sf_writef_short(f, pcm.data(), frames);
-    sf_close(f);
-  }
+  audio_testing::write_sound_file(file, format, rate, channels, pcm);
   return pcm;
 }
 

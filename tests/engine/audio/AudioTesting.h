@@ -1,8 +1,12 @@
 #pragma once
 // Clips made in code for the audio tests, and a fixture that keeps the
 // sound output null unless a test asks for another.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -24,6 +28,19 @@ inline engine::AudioClip tone(float seconds, int rate = 8000, int channels = 1, 
       pcm[static_cast<std::size_t>(i) * channels + c] =
           static_cast<std::int16_t>(amp * 32767 * std::sin(2 * 3.14159265 * hz * i / rate));
   return engine::AudioClip::from_samples("tone", rate, channels, std::move(pcm));
+}
+
+// Writes interleaved samples to a sound file with libsndfile.
+inline void write_sound_file(const std::filesystem::path& file, int format, int rate, int channels,
+                             const std::vector<short>& pcm) {
+  SF_INFO info{};
+  info.samplerate = rate;
+  info.channels = channels;
+  info.format = format;
+  SNDFILE* f = sf_open(file.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
+  sf_writef_short(f, pcm.data(), static_cast<sf_count_t>(pcm.size() / channels));
+  sf_close(f);
 }
 
 class AudioTest : public testing_support::TestWorld {

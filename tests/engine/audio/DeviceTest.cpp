@@ -146,3 +146,78 @@ TEST_F(Device, SoundsPanToTheListenersSide) {
     }
   }
 }
+
+// Music-length clips stream from their file. This one is 2 s of silence and
+// then 9.5 s of tone, at 8 kHz (the queue holds about 8 s of it).
+class Streaming : public Device {
+ protected:
+  static constexpr int kRate = 8000;
+  static constexpr double kSilent = 2.0, kLength = 11.5;
+
+  void SetUp() override {
+    Device::SetUp();
+    const auto frames = static_cast<std::size_t>(kLength * kRate);
+    std::vector<short> pcm(frames, 0);
+    for (std::size_t i = static_cast<std::size_t>(kSilent * kRate); i < frames; ++i)
+      pcm[i] = static_cast<short>(16000 * std::sin(2 * 3.14159265 * 440 * static_cast<double>(i) / kRate));
+    const auto file = assets_dir() / "long.wav";
+    audio_testing::write_sound_file(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, kRate, 1, pcm);
+    clip_ = engine::AudioClip::decode_file(file);
+    ASSERT_TRUE(clip_.streams());
+  }
+  // A tenth of a second of game frames, then the same of the mix.
+  double step() {
+    frames(10, 0.01f);
+    return loudness();
+  }
+
+  engine::AudioClip clip_;
+};
+
+TEST_F(Streaming, ALoopedClipStreamsPastItsEndAndStartsAgain) {
+  auto* s = source();
+  s->clip = clip_;
+  s->loop = true;
+  s->play();
+  std::vector<double> heard;  // heard[i]: the tenth of a second from i / 10 s
+  for (int i = 0; i < 140; ++i) heard.push_back(step());
+  EXPECT_EQ(AudioDevice::instance().streams_in_use(), 1);
+  auto at = [&](double seconds) { return heard[static_cast<std::size_t>(std::lround(seconds * 10))]; };
+  for (double t : {0.5, 1.5}) EXPECT_LT(at(t), 1e-3) << t;
+  for (double t : {3.0, 7.0, 10.0, 11.0}) EXPECT_GT(at(t), 0.1) << t;
+  for (double t : {kLength + 0.5, kLength + 1.5}) EXPECT_LT(at(t), 1e-3) << t;  // the start again
+  EXPECT_GT(at(kLength + 2.3), 0.1);
+  s->stop();
+  frames(1);
+  EXPECT_EQ(AudioDevice::instance().streams_in_use(), 0);
+  EXPECT_EQ(AudioDevice::instance().voices_in_use(), 0);
+  EXPECT_LT(loudness(), 1e-3);
+}
+
+TEST_F(Streaming, SeekingPausingAndAStallFollowTheClipsTime) {
+  auto* s = source();
+  s->clip = clip_;
+  s->play();
+  EXPECT_LT(step(), 1e-3);
+  s->set_time(5);
+  EXPECT_GT(step(), 0.1);
+  s->pause();
+  step();
+  EXPECT_LT(step(), 1e-3);
+  s->unpause();
+  step();
+  EXPECT_GT(step(), 0.1);
+  s->set_time(0.5f);
+  step();
+  EXPECT_LT(step(), 1e-3);
+  // Eight seconds of sound with no frame: the queue runs dry and the voice
+  // stops. The next frame starts it again where the clip's time has got to.
+  std::vector<float> stall(2 * AudioDevice::kLoopbackRate * 8);
+  AudioDevice::instance().render(stall.data(), static_cast<int>(stall.size() / 2));
+  frames(1, 8.f);
+  EXPECT_NEAR(s->time(), 8.7f, 0.05f);
+  EXPECT_GT(loudness(), 0.1);
+  run_for(3);  // the end: the clip stops and lets its voice and stream go
+  EXPECT_FALSE(s->is_playing());
+  EXPECT_EQ(AudioDevice::instance().streams_in_use(), 0);
+}

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/DataNode.h"
 
@@ -58,4 +62,18 @@ TEST(DataNode, RefusalsNameTheFileThePlaceAndWhatWasExpected) {
     const std::string got = refusal(c.read);
     EXPECT_NE(got.find(c.want), std::string::npos) << "got: " << got << "\nwant: " << c.want;
   }
+}
+
+TEST(DataNode, ADetachedValueOutlivesItsDocumentAndKeepsItsPlace) {
+  std::weak_ptr<DataDocument> gone;
+  std::optional<DataNode> kept;
+  {
+    auto doc = DataDocument::parse("scene.json", R"({"objects": [], "settings": {"render": {"fog": "thick"}}})");
+    gone = doc;
+    kept = doc->root()["settings"].detached();
+  }
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(kept->keys(), std::vector<std::string>{"render"});
+  const std::string got = refusal([&] { (*kept)["render"]["fog"].as_double(); });
+  EXPECT_NE(got.find("scene.json: at /settings/render/fog: expected a number"), std::string::npos) << got;
 }

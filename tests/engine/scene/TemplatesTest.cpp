@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Probes.h"
+#include "engine/base/DataError.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/World.h"
 #include "testing/TestWorld.h"
@@ -68,4 +69,33 @@ TEST_F(Templates, StoredObjectsAreNeverInTheScene) {
   EXPECT_EQ(engine::find_with_tag(probes::tags::kSoldier), nullptr);
   frames(2);
   EXPECT_EQ(engine::find_with_tag(probes::tags::kSoldier), nullptr);
+}
+
+TEST_F(Templates, TemplateFieldsDecodeTheirTemplateWhenFirstUsed) {
+  auto& library = engine::TemplateLibrary::instance();
+  auto* soldier = engine::instantiate(engine::load_template("soldier"), {}, engine::identity_rotation());
+  EXPECT_FALSE(library.contains("bullet"));  // named by the soldier's field, not used yet
+  const engine::Template& spawn = soldier->get<Linker>()->spawn;
+  ASSERT_TRUE(spawn);
+  EXPECT_EQ(spawn.get(), library.get("bullet"));
+  EXPECT_TRUE(library.contains("bullet"));
+
+  // A template may name itself in a field: it is only copied when used.
+  write_asset("templates/splitter.json",
+              R"({"name": "splitter", "components": [{"type": "Linker", "spawn": "splitter"}]})");
+  auto* first = engine::instantiate(engine::load_template("splitter"), {}, engine::identity_rotation());
+  auto* second = engine::instantiate(first->get<Linker>()->spawn, {}, engine::identity_rotation());
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->get<Linker>()->spawn.get(), library.get("splitter"));
+
+  // A broken template still says where it is wrong, when it is first used.
+  write_asset("templates/broken.json", R"({"name": "broken", "components": [{"type": "Nope"}]})");
+  engine::Template broken = engine::Template::named("broken");
+  try {
+    broken.get();
+    ADD_FAILURE() << "no error";
+  } catch (const engine::DataError& e) {
+    EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("/components/0/type"), std::string::npos) << e.what();
+  }
 }

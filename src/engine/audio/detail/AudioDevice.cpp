@@ -5,9 +5,12 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/detail/AudioStream.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 
@@ -38,6 +41,8 @@ struct AudioDevice::Impl {
   LPALCRENDERSAMPLESSOFT render_samples = nullptr;
   std::vector<ALuint> sources;
   std::vector<bool> taken;
+  std::vector<std::unique_ptr<AudioStream>> streams;  // per voice; null unless it streams
+  std::set<const void*> unreadable;                   // long clips whose file stopped reading (warned once)
   int in_use = 0;
   struct Buffer {
     AudioClip clip;  // keeps the samples' identity alive while the buffer exists
@@ -92,7 +97,11 @@ struct AudioDevice::Impl {
 
   void close() {
     if (context) {
-      for (ALuint s : sources) alSourceStop(s);
+      for (ALuint s : sources) {
+        alSourceStop(s);
+        alSourcei(s, AL_BUFFER, 0);
+      }
+      streams.clear();  // their buffers, now that no voice holds them
       if (!sources.empty()) alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
       for (auto& [id, b] : buffers) alDeleteBuffers(1, &b.id);
       alcMakeContextCurrent(nullptr);
@@ -101,6 +110,8 @@ struct AudioDevice::Impl {
     if (device) alcCloseDevice(device);
     sources.clear();
     taken.clear();
+    streams.clear();
+    unreadable.clear();
     buffers.clear();
     in_use = 0;
     context = nullptr;
@@ -139,13 +150,16 @@ struct AudioDevice::Impl {
     alSourcef(s, AL_MAX_GAIN, 4.f);  // one-shots may be louder than 1
     sources.push_back(s);
     taken.push_back(false);
+    streams.emplace_back();
     return static_cast<int>(sources.size()) - 1;
   }
 
-  void apply(ALuint s, const VoiceParams& p) {
+  // A streamed voice loops by reading its file again, never by its queue.
+  void apply(int voice, const VoiceParams& p) {
+    const ALuint s = sources[voice];
     alSourcef(s, AL_GAIN, std::max(p.gain, 0.f));
     if (p.pitch > 0) alSourcef(s, AL_PITCH, p.pitch);
-    alSourcei(s, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(s, AL_LOOPING, p.loop && !streams[voice] ? AL_TRUE : AL_FALSE);
     ALfloat pos[3] = {0, 0, 0};
     if (p.positional) to_al(p.position, pos);
     alSourcei(s, AL_SOURCE_RELATIVE, p.positional ? AL_FALSE : AL_TRUE);
@@ -185,30 +199,55 @@ void AudioDevice::close() { impl_->close(); }
 int AudioDevice::start(const AudioClip& clip, double offset, const VoiceParams& params) {
   Impl& d = *impl_;
   if (!d.context || !clip) return -1;
-  ALuint buffer = d.buffer_for(clip);
-  if (!buffer) return -1;
+  std::unique_ptr<AudioStream> stream;
+  ALuint buffer = 0;
+  if (clip.streams()) {
+    if (d.unreadable.count(clip.id())) return -1;
+    stream = std::make_unique<AudioStream>(clip);
+    if (!stream->is_open()) {
+      d.unreadable.insert(clip.id());
+      log::warning("audio: could not stream clip " + clip.name() + " from " + clip.file().string());
+      return -1;
+    }
+  } else {
+    buffer = d.buffer_for(clip);
+    if (!buffer) return -1;
+  }
   int v = d.free_voice();
   if (v < 0) return -1;
   ALuint s = d.sources[v];
   d.taken[v] = true;
   ++d.in_use;
-  alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcef(s, AL_SEC_OFFSET, static_cast<ALfloat>(offset));
+  if (stream) {
+    stream->start(s, offset, params.loop);
+    d.streams[v] = std::move(stream);
+  } else {
+    alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(s, AL_SEC_OFFSET, static_cast<ALfloat>(offset));
+  }
   VoiceParams start = params;
   start.paused = false;
-  d.apply(s, start);
+  d.apply(v, start);
   alSourcePlay(s);
   if (params.paused || params.pitch <= 0) alSourcePause(s);
   return v;
 }
 
 void AudioDevice::update(int voice, const VoiceParams& params) {
-  if (impl_->valid(voice) && impl_->taken[voice]) impl_->apply(impl_->sources[voice], params);
+  Impl& d = *impl_;
+  if (!d.valid(voice) || !d.taken[voice]) return;
+  d.apply(voice, params);
+  if (AudioStream* stream = d.streams[voice].get())
+    stream->update(d.sources[voice], params.loop, params.paused || params.pitch <= 0, params.time);
 }
 
 void AudioDevice::seek(int voice, double seconds) {
-  if (impl_->valid(voice) && impl_->taken[voice])
-    alSourcef(impl_->sources[voice], AL_SEC_OFFSET, static_cast<ALfloat>(seconds));
+  Impl& d = *impl_;
+  if (!d.valid(voice) || !d.taken[voice]) return;
+  if (AudioStream* stream = d.streams[voice].get())
+    stream->seek(d.sources[voice], seconds);
+  else
+    alSourcef(d.sources[voice], AL_SEC_OFFSET, static_cast<ALfloat>(seconds));
 }
 
 void AudioDevice::stop(int voice) {
@@ -216,11 +255,17 @@ void AudioDevice::stop(int voice) {
   if (!d.valid(voice) || !d.taken[voice]) return;
   alSourceStop(d.sources[voice]);
   alSourcei(d.sources[voice], AL_BUFFER, 0);
+  d.streams[voice].reset();  // its buffers go with it
   d.taken[voice] = false;
   --d.in_use;
 }
 
 int AudioDevice::voices_in_use() const { return impl_->in_use; }
+
+int AudioDevice::streams_in_use() const {
+  return static_cast<int>(
+      std::count_if(impl_->streams.begin(), impl_->streams.end(), [](const auto& s) { return s != nullptr; }));
+}
 
 void AudioDevice::set_listener(const Vec3& position, const Vec3& forward, const Vec3& up, float gain) {
   if (!impl_->context) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The process's sound output on OpenAL Soft: one device and context, opened
 // on first need and shared by every World, with a pool of voices (OpenAL
-// sources) and one buffer per clip.
+// sources) and one buffer per clip; long clips stream (AudioStream).
 //
 // The game never depends on it: when no device opens (headless runs, no
 // sound card, tests) the output is null and AudioSystem keeps every playing
@@ -29,6 +29,7 @@ struct VoiceParams {
   bool paused = false;
   bool positional = false;  // panned from position; otherwise heard straight
   Vec3 position{0.f};       // world space
+  double time = 0;          // seconds into the clip: where a streamed voice that ran dry goes on
 };
 
 class AudioDevice {
@@ -56,6 +57,8 @@ class AudioDevice {
   void seek(int voice, double seconds);
   void stop(int voice);
   int voices_in_use() const;
+  // Voices playing a long clip from its file.
+  int streams_in_use() const;
   // Listener in world space (left-handed, +Z forward) and its gain.
   void set_listener(const Vec3& position, const Vec3& forward, const Vec3& up, float gain);
   // Loopback output only: mixes frames of interleaved stereo floats.

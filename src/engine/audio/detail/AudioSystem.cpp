@@ -100,6 +100,7 @@ void AudioSystem::mirror(AudioSource& s) {
   if (p.positional) p.position = s.object().position();
   auto follow = [&](AudioSource::Voice& v) {
     p.gain = gain(s, v.volume_scale);
+    p.time = v.position;
     if (v.device_voice < 0) {
       v.device_voice = device.start(v.clip, v.position, p);  // stays silent when every voice is taken
     } else {

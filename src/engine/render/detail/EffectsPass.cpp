@@ -81,7 +81,7 @@ struct EffectsPass::Gl {
   }
 };
 
-EffectsPass::EffectsPass() : gl_(std::make_unique<Gl>()) {}
+EffectsPass::EffectsPass() = default;
 EffectsPass::~EffectsPass() = default;
 
 std::uint64_t EffectsPass::gather(World& world, const Lighting& lighting) {
@@ -157,6 +157,9 @@ void EffectsPass::draw(const CameraView& view, const Lighting& lighting) {
   build_particles(view, lighting);
   if (quads_.empty()) return;
 
+  // Made when there is first something to draw: a compiled program holds
+  // megabytes in a software renderer, and a scene may have no effects.
+  if (!gl_) gl_ = std::make_unique<Gl>();
   Gl& g = *gl_;
   const Mat4 view_projection = view.projection * view.view;
   glUseProgram(g.program);

@@ -6,7 +6,8 @@
 // camera's effects cost three draw calls, and each pixel only a disc or a
 // soft rectangle test: cheap under software GL.
 //
-// Exists only while the window's GL context does (the Renderer owns it).
+// Exists only while the window's GL context does (the Renderer owns it);
+// draw() needs the context current.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ class World;
 
 class EffectsPass {
  public:
-  EffectsPass();  // the GL context must be current
+  EffectsPass();  // its GL objects are made by the first draw() with something to show
   ~EffectsPass();
   EffectsPass(const EffectsPass&) = delete;
   EffectsPass& operator=(const EffectsPass&) = delete;

@@ -14,10 +14,9 @@ class Object;
 
 struct PrototypeSet {
   std::string name;
-  std::shared_ptr<const DataDocument> document;
   std::vector<std::unique_ptr<Object>> objects;  // owns every stored object
   std::vector<Object*> roots;
-  std::optional<DataNode> settings;  // scenes only
+  std::optional<DataNode> settings;  // scenes only; a copy apart from the file's document
   ~PrototypeSet();
 };
 

@@ -133,15 +133,27 @@ class Decoder : public DecodeContext {
   }
 
   Object* resolve_template(const DataNode& at, const std::string& name) override {
+    Object* root = nullptr;
+    with_place(at, [&] { root = TemplateLibrary::instance().get(name); });
+    return root;
+  }
+
+  void require_template(const DataNode& at, const std::string& name) override {
+    with_place(at, [&] { TemplateLibrary::instance().check(name); });
+  }
+
+ private:
+  // A template's error without a place of its own is told at `at`.
+  template <class F>
+  static void with_place(const DataNode& at, F&& f) {
     try {
-      return TemplateLibrary::instance().get(name);
+      f();
     } catch (const DataError& e) {
       if (e.place().empty()) at.fail("expected the name of a template (" + e.expected() + ": " + e.file() + ")");
       throw;
     }
   }
 
- private:
   static std::string keys_text() { return join(std::vector<std::string>(kObjectKeys.begin(), kObjectKeys.end())); }
 
   static Vec3 vec3(const DataNode& n) {
@@ -248,7 +260,6 @@ class Decoder : public DecodeContext {
 
 std::unique_ptr<PrototypeSet> SceneDecoder::decode_scene(const std::shared_ptr<DataDocument>& doc) {
   auto set = std::make_unique<PrototypeSet>();
-  set->document = doc;
   DataNode root = doc->root();
   if (!root.is_object()) root.expect("a scene: {\"objects\": [...]}");
   for (const std::string& k : root.keys())
@@ -259,7 +270,7 @@ std::unique_ptr<PrototypeSet> SceneDecoder::decode_scene(const std::shared_ptr<D
     for (const std::string& k : s->keys())
       if (!SceneManager::has_settings_section(k))
         (*s)[k].fail("unknown settings section \"" + k + "\" (known: " + join(SceneManager::settings_sections()) + ")");
-    set->settings = *s;
+    set->settings = s->detached();
   }
   Decoder d(*set);
   DataNode objects = root["objects"];
@@ -271,7 +282,6 @@ std::unique_ptr<PrototypeSet> SceneDecoder::decode_scene(const std::shared_ptr<D
 
 std::unique_ptr<PrototypeSet> SceneDecoder::decode_template(const std::shared_ptr<DataDocument>& doc) {
   auto set = std::make_unique<PrototypeSet>();
-  set->document = doc;
   Decoder d(*set);
   d.object(doc->root(), nullptr, 1);
   d.decode_fields();
