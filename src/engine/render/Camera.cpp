@@ -18,6 +18,7 @@ FARSHOT_REGISTER(Camera) {
   c.field<&Self::clear_flags>("clear_flags");
   c.field<&Self::background>("background");
   c.field<&Self::viewport>("viewport");
+  c.field<&Self::scissor>("scissor", "the part of the screen drawn on; the projection stays the viewport's");
   c.field<&Self::fill_light>("fill_light");
 }
 
@@ -40,6 +41,15 @@ float Camera::effective_field_of_view() const { return clamp(field_of_view, kMin
 PixelRect Camera::pixel_rect() const {
   float w = static_cast<float>(screen::width()), h = static_cast<float>(screen::height());
   return {viewport.x * w, viewport.y * h, std::max(viewport.width * w, 1.f), std::max(viewport.height * h, 1.f)};
+}
+
+PixelRect Camera::drawn_rect() const {
+  const float w = static_cast<float>(screen::width()), h = static_cast<float>(screen::height());
+  const PixelRect r = pixel_rect();
+  const float x0 = std::max(r.x, scissor.x * w), y0 = std::max(r.y, scissor.y * h);
+  const float x1 = std::min(r.x + r.width, (scissor.x + scissor.width) * w);
+  const float y1 = std::min(r.y + r.height, (scissor.y + scissor.height) * h);
+  return {x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)};
 }
 
 float Camera::aspect() const {

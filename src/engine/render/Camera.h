@@ -49,6 +49,11 @@ class Camera : public Component {
   CameraClear clear_flags = CameraClear::skybox;
   Color background{0.19f, 0.3f, 0.47f, 1.f};
   ViewportRect viewport;
+  // The part of the screen this camera may draw on (fractions of the screen);
+  // the picture keeps the viewport's projection and is cut to it. What lies
+  // outside is left to the cameras before it, or black. A scope's mask sets
+  // it to the lens, so the frame spends nothing on the hidden picture.
+  ViewportRect scissor;
   // A soft light from the eye (share of the ambient colour) on the faces
   // turned to it: shows the shape of what the sun lights from behind, such
   // as a held gun. 0: none.
@@ -64,6 +69,8 @@ class Camera : public Component {
   bool sees_layer(int layer) const { return (culling_mask >> (layer & 31)) & 1; }
   float effective_field_of_view() const;
   PixelRect pixel_rect() const;  // on the current screen
+  // Where the camera draws: its viewport cut to its scissor, in pixels.
+  PixelRect drawn_rect() const;
   float aspect() const;
   Mat4 view_matrix() const;
   Mat4 projection_matrix() const;

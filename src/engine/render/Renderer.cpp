@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,21 @@ Mat3 normal_matrix(const Mat4& model) {
   Mat3 m(model);
   if (std::fabs(glm::determinant(m)) < 1e-12f) return m;  // squashed flat: keep the plain rotation part
   return glm::transpose(glm::inverse(m));
+}
+
+struct PixelBox {
+  GLint x, y;
+  GLsizei width, height;
+};
+
+// The viewport's pixels cut to the camera's scissor: the pixels whose centres
+// lie inside it, so a lens's edge shows no sliver of the picture beyond it.
+PixelBox drawn_pixels(const CameraView& v, GLint x, GLint y, GLsizei w, GLsizei h, int sw, int sh) {
+  const ViewportRect& s = v.camera->scissor;
+  const auto edge = [](float fraction, int size) { return static_cast<GLint>(std::lround(fraction * float(size))); };
+  const GLint x0 = std::max(x, edge(s.x, sw)), x1 = std::min(x + w, edge(s.x + s.width, sw));
+  const GLint y0 = std::max(y, edge(s.y, sh)), y1 = std::min(y + h, edge(s.y + s.height, sh));
+  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 Instance make_instance(const DrawItem& d) {
@@ -306,8 +322,8 @@ void Renderer::draw(const FramePlan& plan) {
   // Faces wind counter-clockwise seen from outside in our left-handed
   // world, which the projection shows clockwise on the screen.
   glFrontFace(GL_CW);
-  bool covered = !plan.views().empty() && plan.views().front().rect.width >= static_cast<float>(sw) &&
-                 plan.views().front().rect.height >= static_cast<float>(sh) &&
+  bool covered = !plan.views().empty() && plan.views().front().drawn.width >= static_cast<float>(sw) &&
+                 plan.views().front().drawn.height >= static_cast<float>(sh) &&
                  plan.views().front().camera->clear_flags != CameraClear::nothing;
   if (!covered) {
     glViewport(0, 0, sw, sh);
@@ -323,7 +339,8 @@ void Renderer::draw(const FramePlan& plan) {
     auto x = static_cast<GLint>(v.rect.x), y = static_cast<GLint>(v.rect.y);
     auto w = static_cast<GLsizei>(v.rect.width), h = static_cast<GLsizei>(v.rect.height);
     glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
+    const PixelBox drawn = drawn_pixels(v, x, y, w, h, sw, sh);
+    glScissor(drawn.x, drawn.y, drawn.width, drawn.height);
     glEnable(GL_SCISSOR_TEST);
     const Color& bg = cam.background;
     glClearColor(bg.r, bg.g, bg.b, 1);

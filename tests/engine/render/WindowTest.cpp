@@ -171,6 +171,24 @@ TEST_F(WindowTest, TheScreenshotShowsTheWorldTheGunViewOverItTheSkyAndTheInterfa
   EXPECT_NE(pic.at(12, 12).g, 255);
 }
 
+TEST_F(WindowTest, AScissorCutsThePictureWithoutChangingItAndLeavesTheRestBlack) {
+  box({0, 0, 5}, Color(1, 0, 0, 1));
+  main_->scissor = {0.25f, 0.f, 0.5f, 1.f};  // the middle half of the width
+  capture_next_frame();
+  Picture pic(shot_);
+  ASSERT_TRUE(pic.loaded());
+  expect_pixel(pic, 160, 100, {kLit, 0, 0});      // the box, where it was without the cut
+  expect_pixel(pic, 160, 199, {0, 128, 127}, 5);  // the sky's top edge: the projection is unchanged
+  expect_pixel(pic, 79, 100, {0, 0, 0});          // just outside: black
+  expect_pixel(pic, 240, 199, {0, 0, 0});
+  EXPECT_NE(pic.at(80, 199).b, 0);  // the first column inside is drawn
+
+  main_->scissor = {0.5f, 0.5f, 0.f, 0.5f};  // cut away entirely: nothing of the world
+  capture_next_frame();
+  Picture none(shot_);
+  expect_pixel(none, 160, 100, {0, 0, 0});
+}
+
 TEST_F(WindowTest, FogHidesTheDistanceAndHazesTheHorizonButNotTheZenith) {
   box({0, 0, 5}, Color(1, 1, 1, 1));
   auto& s = engine::RenderSettings::current();

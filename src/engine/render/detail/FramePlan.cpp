@@ -88,6 +88,8 @@ void FramePlan::build(World& world) {
     CameraView v;
     v.camera = cam;
     v.rect = cam->pixel_rect();
+    v.drawn = cam->drawn_rect();
+    if (v.drawn.width <= 0 || v.drawn.height <= 0) continue;  // cut away entirely
     v.view = cam->view_matrix();
     v.projection = cam->projection_matrix();
     v.position = cam->object().position();
@@ -160,6 +162,7 @@ std::uint64_t FramePlan::signature() const {
   for (const CameraView& v : views_) {
     h.add(v.camera);
     h.add(v.rect);
+    h.add(v.drawn);
     h.add(v.view);
     h.add(v.projection);
     h.add(v.camera->clear_flags);

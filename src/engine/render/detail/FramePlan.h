@@ -29,7 +29,8 @@ struct Batch {
 
 struct CameraView {
   const Camera* camera;
-  PixelRect rect;
+  PixelRect rect;   // the viewport
+  PixelRect drawn;  // the viewport cut to the camera's scissor
   Mat4 view, projection;
   Vec3 position;
   std::vector<DrawItem> items;
