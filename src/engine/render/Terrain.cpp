@@ -149,6 +149,11 @@ MeshData Terrain::build(const TerrainParams& p) {
     }
   }
   MeshData m;
+  const auto vertices = static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 6;  // two faces a cell, unshared
+  m.positions.reserve(vertices);
+  m.normals.reserve(vertices);
+  m.colors.reserve(vertices);
+  m.indices.reserve(vertices);
   auto face = [&](const Vec3& a, const Vec3& b, const Vec3& c, std::uint32_t salt) {
     Vec3 normal = normalized(glm::cross(b - a, c - a));
     float rise = p.height > 0 ? ((a.y + b.y + c.y) / 3.f) / p.height : 0.f;

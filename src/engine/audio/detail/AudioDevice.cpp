@@ -202,7 +202,8 @@ int AudioDevice::start(const AudioClip& clip, double offset, const VoiceParams& 
   std::unique_ptr<AudioStream> stream;
   ALuint buffer = 0;
   if (clip.streams()) {
-    if (d.unreadable.count(clip.id())) return -1;
+    // Opened only when a voice is free: a waiting sound retries every frame.
+    if (d.unreadable.count(clip.id()) || d.free_voice() < 0) return -1;
     stream = std::make_unique<AudioStream>(clip);
     if (!stream->is_open()) {
       d.unreadable.insert(clip.id());
