@@ -23,6 +23,7 @@ FARSHOT_REGISTER(HumanoidRagdoll) {
   c.field<&Self::settle_time>("settle_time");
   c.field<&Self::settle_speed>("settle_speed");
   c.field<&Self::settle_calm_time>("settle_calm_time");
+  c.field<&Self::limbs_meet_others>("limbs_meet_others");
   c.handler<&Self::start_ragdoll>("start_ragdoll");
   c.handler<&Self::blend_to_animation>("blend_to_animation");
 }
@@ -49,6 +50,11 @@ RagdollBodyPart* parent_part(const Object& o, const Object& root) {
 struct Limits {
   float twist, swing1, swing2;
 };
+bool is_limb(const std::string& bone) {
+  return bone.starts_with("upper_arm") || bone.starts_with("forearm") || bone.starts_with("thigh") ||
+         bone.starts_with("shin");
+}
+
 Limits limits_for(const std::string& bone) {
   if (bone == "head") return {30, 35, 35};
   if (bone == "spine") return {20, 25, 25};
@@ -95,6 +101,7 @@ void HumanoidRagdoll::initialize() {
     rb->mass = p->mass;
     rb->use_gravity = true;
     rb->collision_group = group;
+    rb->meets_other_groups = limbs_meet_others || !is_limb(bone.name());
   }
   Rigidbody* living = living_body_.get();
   if (!living) living = object().get<Rigidbody>();

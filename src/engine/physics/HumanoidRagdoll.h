@@ -50,6 +50,11 @@ class HumanoidRagdoll : public Component {
   float settle_time = 2.f;
   float settle_speed = 0.5f;
   float settle_calm_time = 0.25f;
+  // Whether the arms and legs of a limp body meet other soldiers' bodies.
+  // Off, only the torso and the head do: the fallen still heap up, a limb
+  // sinking into the heap hardly shows, and a heap of twenty holds a fifth
+  // of the contacts it would.
+  bool limbs_meet_others = false;
 
   // Finds the parts, gives each a Rigidbody, its tag and mass, and gives
   // this object the living body. Runs on awake; repeatable.

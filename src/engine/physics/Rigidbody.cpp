@@ -17,6 +17,7 @@ FARSHOT_REGISTER(Rigidbody) {
   c.field<&Self::detect_collisions>("detect_collisions");
   c.field<&Self::freeze_rotation>("freeze_rotation");
   c.field<&Self::collision_group>("collision_group");
+  c.field<&Self::meets_other_groups>("meets_other_groups");
   c.field<&Self::constraints>("constraints");
   c.handler<&Self::wake_up>("wake_up");
   c.handler<&Self::sleep>("sleep");

@@ -50,6 +50,11 @@ class Rigidbody : public Component {
   // body in a group passes through a kinematic body of another group (a limp
   // part through a living soldier's body, which could only shove it aside).
   int collision_group = 0;
+  // False: a grouped body also passes through every body of another group,
+  // dynamic or resting (a fallen soldier's arm through the others in a
+  // heap); it still meets bodies in no group and static colliders. Read,
+  // with collision_group, when the body meets another.
+  bool meets_other_groups = true;
 
   Vec3 velocity() const;
   void set_velocity(const Vec3& v);

@@ -181,29 +181,36 @@ TEST_F(Bodies, KinematicBodyThatStoodStillStillPushesWhenItMoves) {
 // A grouped body falling onto a shelf: stopped by a static shelf, a kinematic
 // one in no group and a dynamic one of another group; passing through another
 // group's kinematic body (a limp part over a living soldier) and its own group.
+// A part that meets no other group (a limb) passes through the dynamic one too.
 TEST_F(Bodies, GroupedBodiesFallThroughOtherGroupsKinematicBodiesOnly) {
   struct Case {
     const char* shelf;
+    bool has_body;
     int group;
     bool kinematic;
+    bool part_meets_other_groups;
     bool stopped;
   } cases[] = {
-      {"static shelf", 0, false, true},
-      {"kinematic body in no group", 0, true, true},
-      {"dynamic body of another group", 2, false, true},
-      {"kinematic body of another group", 2, true, false},
-      {"kinematic body of its own group", 1, true, false},
+      {"static shelf", false, 0, false, true, true},
+      {"kinematic body in no group", true, 0, true, true, true},
+      {"dynamic body of another group", true, 2, false, true, true},
+      {"kinematic body of another group", true, 2, true, true, false},
+      {"kinematic body of its own group", true, 1, true, true, false},
+      {"static shelf, to a limb", false, 0, false, false, true},
+      {"dynamic body in no group, to a limb", true, 0, false, false, true},
+      {"dynamic body of another group, to a limb", true, 2, false, false, false},
   };
   for (const Case& c : cases) {
     engine::reset_world();
     auto* shelf = box("shelf", {0, 0, 0}, Vec3(4, 0.5f, 4));
-    if (c.group != 0 || c.kinematic) {
+    if (c.has_body) {
       auto* rb = body(shelf, 50, false);
       rb->is_kinematic = c.kinematic;
       rb->collision_group = c.group;
     }
     auto* part = body(box("part", {0, 1, 0}, Vec3(0.3f)));
     part->collision_group = 1;
+    part->meets_other_groups = c.part_meets_other_groups;
     frames(60, 1.f / 60);
     EXPECT_EQ(part->object().position().y > 0, c.stopped) << c.shelf;
   }

@@ -31,6 +31,22 @@ btDefaultCollisionConstructionInfo pool_sizes() {
   return info;
 }
 
+// The broadphase keeps a pair until the enlarged boxes of its tree part,
+// and drops parted pairs a few at a time: in a heap of the fallen most pairs
+// are of bodies a hand apart. Their bounds (with the contact margin) no
+// longer overlapping, they cannot touch, so the shape test is skipped and
+// whatever points they had are let go, as the test would have.
+void near_when_bounds_overlap(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const btBroadphaseProxy* a = pair.m_pProxy0;
+  const btBroadphaseProxy* b = pair.m_pProxy1;
+  if (TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax))
+    return btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (!pair.m_algorithm) return;
+  btManifoldArray manifolds;
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+}
+
 }  // namespace
 
 bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -51,6 +67,8 @@ bool PhysicsScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btB
     // by its animation): it could only be shoved aside by a soldier walking
     // by, and a heap of the fallen among a crowd would pair with each one.
     if (ba->rb->is_kinematic != bb->rb->is_kinematic) return false;
+    // A limb of a fallen soldier and a heap of the others.
+    if (!ba->rb->meets_other_groups || !bb->rb->meets_other_groups) return false;
   }
   if (!oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject()) return true;
   // A resting body (kinematic in Bullet) still meets static colliders, to
@@ -72,6 +90,7 @@ PhysicsScene::PhysicsScene()
   // Moved static colliders update their own bounds; the rest never change.
   world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  dispatcher_->setNearCallback(near_when_bounds_overlap);
   std::fill(std::begin(rows_), std::end(rows_), kAllLayers);
 }
 
